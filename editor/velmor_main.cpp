@@ -1,17 +1,32 @@
-// Process entry: help, version, and (later) batch generation and the editor.
-#include <cstring>
+// Process entry: help, version, batch generation; the editor road is not
+// built in this version.
+#include <cstdlib>
 #include <iostream>
-#include <string>
 
-namespace {
-const std::string version = "3.6.1";
-}
+#include "batch_generation.h"
+#include "command_line.h"
+#include "message_box_sink.h"
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "-v") == 0) {
-    std::cout << "  VELMOR: SyncCharts editor version " << version << "\n\n";
-    return 0;
+  // Generator warnings open a box only when a display can be opened.
+  velmor::install_message_box_sink();
+
+  const velmor::CommandLine line = velmor::read_command_line(argc, argv);
+  switch (line.road) {
+    case velmor::CommandLine::help:
+      std::cout << velmor::help_text() << std::flush;
+      std::exit(0);
+    case velmor::CommandLine::version:
+      std::cout << velmor::version_line() << std::flush;
+      return 0;
+    case velmor::CommandLine::bad_option:
+      std::cerr << velmor::unknown_option_message(line.unknown) << std::flush;
+      std::exit(1);
+    case velmor::CommandLine::batch:
+      return velmor::run_batch(line);
+    case velmor::CommandLine::editor:
+      break;
   }
-  std::cerr << "velmor: this road is not available yet\n";
+  std::cerr << "velmor: the editor window is not available in this version" << std::endl;
   return 1;
 }

@@ -1,0 +1,156 @@
+// Construction, destruction, the unique table and the traversal helpers.
+#include "bddpp_manager.h"
+
+#include <iostream>
+#include <vector>
+
+#include "bdd_diagnostics.h"
+
+bddpp_manager::bddpp_manager()
+    : var_names(16),
+      var_nodes(16, nullptr),
+      id_to_index(16, 0),
+      index_to_id(16, 0),
+      assoc_nodes(16, nullptr),
+      node_map(std::make_unique<bdd_unique_table>())
+{
+    node_one = new bdd_node(this, 1, -1, 1, 1, nullptr, nullptr);
+}
+
+bddpp_manager::~bddpp_manager()
+{
+    // Collected first: destroying a node removes its key from the table.
+    std::vector<bdd_node*> nodes;
+    nodes.reserve(node_map->size());
+    for (auto const& entry : *node_map)
+        nodes.push_back(entry.second);
+    for (bdd_node* n : nodes)
+        delete n;
+    node_map.reset();
+    delete node_one;
+}
+
+bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int else_link, bdd_node* t,
+                                                 bdd_node* e, int& link)
+{
+    int const c = then_link * else_link;
+    link = link * then_link;
+    if (index == -1)
+        return node_one;
+    if (index < -1)
+        return nullptr;
+    if (index >= nb_bdd_vars) {
+        std::cerr << "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():" << bdd_line_end;
+        std::cerr << "  index " << index << " is not less than the number of variables (" << nb_bdd_vars
+                  << ")" << bdd_line_end;
+        return nullptr;
+    }
+    if (!t || !e)
+        return nullptr;
+    if (t == node_one && e == node_one)
+        return c == 1 ? node_one : var_nodes[index_to_id[index]];
+    long const dt = t->var_index();
+    long const de = e->var_index();
+    if ((index >= dt && dt >= 0) || (index >= de && de >= 0)) {
+        std::cerr << "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():" << bdd_line_end;
+        std::cerr << "  index " << index << " is not less than ";
+        if (index >= dt && dt >= 0)
+            std::cerr << " its then node index (" << dt;
+        else
+            std::cerr << " its else node index (" << de;
+        std::cerr << ")" << bdd_line_end;
+        return nullptr;
+    }
+    long const id = index_to_id[index];
+    if (bdd_node* found = node_map->find(id, c, t, e)) {
+        ++found->refs;
+        return found;
+    }
+    auto* n = new bdd_node(this, next_global_id, id, 1, c, t, e);
+    ++next_global_id;
+    ++t->refs;
+    ++e->refs;
+    return n;
+}
+
+void bddpp_manager::Map_integrate(bdd_node* n)
+{
+    node_map->insert(n);
+}
+
+void bddpp_manager::Map_suppress(bdd_node* n)
+{
+    if (node_map)
+        node_map->erase(n);
+}
+
+void bddpp_manager::Bdd_global_clear_marks()
+{
+    node_one->mark = 0;
+    for (auto const& entry : *node_map)
+        entry.second->mark = 0;
+}
+
+void bddpp_manager::Bdd_clear_marks(bdd_node* n)
+{
+    if (!n)
+        return;
+    n->mark = 0;
+    Bdd_clear_marks(n->then_node);
+    Bdd_clear_marks(n->else_node);
+}
+
+long bddpp_manager::Bdd_incremental_id(bdd_node* n, long k)
+{
+    if (!n) {
+        std::cerr << "Warning: call bddpp_manager::Bdd_incremental_id() with null reference!" << bdd_line_end;
+        return k;
+    }
+    if (n->mark)
+        return k;
+    n->mark = 1;
+    n->incremental_id = k;
+    if (n == node_one)
+        return k + 1;
+    long const after_then = Bdd_incremental_id(n->then_node, k + 1);
+    return Bdd_incremental_id(n->else_node, after_then);
+}
+
+void bddpp_manager::Chars(char c, int n, std::ostream& out)
+{
+    for (int i = 0; i < n; ++i)
+        out << c;
+}
+
+bdd bddpp_manager::Bdd_dup(bdd f)
+{
+    std::cerr << "Warning: bddpp_manager::Bdd_dup() is became useless ..." << bdd_line_end;
+    return f;
+}
+
+void bddpp_manager::Bdd_free(bdd)
+{
+    std::cerr << "bddpp_manager::Bdd_free() is now became useless" << bdd_line_end;
+}
+
+void bddpp_manager::Bdd_var_reorder()
+{
+    std::cerr << "bddpp_manager::Bdd_var_reorder(void) A FAIRE" << bdd_line_end;
+}
+
+void bddpp_manager::Bdd_gc()
+{
+    std::set<bdd_node const*> kept;
+    for (long id = 0; id < nb_bdd_vars; ++id) {
+        kept.insert(var_nodes[id]);
+        kept.insert(assoc_nodes[id]);
+    }
+    std::vector<bdd_node*> unused;
+    for (auto const& entry : *node_map) {
+        bdd_node* n = entry.second;
+        if (n->var_id != -1 && n->refs <= 0 && !kept.count(n))
+            unused.push_back(n);
+    }
+    for (bdd_node* n : unused)
+        delete n;
+}

@@ -1,0 +1,50 @@
+#include "batch_generation.h"
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+#include "vlm_norm.h"
+
+namespace velmor {
+
+namespace {
+
+struct Export {
+  bool wanted;
+  const char* extension;
+  std::function<bool(vlm_tpen_fichier&, const String& path, const String& module, String* why)> write;
+};
+
+}  // namespace
+
+int run_batch(const CommandLine& line) {
+  const String base = supress_filename_extension(line.file);
+  std::unique_ptr<vlm_tpen_fichier> chart(parse(base + ".vlm"));
+  if (!chart) return 1;
+
+  // Fixed order, whatever the order of the options.
+  const Export exports[] = {
+      {line.xfig, ".fig",
+       [](vlm_tpen_fichier& c, const String& p, const String& m, String* why) { return c.put_xfig(p, m, why); }},
+      {line.le, ".le",
+       [](vlm_tpen_fichier& c, const String& p, const String& m, String* why) { return c.put_le(p, m, why); }},
+      {line.esterel, ".strl",
+       [](vlm_tpen_fichier& c, const String& p, const String& m, String* why) { return c.put_strl5(p, m, why); }},
+  };
+  int status = 0;
+  for (const Export& e : exports) {
+    if (!e.wanted) continue;
+    const String path = base + e.extension;
+    String why;
+    if (e.write(*chart, path, chart->mon_nom_module(), &why)) {
+      std::cout << "generation of " << path << std::endl;
+    } else {
+      std::cerr << "generation of " << path << " failed: " << (why.empty() ? "not written" : why) << std::endl;
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace velmor

@@ -1,0 +1,31 @@
+// Text preparation for the toolkit's boxes and browsers, kept apart from the
+// toolkit calls so that it is tested without a display.
+#pragma once
+
+#include <vector>
+
+#include "Stringpp.h"
+
+namespace velmor {
+
+// The text with every '@' doubled, so that a box or a label shows it
+// literally instead of taking it as a symbol prefix.
+String literal_label(const String& text);
+
+// The browser line that shows `line` literally: a line beginning with the
+// browser's format prefix '@' is led by "@.", which ends the format codes.
+String literal_browser_line(const String& line);
+
+// The label text set for (text, n): its first n characters when
+// 0 <= n < length, otherwise the whole text.
+String label_prefix(const String& text, int n);
+
+// The lines the "Messages" window shows: the text cut at each line end; a
+// final line end adds no empty line, an empty text gives one empty line.
+std::vector<String> message_lines(const String& text);
+
+// Width and height in pixels of the "Messages" window for `width` characters.
+inline int messages_window_width(int width) { return 6 * width + 10; }
+constexpr int messages_window_height = 570;
+
+}  // namespace velmor

@@ -1,0 +1,23 @@
+// Writes one export so that a failed run never leaves a truncated file over
+// a good one: the text goes to a temporary file beside the target, renamed
+// over it only when every write succeeded.
+#ifndef VELMOR_EXPORT_FILE_H
+#define VELMOR_EXPORT_FILE_H
+
+#include <functional>
+#include <iosfwd>
+
+#include "Stringpp.h"
+
+namespace velmor {
+
+// Runs write_body on the temporary file's stream (even when it could not be
+// created, so the body's warnings still reach the user), then commits.
+// True when path now holds the text; else false, path untouched, and *why
+// (when given) names the file and the failure.
+bool write_export(const String& path, String* why,
+                  const std::function<void(std::ostream&)>& write_body);
+
+}  // namespace velmor
+
+#endif

@@ -1,0 +1,32 @@
+// The interface of one Light Esterel sub-module: the signals its own states
+// and transitions use, each set ordered by name then type, without repeats.
+#ifndef VELMOR_LE_INTERFACE_H
+#define VELMOR_LE_INTERFACE_H
+
+#include <list>
+#include <set>
+
+#include "vlm_declarations.h"
+
+class vlm_tpen_fichier;
+
+namespace velmor {
+
+struct le_interface {
+    std::set<vlm_declaration_variables> inputs;
+    std::set<vlm_declaration_variables> outputs;
+};
+
+// True when transition t has its source or its target among the states.
+bool le_touches(const vlm_tpen_fichier& chart, int t, const std::list<int>& states);
+
+// Inputs: locals and inputs named in a condition of a touching transition,
+// and the inputs of the modules the states run. Outputs: locals and outputs
+// named in an action of a touching transition or of one of the states, and
+// the outputs of the modules the states run.
+le_interface le_sub_module_interface(const vlm_tpen_fichier& chart,
+                                     const std::list<int>& states);
+
+}  // namespace velmor
+
+#endif

@@ -1,0 +1,44 @@
+// One transition line of the Light Esterel automaton.
+#include <iostream>
+
+#include "chart_lookup.h"
+#include "le_generator.h"
+#include "vlm_tpen_transition.h"
+
+namespace {
+const char* le_arrow(int kind) {
+    switch (kind) {
+        case 0: return "weak-> ";
+        case 1: return "strong-> ";
+        case 3: return "normalterm-> ";
+        case 2:
+            std::cerr << "Warning in  vlm_tpen_transition::put_le(): a suspend transition is "
+                         "not exportable in le format ...\n";
+            return "-> ";
+        default:
+            std::cerr << "Warning in  vlm_tpen_transition::put_le(): found abnormal "
+                         "transition ...\n";
+            return "->";
+    }
+}
+}  // namespace
+
+std::ostream& vlm_tpen_transition::put_le(std::ostream& os,
+                                          const std::vector<vlm_tpen_etat>& etats,
+                                          const std::vector<String>& table_actions) const {
+    if (ident_etat_amont == -1) os << "initial-> ";
+    if (ident_etat_aval == -1) os << "final-> ";
+    if (ident_etat_amont != -1) os << velmor::state_name_at(etats, ident_etat_amont) << " ";
+    if (priorite == -1) os << "other ";
+    else if (priorite != 0) os << priorite << " ";
+    if (data_LE_expression(receptivite)) os << " [value:" << receptivite << "] ";
+    else os << " [" << receptivite << "] ";
+    const char* sep = "/ ";
+    for (int a : actions) {
+        os << sep << velmor::action_text(table_actions, a);
+        sep = ",";
+    }
+    if (ident_etat_aval != -1)
+        os << " " << le_arrow(type_trans) << velmor::state_name_at(etats, ident_etat_aval);
+    return os << " geometry: <" << x_receptivite << "," << y_receptivite << ">;";
+}

@@ -1,0 +1,50 @@
+// The model-file parser object: what the grammar's actions reach while one
+// file is parsed. One parse runs at a time: the generated parse function,
+// vlmlex and the actions find the parser only through pvlm_parser.
+#pragma once
+
+#include <iosfwd>
+
+#include "Stringpp.h"
+
+class FlexLexer;
+class vlm_tpen_fichier;
+
+class class_vlm_parser {
+public:
+    // lexer null; makes this object the current parser.
+    class_vlm_parser();
+    // Owns neither the scanner nor the chart; stops being the current parser.
+    ~class_vlm_parser();
+    class_vlm_parser(const class_vlm_parser&) = delete;
+    class_vlm_parser& operator=(const class_vlm_parser&) = delete;
+
+    // Runs the grammar over `lexer` (set by the caller first), writing the
+    // trace lines to `log` when `debug` is non-zero. Returns 0 when the file
+    // was accepted (the chart is in `result`), 1 after a syntax error
+    // (message on stderr), 2 when the parse stack is exhausted. After a
+    // failure `result` may hold a partly built chart, which the caller frees.
+    int parse(std::ostream& log, int debug);
+
+    int debug = 0;
+    std::ostream* log = nullptr;
+    FlexLexer* lexer = nullptr;
+    vlm_tpen_fichier* result = nullptr;
+
+    // Set when the accepted file describes a chart that cannot be handed out
+    // (a model number or a transition end out of range): the reason, one
+    // line; the finishing operations were then skipped.
+    String refus;
+    // The header's model number as read (rule "modele: NUMBER"), for refus.
+    int numero_modele = 0;
+};
+
+extern class_vlm_parser* pvlm_parser;
+
+// Writes "g --> text" (a <= 1) or "g,a --> text", a line end and a flush
+// to `os` when `flag` is non-zero.
+void vlm_debuger_law(int g, int a, const char* text, int flag, std::ostream& os);
+
+// Display name of a token code: "Normal Star" for 262, "NAME" for 267, ...,
+// "OTHER" for the model keywords, PRE, ACTION, SLASH, DNUMBER and any other code.
+String type_lexeme(int code);

@@ -1,0 +1,23 @@
+// Semantic values of the model-file grammar: every list or element the
+// grammar builds is a heap object owned by exactly one parse-stack entry
+// until a rule consumes it (or the parser discards it after an error).
+#pragma once
+
+#include <list>
+
+#include "Stringpp.h"
+#include "vlm_declarations.h"
+#include "vlm_run_instance.h"
+#include "vlm_tpen_etat.h"
+#include "vlm_tpen_transition.h"
+
+using vlm_textes = std::list<String>;
+using vlm_variables = std::list<vlm_declaration_variables>;
+using vlm_progs = std::list<vlm_declaration_progs>;
+using vlm_fonctions = std::list<vlm_declaration_functions>;
+using vlm_constantes = std::list<vlm_declaration_constants>;
+using vlm_pres = std::list<vlm_declaration_pres>;
+using vlm_etats = std::list<vlm_tpen_etat>;
+using vlm_transitions = std::list<vlm_tpen_transition>;
+using vlm_entiers = std::list<int>;
+using vlm_reels = std::list<double>;

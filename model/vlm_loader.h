@@ -1,0 +1,26 @@
+// Reading a model file into a new chart, with its trace file.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include "Stringpp.h"
+
+class vlm_tpen_fichier;
+
+// Runs the scanner and the grammar over `in`. The trace lines and every
+// character the scanner skips go to `trace` (nothing when trace_flag is 0).
+// Returns the chart, or null after a syntax error, an exhausted stack or a
+// chart refused by the load check (its message on stderr first); nothing
+// that was built is kept on failure.
+std::unique_ptr<vlm_tpen_fichier> vlm_lit_modele(std::istream& in, std::ostream& trace,
+                                                 int trace_flag = 1);
+
+// The load driver: writes `annonce_texte` + path and a line end on
+// `annonce`, writes the trace beside the file (path + ".log", created or
+// truncated even when the file cannot be read), and reads the file. A path
+// that cannot be read (missing, a directory, unreadable) gives
+// "FILE NOT FOUND !" on stderr and null; a rejected file gives
+// "ERROR about loading file : " + path on stderr and null.
+std::unique_ptr<vlm_tpen_fichier> vlm_charge_modele(const String& path, std::ostream& annonce,
+                                                    const String& annonce_texte);

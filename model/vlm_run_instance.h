@@ -1,0 +1,33 @@
+// The external module that a state runs, with its signal renaming.
+#ifndef VLM_RUN_INSTANCE_H
+#define VLM_RUN_INSTANCE_H
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "Stringpp.h"
+
+class vlm_run_instance {
+public:
+    vlm_run_instance() = default;  // runs nothing: -1 and ""
+    vlm_run_instance(int module_index, const String& renaming);
+
+    // Index into the chart's external-module table; -1: runs nothing.
+    int ident() const { return ident_; }
+    void ident(int i) { ident_ = i; }
+    // Renaming text handed to the module, as typed.
+    String renomage() const { return renomage_; }
+    void renomage(const String& r) { renomage_ = r; }
+
+private:
+    int32_t ident_ = -1;
+    String renomage_;
+};
+
+// Equal when module index and renaming are equal.
+bool operator==(const vlm_run_instance& a, const vlm_run_instance& b);
+bool operator!=(const vlm_run_instance& a, const vlm_run_instance& b);
+// Debug form: index " " renaming " ".
+std::ostream& operator<<(std::ostream& os, const vlm_run_instance& r);
+
+#endif

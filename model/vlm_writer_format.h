@@ -1,0 +1,19 @@
+// Texts of the model file that the writer and its check share.
+#pragma once
+
+#include "Stringpp.h"
+
+// A floating value as the model file holds it: exactly what "%g" writes,
+// except where "%g" would use an exponent, which the reader cannot read:
+// then plain decimal notation, the six significant digits followed by zeros
+// for large values (with ".0" appended beyond the int range, so that they
+// read back as decimal numbers, not clamped integers), and at most nine
+// decimals for small ones. Zero, negative zero included, is "0".
+String vlm_texte_reel(double v);
+
+// A bare word of the scanner: letters, digits and '_', not digits alone,
+// not empty.
+bool vlm_est_mot(const String& s);
+
+// True when s followed by ':' would read as a keyword ("Input", "NS", ...).
+bool vlm_est_mot_cle(const String& s);

@@ -1,0 +1,135 @@
+// Internal errors of the package end the process with status 1.
+#include "bdd_test_support.h"
+
+namespace {
+
+using testing::ExitedWithCode;
+
+TEST(BddFatalDeathTest, NullOperandOfAnd)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            bdd const a = m.New_var_last("a");
+            bdd const bad = m.New_var_before(5, "x");
+            m.Bdd_and(a, bad);
+        },
+        ExitedWithCode(1),
+        "ERROR: call bddpp_manager::Bdd_and\\(\\) with null reference\nBdd_and\\(0x[0-9a-f]+,0\\)\n$");
+}
+
+TEST(BddFatalDeathTest, NullOperandOfOr)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            m.Bdd_or(bdd(), m.Bdd_one());
+        },
+        ExitedWithCode(1), "^ERROR: call bddpp_manager::Bdd_or\\(\\) with null reference\n$");
+}
+
+TEST(BddFatalDeathTest, HandlesOfTwoManagers)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m1;
+            bddpp_manager m2;
+            bdd const a = m1.New_var_last("a");
+            bdd const b = m2.New_var_last("b");
+            m1.Bdd_or(a, b);
+        },
+        ExitedWithCode(1), "ERROR: call bddpp_manager::Bdd_or\\(\\) with a bdd of another manager");
+    EXPECT_EXIT(
+        {
+            bddpp_manager m1;
+            bddpp_manager m2;
+            bdd const b = m2.New_var_last("b");
+            m1.Bdd_not(b);
+        },
+        ExitedWithCode(1), "ERROR: call bddpp_manager::Bdd_not\\(\\) with a bdd of another manager");
+    EXPECT_EXIT(
+        {
+            bddpp_manager m1;
+            bddpp_manager m2;
+            m1.Bdd_and(m1.Bdd_one(), m2.Bdd_zero());
+        },
+        ExitedWithCode(1), "Bdd_and\\(\\) with a bdd of another manager");
+}
+
+TEST(BddFatalDeathTest, NameOfAHandleWithoutVariable)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            m.Name_var_by_bdd(bdd());
+        },
+        ExitedWithCode(1),
+        "error in bddpp_manager::Name_var_by_bdd\\(\\)\nbdd defined by: adr manager= 0, link type =0, adr node= 0, , "
+        "is not correct ...\n\\(typebdd = -3\\)\n$");
+    EXPECT_EXIT(
+        {
+            bddpp_manager m1;
+            bddpp_manager m2;
+            m1.New_var_last("a");
+            m1.Name_var_by_bdd(m2.New_var_last("b"));
+        },
+        ExitedWithCode(1), "Bdd_if_id\\(\\): bad Bdd manager.*\nerror in bddpp_manager::Name_var_by_bdd\\(\\)\n.*\n\\(typebdd = 0\\)\n$");
+}
+
+TEST(BddFatalDeathTest, VariableIdLimitOfTheKeys)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            for (int i = 0; i <= 4096; ++i)
+                m.New_var_last("v" + std::to_string(i));
+        },
+        ExitedWithCode(1),
+        "^FATAL ERROR: bddpp_manager: variable id 4096 reaches the limit of 4096 variables of the node keys\n$");
+}
+
+TEST(BddFatalDeathTest, GlobalIdLimitOfTheKeys)
+{
+    bddpp_manager m;
+    bdd a = m.New_var_last("a");
+    bdd b = m.New_var_last("b");
+    bdd c = m.New_var_last("c");
+    m.next_global_id = (1L << 20) - 1;
+    bdd const bc = m.Bdd_and(b, c);  // global id 2^20 - 1: still a valid key
+    bdd const abc = m.Bdd_and(a, bc);
+    EXPECT_EQ(abc.node()->global_id, (1L << 20) - 1 + 1);
+    EXPECT_EQ(m.Bdd_is_correct(abc), 1);
+    bdd d = m.New_var_before(0, "d");  // its own node has global id 2^20 + 1
+    EXPECT_EXIT(m.Bdd_and(d, abc), ExitedWithCode(1),
+                "^FATAL ERROR: bddpp_manager: global id 1048576 reaches the limit of 1048576 \\(2\\^20\\) nodes of the "
+                "node keys\n$");
+}
+
+TEST(BddFatalDeathTest, TwoNodesUnderOneKey)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            bdd a = m.New_var_last("a");
+            // A second node with the parts of a's own node.
+            new bdd_node(&m, 99, 0, 1, -1, m.Bdd_node_one(), m.Bdd_node_one());
+        },
+        ExitedWithCode(1), "^FATAL ERROR: bddpp_manager: two different nodes share the unique table key 0 \\*2E32 \\+ 2097154\n$");
+}
+
+TEST(BddFatalDeathTest, TableHitForOtherParts)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            bdd a = m.New_var_last("a");
+            bdd b = m.New_var_last("b");
+            bdd c = m.New_var_last("c");
+            bdd const ab = m.Bdd_and(a, b);
+            ab.node()->then_node = c.node();  // filed under the key of a AND b
+            m.Bdd_and(a, b);
+        },
+        ExitedWithCode(1), "^FATAL ERROR: bddpp_manager: two different nodes share the unique table key");
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Real tools as oracles: write a reference model from a truth table, then
+// let abc, ghdl or the C compiler read what the package printed.
+// Every process is started with a time limit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace oracle {
+
+// A scratch directory removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(TempDir const&) = delete;
+    TempDir& operator=(TempDir const&) = delete;
+    std::string const& path() const { return dir; }
+    std::string file(std::string const& name) const { return dir + "/" + name; }
+    void write(std::string const& name, std::string const& text) const;
+
+private:
+    std::string dir;
+};
+
+// Entry i of a table is the value under assignment i, bit k of i giving
+// the input names[k].
+using Table = std::vector<int>;
+
+// A BLIF model with one .names block listing the minterms of the table.
+std::string minterm_blif(std::vector<std::string> const& names, Table const& table,
+                         std::string const& out);
+
+// Result of asking a tool: ok, and what it said (for failure messages).
+struct Verdict {
+    bool ok = false;
+    std::string log;
+};
+
+// abc's combinational equivalence check of two files it can read
+// (BLIF or PLA, by extension).
+Verdict abc_equivalent(std::string const& dir, std::string const& a, std::string const& b);
+
+// ghdl analyses, elaborates and runs the entity `top` of file `vhd` in dir;
+// ok when the run ends with status 0 and printed `done_mark`.
+Verdict ghdl_run(std::string const& dir, std::string const& vhd, std::string const& top,
+                 std::string const& done_mark);
+
+// cc compiles `c_file` in dir and runs it; ok with status 0. The program's
+// standard output is returned in log.
+Verdict cc_run(std::string const& dir, std::string const& c_file);
+
+}  // namespace oracle

@@ -1,0 +1,171 @@
+// The determinism report, on charts built with the model's own operations.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "vlm_norm.h"
+
+namespace {
+
+constexpr int no_priority = 0;
+constexpr int default_priority = -1;
+
+// A chart of one model kind with boolean inputs, locals, pres and an
+// output, built through the model's appends.
+class chart_builder {
+public:
+    explicit chart_builder(int kind)
+    {
+        chart.def_nom_module("m");
+        chart.select_modele(kind);
+        for (char const* name : {"a", "b", "c"})
+            chart.add_fin_input(vlm_declaration_variables(String("bool"), String(name)));
+        chart.add_fin_local(vlm_declaration_variables(String("bool"), String("l")));
+        // Declared again as a local: still one variable.
+        chart.add_fin_local(vlm_declaration_variables(String("bool"), String("a")));
+        chart.add_fin_pre(vlm_declaration_pres(String("pre_o"), String("o"), String("0")));
+        chart.add_fin_output(vlm_declaration_variables(String("bool"), String("o")));
+    }
+
+    int state(char const* label)
+    {
+        String const text(label);
+        chart.add_fin_etat(vlm_tpen_etat(1, &text, 0.0, 0.0, vlm_run_instance(), nullptr));
+        return chart.nbr_etats() - 1;
+    }
+
+    chart_builder& transition(int source, char const* condition, int priority, int kind = 0)
+    {
+        chart.add_fin_transition(
+            vlm_tpen_transition(source, source, kind, 0.0, 0.0, priority, String(condition), {}));
+        return *this;
+    }
+
+    String report()
+    {
+        String text = "left over";
+        result = chart.test_determinisme(text);
+        return text;
+    }
+
+    vlm_tpen_fichier chart;
+    int result = -1;
+};
+
+struct report_case {
+    char const* what;
+    int kind;
+    std::vector<std::pair<char const*, int>> conditions;  // of one state "S"
+    char const* report;
+};
+
+TEST(Determinism, OneStateFindings)
+{
+    report_case const cases[] = {
+        {"same condition, same priority", 3, {{"a", 0}, {"a", 0}},
+         "ERROR: in state S :\n  several behaviors possible when a\n\n"},
+        {"priorities 1 and 2", 3, {{"a", 1}, {"a", 2}}, ""},
+        {"no priority before Default", 3, {{"a", no_priority}, {"a", default_priority}}, ""},
+        {"Default before priority", 3, {{"a", default_priority}, {"a", 10}}, ""},
+        {"only a, Basic Automaton", 0, {{"a", 0}}, "ERROR: in state S :\n  behavior not defined when not a\n"},
+        {"only a, Parallel Automata", 1, {{"a", 0}}, "ERROR: in state S :\n  behavior not defined when not a\n"},
+        {"only a, Light Esterel", 2, {{"a", 0}}, ""},
+        {"only a, SyncCharts", 3, {{"a", 0}}, ""},
+        {"a then Default 1", 0, {{"a", no_priority}, {"1", default_priority}}, ""},
+        {"an empty condition", 0, {{"", 0}}, "ERROR: in state S :\n  behavior not defined when 1\n"},
+        {"an empty condition conflicts with nothing", 3, {{"", 0}, {"1", 0}}, ""},
+        {"an output is not a variable", 3, {{"o", 0}, {"a", 0}, {"a or b", 0}},
+         "PARSING ERROR about transition :o\n"
+         "ERROR: in state S :\n  several behaviors possible when a\n\n"},
+        {"a priority prefix is refused", 3, {{"<2> a", 0}}, "PARSING ERROR about transition :<2> a\n"},
+        {"equal ranks do not mask", 3, {{"a", 4}, {"a or b", 4}, {"b", 2}},
+         "ERROR: in state S :\n  several behaviors possible when a and not b\n\n"},
+        // Masking the other way round would make a and b overlap.
+        {"smaller number first", 0, {{"a", 7}, {"a and b", 3}, {"b", 7}},
+         "ERROR: in state S :\n  behavior not defined when not a and not b\n"},
+        {"Default ranks after the largest priority", 0, {{"b", default_priority}, {"a", 10}, {"not a", 7}},
+         ""},
+        {"locals and pres are variables", 1, {{"l and pre_o", 0}, {"not l", 0}, {"l and not pre_o", 0}}, ""},
+        {"several findings in order", 0, {{"a", 0}, {"a and b", 0}, {"bad", 0}, {"c", 0}},
+         "PARSING ERROR about transition :bad\n"
+         "ERROR: in state S :\n  behavior not defined when not a and not c\n"
+         "ERROR: in state S :\n  several behaviors possible when a and b\n\n"
+         "ERROR: in state S :\n  several behaviors possible when a and c\n\n"
+         "ERROR: in state S :\n  several behaviors possible when a and b and c\n\n"},
+    };
+    for (report_case const& k : cases) {
+        SCOPED_TRACE(k.what);
+        chart_builder b(k.kind);
+        int const s = b.state("S");
+        for (auto const& [condition, priority] : k.conditions)
+            b.transition(s, condition, priority);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(b.report(), k.report);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(b.result, String(k.report).empty() ? 1 : 0);
+    }
+}
+
+TEST(Determinism, ChartWithoutStatesOrWithoutKind)
+{
+    chart_builder empty(0);
+    EXPECT_EQ(empty.report(), "");
+    EXPECT_EQ(empty.result, 1);
+
+    vlm_tpen_fichier no_kind;
+    String report = "left over";
+    EXPECT_EQ(no_kind.test_determinisme(report), 0);
+    EXPECT_EQ(report, "Automaton Model undefined ...");
+
+    chart_builder unset(3);
+    int const s = unset.state("S");
+    unset.transition(s, "a", 0).transition(s, "a", 0);
+    unset.chart.def_modele(-1);
+    EXPECT_EQ(unset.report(), "Automaton Model undefined ...");
+    EXPECT_EQ(unset.result, 0);
+}
+
+TEST(Determinism, SeveralStatesInIndexOrder)
+{
+    chart_builder b(0);
+    int const s0 = b.state("S0");
+    int const quiet = b.state("Q");  // no outgoing transition: nothing to say
+    int const unlabelled = b.state("");
+    int const s3 = b.state("S3");
+    (void)quiet;
+    // Initial transitions (no source) and the transition kinds play no part.
+    b.chart.add_fin_transition(vlm_tpen_transition(-1, s0, 0, 0.0, 0.0, 0, String("a"), {}));
+    b.transition(s3, "b", 0, 1).transition(s0, "a", 1, 2).transition(unlabelled, "c", 0, 3);
+    b.transition(s3, "not b", 0, 0).transition(s0, "not a", 2);
+    b.transition(unlabelled, "c", 0);
+    EXPECT_EQ(b.report(),
+              "ERROR: in state  :\n  behavior not defined when not c\n"
+              "ERROR: in state  :\n  several behaviors possible when c\n\n");
+    EXPECT_EQ(b.result, 0);
+}
+
+TEST(Determinism, ParseDiagnosticsGoToTheErrorStream)
+{
+    chart_builder b(3);
+    b.transition(b.state("S"), "a/b", 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(b.report(), "PARSING ERROR about transition :a/b\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "PARSING ERROR about expression: \"a/b\": / char detection!\n");
+    EXPECT_EQ(b.result, 0);
+}
+
+TEST(Determinism, TheChartIsLeftUnchanged)
+{
+    chart_builder b(0);
+    int const s = b.state("S");
+    b.transition(s, "a", 3).transition(s, "b", default_priority);
+    b.report();
+    ASSERT_EQ(b.chart.nbr_transitions(), 2);
+    EXPECT_EQ(b.chart.table_transitions[0].ma_receptivite(), "a");
+    EXPECT_EQ(b.chart.table_transitions[1].ma_priorite(), default_priority);
+    EXPECT_EQ(b.chart.mon_modele(), 0);
+    EXPECT_EQ(b.chart.nbr_etats(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The "Messages" window of the real library, opened by forms_demo and driven
+// with xdotool: lines shown, save, Quit, window close.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "x_driver.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Places inside the window and inside the toolkit's file chooser.
+constexpr int save_x = 105, save_y = 545, quit_x = 275, quit_y = 545;
+constexpr int chooser_second_row_x = 60, chooser_second_row_y = 74;  // below "../"
+constexpr int chooser_ok_x = 370, chooser_ok_y = 357;
+constexpr int chooser_cancel_x = 440, chooser_cancel_y = 357;
+
+// One run of the window on `text`, in a fresh directory that holds the
+// text file and a file "out.txt" already holding "old".
+class MessagesWindow : public ::testing::Test {
+ protected:
+  void open(const std::string& text, int width = 80) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    char pattern[] = "/tmp/velmor_messages_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    write_file(dir_ + "/text.in", text);
+    write_file(out(), "old");
+    // The file chooser starts in the current directory: the fresh one.
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    child_ = std::make_unique<Child>(
+        std::vector<std::string>{FORMS_DEMO, "messages", dir_ + "/text.in", std::to_string(width)});
+    ASSERT_EQ(chdir(here), 0);
+    window_ = find_window("Messages");
+    ASSERT_NE(window_, 0u);
+  }
+  void TearDown() override {
+    child_.reset();
+    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+  std::string out() const { return dir_ + "/out.txt"; }
+
+  // Clicks "save" and picks out.txt in the chooser (OK) or cancels it.
+  void save(bool confirm) {
+    click(window_, save_x, save_y);
+    unsigned long chooser = find_window("save message");
+    ASSERT_NE(chooser, 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (confirm) {
+      click(chooser, chooser_second_row_x, chooser_second_row_y);
+      click(chooser, chooser_ok_x, chooser_ok_y);
+    } else {
+      click(chooser, chooser_cancel_x, chooser_cancel_y);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+
+  // First rows of the bands of rows holding text in the browser, waiting
+  // until the window has drawn some.
+  std::vector<int> text_bands(int width, bool expect_text) {
+    std::vector<int> bands;
+    for (int attempt = 0; attempt < 25; ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      Image image = capture(window_);
+      if (image.width == 0) continue;
+      bands.clear();
+      bool previous = false;
+      for (int y = 14; y < 506; ++y) {
+        bool any = false;
+        for (int x = 9; x < 6 * width && !any; ++x) any = image.dark(x, y);
+        if (any && !previous) bands.push_back(y);
+        previous = any;
+      }
+      if (!bands.empty() || !expect_text) break;
+    }
+    return bands;
+  }
+
+  std::string dir_;
+  std::unique_ptr<Child> child_;
+  unsigned long window_ = 0;
+};
+
+TEST_F(MessagesWindow, SizeFollowsTheWidthInCharacters) {
+  open("x", 80);
+  WindowSize size = window_size(window_);
+  EXPECT_EQ(size.width, 490);
+  EXPECT_EQ(size.height, 570);
+}
+
+TEST_F(MessagesWindow, TwoLineEndsInARowShowOneEmptyLine) {
+  open("x\nx\n");
+  std::vector<int> adjacent = text_bands(80, true);
+  ASSERT_EQ(adjacent.size(), 2u);
+  const int pitch = adjacent[1] - adjacent[0];
+  child_.reset();
+
+  open("x\n\nx");
+  std::vector<int> apart = text_bands(80, true);
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_EQ(apart[1] - apart[0], 2 * pitch);
+}
+
+TEST_F(MessagesWindow, FinalLineEndAddsNoLineAndAtSignIsNoFormat) {
+  open("@b x\n");
+  std::vector<int> bands = text_bands(80, true);
+  EXPECT_EQ(bands.size(), 1u);
+}
+
+TEST_F(MessagesWindow, SaveWritesExactlyTheTextAndTwiceLeavesOneCopy) {
+  const std::string text = "first 50%d\n\n@b third\n\tlast without line end";
+  open(text);
+  save(true);
+  EXPECT_EQ(read_file(out()), text);
+  save(true);
+  EXPECT_EQ(read_file(out()), text);
+  EXPECT_TRUE(child_->running());  // the window stays open after saving
+}
+
+TEST_F(MessagesWindow, CancelledSaveWritesNothingAndKeepsTheWindow) {
+  open("report\n");
+  save(false);
+  EXPECT_EQ(read_file(out()), "old");
+  EXPECT_TRUE(child_->running());
+  click(window_, quit_x, quit_y);
+  EXPECT_EQ(child_->wait(), 0);
+}
+
+TEST_F(MessagesWindow, QuitEndsIt) {
+  open("report\n");
+  click(window_, quit_x, quit_y);
+  EXPECT_EQ(child_->wait(), 0);
+}
+
+TEST_F(MessagesWindow, ClosingTheWindowEndsIt) {
+  open("report\n");
+  close_window(window_);
+  EXPECT_EQ(child_->wait(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "chart_fixture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "message_sink.h"
+
+namespace gentest {
+
+ChartBuilder::ChartBuilder(int model_kind, const String& module) {
+    chart->def_nom_module(module);
+    chart->select_modele(model_kind);
+}
+
+int ChartBuilder::state(const String& label, double x, double y, int kind,
+                        std::list<int> actions, vlm_run_instance run) {
+    chart->add_fin_etat(vlm_tpen_etat(kind, &label, x, y, run, &actions));
+    return chart->nbr_etats() - 1;
+}
+
+int ChartBuilder::trans(int source, int target, int kind, int priority, const String& condition,
+                        std::list<int> actions, std::list<double> points, double label_x,
+                        double label_y) {
+    chart->add_fin_transition(vlm_tpen_transition(source, target, kind, &points, &label_x,
+                                                  &label_y, priority, &condition, &actions));
+    return chart->nbr_transitions() - 1;
+}
+
+int ChartBuilder::action(const String& text) {
+    chart->add_fin_action(text);
+    return chart->nbr_actions() - 1;
+}
+
+void ChartBuilder::input(const String& n, const String& t) {
+    chart->add_fin_input(vlm_declaration_variables(t, n));
+}
+void ChartBuilder::output(const String& n, const String& t) {
+    chart->add_fin_output(vlm_declaration_variables(t, n));
+}
+void ChartBuilder::local(const String& n, const String& t) {
+    chart->add_fin_local(vlm_declaration_variables(t, n));
+}
+
+std::string temp_dir() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::path(::testing::TempDir()) /
+               ("velmor_gen_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string export_text(const vlm_tpen_fichier& chart, Format f, const String& module) {
+    std::string path = temp_dir() + "/out";
+    String why;
+    bool ok = f == Format::le     ? chart.put_le(path, module, &why)
+              : f == Format::strl ? chart.put_strl5(path, module, &why)
+                                  : chart.put_xfig(path, module, &why);
+    EXPECT_TRUE(ok) << why;
+    return read_file(path);
+}
+
+std::string lines(std::initializer_list<const char*> ls) {
+    std::string s;
+    for (const char* l : ls) s += std::string(l) + "\n";
+    return s;
+}
+
+MessageRecorder::MessageRecorder() {
+    velmor::set_message_sink([this](const std::string& t) { messages.push_back(t); });
+}
+MessageRecorder::~MessageRecorder() { velmor::set_message_sink({}); }
+
+}  // namespace gentest

@@ -1,0 +1,48 @@
+// A writer that cannot complete reports it and leaves the target as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "chart_fixture.h"
+
+using namespace gentest;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool write(const vlm_tpen_fichier& c, Format f, const std::string& path, String* why) {
+    return f == Format::le     ? c.put_le(path, "M", why)
+           : f == Format::strl ? c.put_strl5(path, "M", why)
+                               : c.put_xfig(path, "M", why);
+}
+
+}  // namespace
+
+TEST(ExportFailure, ReportedAndNothingReplaced) {
+    ChartBuilder b(3);
+    b.trans(-1, b.state("A", 0, 0));
+    for (Format f : {Format::le, Format::strl, Format::fig}) {
+        std::string dir = temp_dir();
+        // The target's directory does not exist.
+        String why;
+        EXPECT_FALSE(write(*b, f, dir + "/missing/out", &why));
+        EXPECT_NE(why.find(dir + "/missing/out"), String::npos) << why;
+        EXPECT_FALSE(write(*b, f, dir + "/missing/out", nullptr));
+
+        // The target is a directory: the rename fails, the directory stays
+        // and no temporary file is left beside it.
+        fs::create_directory(dir + "/taken");
+        std::ofstream(dir + "/taken/keep") << "kept";
+        why.clear();
+        EXPECT_FALSE(write(*b, f, dir + "/taken", &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(read_file(dir + "/taken/keep"), "kept");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+        // A good file is replaced whole.
+        std::ofstream(dir + "/good") << "old text that is longer than nothing";
+        EXPECT_TRUE(write(*b, f, dir + "/good", &why));
+        EXPECT_EQ(read_file(dir + "/good"), export_text(*b, f));
+    }
+}

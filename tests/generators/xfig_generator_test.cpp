@@ -1,0 +1,113 @@
+// xfig export: header, state objects, transition polylines and labels.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "chart_fixture.h"
+
+using namespace gentest;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string header = lines({"#FIG 3.2", "Landscape", "Center", "Inches", "Letter", "100.00",
+                                  "Single", "-2", "1200 2"});
+
+std::string state_objects(vlm_tpen_fichier& c, int s) {
+    std::ostringstream os;
+    c.table_etats[s].put_xfig(os, c.table_progs_externes, c.table_actions);
+    return os.str();
+}
+
+std::string transition_objects(vlm_tpen_fichier& c, int t) {
+    std::ostringstream os;
+    c.table_transitions[t].put_xfig(os, c.table_etats, c.table_actions);
+    return os.str();
+}
+
+std::string polyline(int count, const char* points) {
+    return "2 1 0 1 0 7 50 -1 -1 0.000 0 0 -1 1 0 " + std::to_string(count) +
+           "\n        1 1 1.00 120.00 240.00\n         " + points + "\n";
+}
+
+}  // namespace
+
+TEST(XfigFile, EmptyChartIsTheHeaderAlone) {
+    ChartBuilder b(3);
+    EXPECT_EQ(export_text(*b, Format::fig), header);
+}
+
+TEST(XfigState, CirclesLabelRunAndActions) {
+    ChartBuilder b(3);
+    b->add_fin_progs_externes(vlm_declaration_progs(String("."), String("t"), String("Timer"), {}, {}, {}));
+    int a1 = b.action("go");
+    int a2 = b.action("a\\b");
+    int normal = b.state("A", 2, 3);
+    int fin = b.state("A", 2, 3, 2);
+    int full = b.state("", 2, 3, 1, {a1, a2}, vlm_run_instance(0, ""));
+    const char* circle = " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n";
+    EXPECT_EQ(state_objects(*b, normal),
+              std::string(circle) + "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n");
+    EXPECT_EQ(state_objects(*b, fin),
+              std::string(circle) +
+                  " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 400 400 2000 3000 2500 3000\n"
+                  "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n");
+    // No label: an empty text, never the internal name; a backslash is doubled.
+    EXPECT_EQ(state_objects(*b, full),
+              std::string(circle) + "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 \\001\n" +
+                  "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 3100 Timer\\001\n" +
+                  "4 0 0 50 -1 0 24 0.0000 4 135 780 2900 3100 go\\001\n" +
+                  "4 0 0 50 -1 0 24 0.0000 4 135 780 2900 3400 a\\\\b\\001\n");
+}
+
+TEST(XfigTransition, PolylinesAndLabels) {
+    ChartBuilder b(3);
+    int o = b.action("o");
+    int p = b.action("p");
+    int A = b.state("A", 2, 3);
+    int B = b.state("B", 5, 3);
+    struct Case { int src, dst, prio; const char* cond; std::list<int> acts; std::list<double> pts;
+                  std::string want; };
+    std::vector<Case> cases = {
+        {A, B, 2, "x", {}, {},
+         polyline(2, "2500 3000 4500 3000 ") + "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <2> x\\001"},
+        {A, B, -1, "x", {o, p}, {3, 3, 4, 3, 4.5, 3},
+         polyline(5, "2500 3000 3000 3000 4000 3000 4500 3000 4500 3000 ") +
+             "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <other> x/o,p\\001"},
+        {-1, B, 0, "", {}, {0, 3, 1, 3, 3, 3},
+         polyline(4, "0 3000 1000 3000 3000 3000 4500 3000 ") +
+             "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 \\001"},
+        {A, -1, 10, "c\\d", {}, {3, 3, 4, 3},
+         polyline(3, "2500 3000 3000 3000 4000 3000 ") +
+             "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <10> c\\\\d\\001"},
+        // A single point to draw makes no polyline: the label alone remains.
+        {-1, B, 0, "i", {}, {}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 i\\001"},
+        {A, -1, 0, "f", {}, {}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 f\\001"},
+        {-1, -1, 0, "g", {}, {1, 1}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 g\\001"},
+        // Nothing to draw at all.
+        {-1, -1, 0, "h", {}, {}, ""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        int t = b.trans(c.src, c.dst, 1, c.prio, c.cond, c.acts, c.pts, 3.5, 2.5);
+        EXPECT_EQ(transition_objects(*b, t), c.want) << "case " << i;
+    }
+}
+
+TEST(XfigFile, StatesThenTransitionsEachClosed) {
+    ChartBuilder b(3);
+    int A = b.state("A", 2, 3);
+    b.trans(-1, A, 1, 0, "", {}, {}, 0, 0);
+    b.trans(-1, -1);
+    EXPECT_EQ(export_text(*b, Format::fig),
+              header + " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n" +
+                  "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n\n" +
+                  "4 0 0 50 -1 0 24 0.0000 4 135 780 0 500 \\001\n\n");
+}
+
+TEST(XfigState, FarPositionsStayInTheIntRange) {
+    ChartBuilder b(3);
+    int s = b.state("A", 1e12, -1e12);
+    EXPECT_THAT(state_objects(*b, s), HasSubstr(" 2147483647 -2147483648 500 500 "));
+}

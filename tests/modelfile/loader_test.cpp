@@ -1,0 +1,131 @@
+// The load driver: its messages, its trace file, and the check of what the
+// grammar built.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "modelfile_helpers.h"
+
+namespace {
+
+struct Chargement {
+    std::unique_ptr<vlm_tpen_fichier> chart;
+    std::string out, err;
+};
+
+Chargement charge(const std::string& path) {
+    Capture out(std::cout);
+    Capture err(std::cerr);
+    Chargement c;
+    c.chart.reset(parse(path));
+    c.out = out.text();
+    c.err = err.text();
+    return c;
+}
+
+TEST(VlmLoader, MissingFileDirectoryAndUnreadableFile) {
+    Dossier d("loader_missing");
+    std::filesystem::create_directory(d.path("dir.vlm"));
+    ecrit_fichier(d.path("locked.vlm"), fichier_complet());
+    std::filesystem::permissions(d.path("locked.vlm"), std::filesystem::perms::none);
+    const bool root_reads_anything = static_cast<bool>(std::ifstream(d.path("locked.vlm")));
+    for (const char* name : {"x.vlm", "dir.vlm", "locked.vlm"}) {
+        if (std::string(name) == "locked.vlm" && root_reads_anything) continue;
+        SCOPED_TRACE(name);
+        Chargement c = charge(d.path(name));
+        EXPECT_FALSE(c.chart);
+        EXPECT_EQ(c.out, "reading " + d.path(name) + "\n");
+        EXPECT_EQ(c.err, "FILE NOT FOUND !\n");
+        EXPECT_TRUE(std::filesystem::exists(d.path(std::string(name) + ".log")));
+        EXPECT_EQ(contenu(d.path(std::string(name) + ".log")), "");
+    }
+}
+
+TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
+    Dossier d("loader_trace");
+    const std::string path = d.path("m.vlm");
+    std::string texte = fichier_complet();
+    texte.insert(texte.find("Input:"), "#");
+    ecrit_fichier(path, texte);
+    ecrit_fichier(path + ".log", "old text that must go\n");
+    for (int fois = 0; fois < 2; ++fois) {
+        Chargement c = charge(path);
+        ASSERT_TRUE(c.chart);
+        EXPECT_EQ(c.err, "");
+        const std::string trace = contenu(path + ".log");
+        EXPECT_NE(trace.find("4 --> definition de la liste des types\n#5 --> liste inoutput vide\n"),
+                  std::string::npos);
+        EXPECT_EQ(trace.substr(trace.size() - 22), "1 --> synccharts cree\n");
+        EXPECT_EQ(trace.find("old text"), std::string::npos);
+    }
+}
+
+TEST(VlmLoader, RejectedFileReportsAndHandsOutNothing) {
+    Dossier d("loader_reject");
+    const std::string path = d.path("bad.vlm");
+    ecrit_fichier(path, fichier_complet("synccharts_model:", "NS: \"A\" 1 ;"));
+    Chargement c = charge(path);
+    EXPECT_FALSE(c.chart);
+    EXPECT_EQ(c.err, "syntax error, unexpected POINT_VIRGULE, expecting NUMBER or DNUMBER\n"
+                     "ERROR about loading file : " + path + "\n");
+    const std::string trace = contenu(path + ".log");
+    EXPECT_EQ(trace.substr(trace.size() - 18), "31 --> 1\n15 --> 1\n");
+}
+
+TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {fichier_complet("3"), "header: model number 3 outside -1 .. 2"},
+        {fichier_complet("-2"), "header: model number -2 outside -1 .. 2"},
+        {fichier_complet("99999999999"), "header: model number 2147483647 outside -1 .. 2"},
+        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
+                         "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 1 By: : 0 0 \"\" / "),
+         "transition 1: target 1 outside -1 .. 0"},
+        {fichier_complet("synccharts_model:", "", "From: -2 To: -1 By: : 0 0 \"\" / "),
+         "transition 0: source -2 outside -1 .. -1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Lecture l = lis(c.text);
+        EXPECT_FALSE(l.chart);
+        EXPECT_EQ(l.err, std::string(c.message) + "\n");
+        // The grammar accepted the file: its trace is complete.
+        EXPECT_EQ(l.trace.substr(l.trace.size() - 22), "1 --> synccharts cree\n");
+    }
+}
+
+TEST(VlmLoader, OutOfRangeActionsAndRunsAreRepairedWithWarnings) {
+    Lecture l = lis("Name: m : synccharts_model:;\nType:;\nInput:;\nSensor:;\nOutput:;\nLocal:;\n"
+                    "Variable:;\nRun:;\nFunction:;\nConstant:;\nPre:;\nAction: \"a\";\n"
+                    "Star: NS: \"A\" 0 0 : 4 \"r\" : 0 7 -1 ;\n"
+                    "Transition: From: 0 To: 0 By: : 0 0 \"\" / 3 0;\n");
+    ASSERT_TRUE(l.chart);
+    EXPECT_EQ(l.err,
+              "warning: state 0: action 7 outside the action table (1 actions), dropped\n"
+              "warning: state 0: action -1 outside the action table (1 actions), dropped\n"
+              "warning: state 0: run 4 outside the external-module table (0 modules), set to -1\n"
+              "warning: transition 0: action 3 outside the action table (1 actions), dropped\n");
+    EXPECT_EQ(l.chart->table_etats[0].mes_actions(), std::list<int>{0});
+    EXPECT_EQ(l.chart->table_etats[0].mon_ident_run(), -1);
+    EXPECT_EQ(l.chart->table_transitions[0].mes_actions(), std::list<int>{0});
+    // The finishing operations ran on the repaired chart.
+    EXPECT_EQ(l.chart->table_etats[0].mes_transitions_post(), std::list<int>{0});
+}
+
+TEST(VlmLoader, NumbersBeyondTheIntRangeAreClamped) {
+    Lecture l = lis(fichier_complet("synccharts_model:", "NS: \"A\" 99999999999 -99999999999",
+                                    "From: -1 To: 0 Type: 99999999999 By: : 0 0 -99999999999 \"\" / "));
+    ASSERT_TRUE(l.chart) << l.err;
+    EXPECT_EQ(l.chart->table_etats[0].ma_posx(), INT_MAX);
+    EXPECT_EQ(l.chart->table_etats[0].ma_posy(), INT_MIN);
+    EXPECT_EQ(l.chart->table_transitions[0].mon_type_trans(), INT_MAX);
+    EXPECT_EQ(l.chart->table_transitions[0].ma_priorite(), INT_MIN);
+}
+
+}  // namespace

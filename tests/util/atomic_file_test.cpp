@@ -1,0 +1,96 @@
+// Whole-file replacement that never leaves a half-written target.
+#include "atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("velmor_atomic_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    target = (dir / "chart.vlm").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void write_plain(const std::string& text) { std::ofstream(target, std::ios::binary) << text; }
+  int entries() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
+  fs::path dir;
+  std::string target;
+};
+
+TEST_F(AtomicFile, CommitReplacesTheTarget) {
+  write_plain("old");
+  {
+    velmor::AtomicFile f(target);
+    ASSERT_TRUE(f.is_open()) << f.error();
+    f.stream() << "new text\n";
+    EXPECT_TRUE(f.commit()) << f.error();
+  }
+  EXPECT_EQ(read(target), "new text\n");
+  EXPECT_EQ(entries(), 1);  // no temporary file left behind
+}
+
+TEST_F(AtomicFile, WithoutCommitTheTargetStaysAsItWas) {
+  write_plain("good");
+  {
+    velmor::AtomicFile f(target);
+    ASSERT_TRUE(f.is_open());
+    f.stream() << "half";
+  }
+  EXPECT_EQ(read(target), "good");
+  EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(AtomicFile, KeepsTheModeOfTheReplacedFile) {
+  write_plain("x");
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  velmor::AtomicFile f(target);
+  f.stream() << "y";
+  ASSERT_TRUE(f.commit());
+  struct stat st;
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(AtomicFile, UnwritableDirectoryIsReportedAndTouchesNothing) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+  write_plain("good");
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  velmor::AtomicFile f(target);
+  EXPECT_FALSE(f.is_open());
+  EXPECT_FALSE(f.error().empty());
+  EXPECT_FALSE(f.commit());
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_EQ(read(target), "good");
+}
+
+TEST_F(AtomicFile, MissingDirectoryIsReported) {
+  velmor::AtomicFile f((dir / "no_such_dir" / "m.vlm").string());
+  EXPECT_FALSE(f.is_open());
+  EXPECT_FALSE(f.commit());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "atomic_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace velmor {
+
+namespace {
+// The mode a plain create would give: the existing file's, else 0666 less umask.
+mode_t mode_for(const std::string& target) {
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+}  // namespace
+
+AtomicFile::AtomicFile(const std::string& target) : target_(target) {
+  std::vector<char> name(target.begin(), target.end());
+  static const char suffix[] = ".tmpXXXXXX";
+  name.insert(name.end(), suffix, suffix + sizeof suffix);  // keeps the NUL
+  int fd = mkstemp(name.data());
+  if (fd < 0) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  temp_ = name.data();
+  fchmod(fd, mode_for(target));
+  close(fd);
+  out_.open(temp_, std::ios::out | std::ios::trunc | std::ios::binary);
+  open_ = out_.is_open();
+  if (!open_) error_ = "cannot open the temporary file " + temp_;
+}
+
+AtomicFile::~AtomicFile() {
+  if (out_.is_open()) out_.close();
+  if (!temp_.empty() && !committed_) std::remove(temp_.c_str());
+}
+
+bool AtomicFile::commit() {
+  if (!open_) return false;
+  out_.flush();
+  bool written = static_cast<bool>(out_);
+  out_.close();
+  if (!written || out_.fail()) {
+    error_ = "write error on " + temp_;
+    return false;
+  }
+  if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  committed_ = true;
+  return true;
+}
+
+}  // namespace velmor
