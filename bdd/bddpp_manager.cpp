@@ -2,6 +2,7 @@
 #include "bddpp_manager.h"
 
 #include <iostream>
+#include <unordered_set>
 #include <vector>
 
 #include "bdd_diagnostics.h"
@@ -91,13 +92,24 @@ void bddpp_manager::Bdd_global_clear_marks()
         entry.second->mark = 0;
 }
 
+// Each node once, whatever the number of paths that reach it: a shared
+// graph has exponentially many paths.
 void bddpp_manager::Bdd_clear_marks(bdd_node* n)
 {
-    if (!n)
-        return;
-    n->mark = 0;
-    Bdd_clear_marks(n->then_node);
-    Bdd_clear_marks(n->else_node);
+    std::unordered_set<bdd_node*> seen;
+    std::vector<bdd_node*> pending;
+    if (n)
+        pending.push_back(n);
+    while (!pending.empty()) {
+        bdd_node* next = pending.back();
+        pending.pop_back();
+        if (!seen.insert(next).second)
+            continue;
+        next->mark = 0;
+        for (bdd_node* child : {next->then_node, next->else_node})
+            if (child)
+                pending.push_back(child);
+    }
 }
 
 long bddpp_manager::Bdd_incremental_id(bdd_node* n, long k)

@@ -19,6 +19,10 @@
 #include "vlm_tpen_etat.h"
 #include "vlm_tpen_transition.h"
 
+// Decision diagrams of the analyses (defined above this library).
+class bddpp_manager;
+class bdd;
+
 class vlm_tpen_fichier {
 public:
     // Empty chart: kind -1, module "", no states, no transitions,
@@ -232,6 +236,28 @@ public:
     // errors, incomplete and overlapping outgoing conditions of each state
     // under their priorities); 1 when there is none, else 0. Reads only.
     int test_determinisme(String& report) const;
+    // Determinism check that completes: every state whose outgoing
+    // conditions (priorities from their "<n>" prefixes) leave some input
+    // values uncovered gets a self-loop whose condition is exactly that
+    // part, appended to the chart. Parse errors and conflicts go to stderr.
+    // 1 when nothing failed to parse and nothing conflicts; a chart without
+    // model kind: 1, unchanged.
+    int test_determinisme_avec_auto_completion();
+    // Awaited inputs of each state, from the condition of each transition
+    // (by transition index) in manager m and the order index of each input's
+    // variable (by input number). Per state (arrays by state index): inputs
+    // a leaving transition awaits true / false, the prime implicants of the
+    // leaving conditions as sets of literal codes (input n true: n, false:
+    // number of inputs + n; constant 1: one empty set, constant 0: none),
+    // awaited-true inputs that may be false while the state stays, awaited-
+    // false inputs that may be true, and a flag: 1 when those two received
+    // nothing and the state or one of its outgoing transitions has an action.
+    void construction_awaits_triggers(bddpp_manager* m, bdd const* conditions,
+                                      long const* input_index, std::set<int>* awaited_true,
+                                      std::set<int>* awaited_false,
+                                      std::set<std::set<int>>* implicants,
+                                      std::set<int>* true_may_be_false,
+                                      std::set<int>* false_may_be_true, int* action_flags) const;
     // put_le, put_xfig, put_strl5, put_strl5_handling_star, test_determinisme,
     // test_determinisme_avec_auto_completion, element_neutre_transitions,
     // expression_valide, put (debug dump)

@@ -158,22 +158,40 @@ TEST_F(AbcManager, SecondVisitOfAnInnerNodeIsNamedOnly)
               "       )\n");
 }
 
+// 2^40 paths, 41 nodes: the size and the listing visit nodes, not paths.
+TEST(BddSize, SharedGraphOfManyPaths)
+{
+    bddpp_manager m;
+    for (int i = 0; i < 40; ++i)
+        m.New_var_last("v" + std::to_string(i));
+    bdd parity = m.Bdd_zero();
+    for (int i = 39; i >= 0; --i)
+        parity = m.Bdd_xor(m.Bdd_var_by_index(i), parity);
+    EXPECT_EQ(m.Bdd_size(parity), 41);
+    std::ostringstream out;
+    m.Print_bdd_by_nodes_list(out, parity);
+    EXPECT_EQ(out.str().substr(0, 29), "nombre de noeud trouves: 41\n0");
+}
+
+// The report around its variable part and its map entries.
+std::string stats_text(bddpp_manager const& m, std::string const& variables, std::string const& entries,
+                       std::string const& totals)
+{
+    return "BDD MANAGER statistics:\nmemory adress: " + address(&m)
+           + " Version: 4.3\n"
+             "bdd constant number: 1\n"
+             "-: 1 --> -1 *2E32 + 4294967295\n"
+           + variables + "\nMap:\nglobal id: var_index then_node else_node else_link_type (refs number)\n" + entries
+           + totals + std::string(46, '-') + "\n";
+}
+
 TEST(BddStats, ManagerWithoutVariables)
 {
     bddpp_manager m;
     std::ostringstream out;
     m.Bdd_stats(out);
-    EXPECT_EQ(out.str(), "BDD MANAGER statistics:\nmemory adress: " + address(&m)
-                             + " Version: 4.3\n"
-                               "bdd constant number: 1\n"
-                               "-: 1 --> -1 *2E32 + 4294967295\n"
-                               "bdd variables number: 0\n"
-                               "\n"
-                               "Map:\n"
-                               "global id: var_index then_node else_node else_link_type (refs number)\n"
-                               "Map Nodes number: 0 --> useless: 0\n"
-                               "Global references number :0\n"
-                             + std::string(46, '-') + "\n");
+    EXPECT_EQ(out.str(), stats_text(m, "bdd variables number: 0\n", "",
+                                    "Map Nodes number: 0 --> useless: 0\nGlobal references number :0\n"));
 }
 
 TEST(BddStats, MapInKeyOrderWithUseCounts)
@@ -184,23 +202,15 @@ TEST(BddStats, MapInKeyOrderWithUseCounts)
     bdd const ab = m.Bdd_and(a, b);
     std::ostringstream out;
     m.Bdd_stats(out);
-    EXPECT_EQ(out.str(), "BDD MANAGER statistics:\nmemory adress: " + address(&m)
-                             + " Version: 4.3\n"
-                               "bdd constant number: 1\n"
-                               "-: 1 --> -1 *2E32 + 4294967295\n"
-                               "bdd variables number: 2\n"
-                               "Index: name --> signature\n"
-                               "0: a --> 0 *2E32 + 2097154\n"
-                               "1: b --> 512 *2E32 + 2097154\n"
-                               "\n"
-                               "Map:\n"
-                               "global id: var_index then_node else_node else_link_type (refs number)\n"
-                               "2: 0 *2E32 + 2097154 (2)\n"
-                               "4: 0 *2E32 + 6291458 (3)\n"
-                               "3: 512 *2E32 + 2097154 (4)\n"
-                               "Map Nodes number: 3 --> useless: 0\n"
-                               "Global references number :9\n"
-                             + std::string(46, '-') + "\n");
+    EXPECT_EQ(out.str(), stats_text(m,
+                                    "bdd variables number: 2\n"
+                                    "Index: name --> signature\n"
+                                    "0: a --> 0 *2E32 + 2097154\n"
+                                    "1: b --> 512 *2E32 + 2097154\n",
+                                    "2: 0 *2E32 + 2097154 (2)\n"
+                                    "4: 0 *2E32 + 6291458 (3)\n"
+                                    "3: 512 *2E32 + 2097154 (4)\n",
+                                    "Map Nodes number: 3 --> useless: 0\nGlobal references number :9\n"));
 }
 
 TEST(BddStats, Version)

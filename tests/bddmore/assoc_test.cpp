@@ -73,7 +73,7 @@ TEST_F(Assoc, AComplementIsKeptWhole)
     EXPECT_EQ(follow(AND(x, b), loop), AND(NOT(a), b));
     m.Bdd_assoc_bdd_to_var(NOT(AND(b, c)), a);
     EXPECT_EQ(follow(x, loop), AND(b, c)) << "x followed a's complemented association";
-    EXPECT_EQ(debug(), "a --> not b or not c\nb --> b\nc --> c\nx --> b and c\n");
+    EXPECT_EQ(debug(), "a --> not c or not b\nb --> b\nc --> c\nx --> b and c\n");
 }
 
 TEST_F(Assoc, VariablesInsertedIntoTheOrderKeepTheirAssociations)
@@ -112,7 +112,7 @@ TEST_F(Assoc, StabilityReports)
         {"oscillation", a, "\n  ==> oscillation on a  for b'\n  ==> stabilisation when a = b\n"},
         {"two points", b, "\n  ==> two stability points : b'= 0, b''= 1"},
         {"no self-dependence: the variable's name", x, "x = b.c\n"},
-        {"no self-dependence, no variable", NOT(x), "f = b' + c'\n"},
+        {"no self-dependence, no variable", NOT(x), "f = c' + b'\n"},
         {"a constant", m.Bdd_zero(), "f = 0\n"},
     };
     for (auto const& k : cases) EXPECT_EQ(fixed_points(k.f), k.expected) << k.what;

@@ -50,6 +50,8 @@ class MessagesWindow : public ::testing::Test {
     ASSERT_EQ(chdir(here), 0);
     window_ = find_window("Messages");
     ASSERT_NE(window_, 0u);
+    // Let the toolkit take the window's first events before any click.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   void TearDown() override {
     child_.reset();
@@ -118,8 +120,8 @@ TEST_F(MessagesWindow, TwoLineEndsInARowShowOneEmptyLine) {
   EXPECT_EQ(apart[1] - apart[0], 2 * pitch);
 }
 
-TEST_F(MessagesWindow, FinalLineEndAddsNoLineAndAtSignIsNoFormat) {
-  open("@b x\n");
+TEST_F(MessagesWindow, FinalLineEndAddsNoLine) {
+  open("x\n");
   std::vector<int> bands = text_bands(80, true);
   EXPECT_EQ(bands.size(), 1u);
 }

@@ -83,8 +83,9 @@ void focus(unsigned long window) {
 }
 
 void click(unsigned long window, int x, int y) {
-  xdotool({"mousemove", "--sync", "--window", std::to_string(window), std::to_string(x),
-           std::to_string(y), "click", "1"});
+  // Never "--sync" to where the pointer already is: that waits forever.
+  xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
+           "sleep", "0.1", "click", "1"});
 }
 
 void close_window(unsigned long window) {
