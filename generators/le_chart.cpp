@@ -3,6 +3,7 @@
 // sub-module per sub-chart.
 #include <ostream>
 
+#include "chart_index.h"
 #include "chart_lookup.h"
 #include "export_file.h"
 #include "le_interface.h"
@@ -117,9 +118,9 @@ void put_member_block(std::ostream& os, const char* title,
 }
 
 void put_sub_module(std::ostream& os, const vlm_tpen_fichier& c, const String& m, int j,
-                    const std::list<int>& states) {
+                    const std::list<int>& states, const std::vector<int>& touching) {
     os << "module " << m << "_run" << j << " : \n";
-    velmor::le_interface itf = velmor::le_sub_module_interface(c, states);
+    velmor::le_interface itf = velmor::le_sub_module_interface(c, states, touching);
     put_member_block(os, "Input:", itf.inputs);
     put_member_block(os, "Output:", itf.outputs);
     put_run_block(os, c);
@@ -128,8 +129,7 @@ void put_sub_module(std::ostream& os, const vlm_tpen_fichier& c, const String& m
         if (const vlm_tpen_etat* e = velmor::entry_at(c.table_etats, s)) put_state_line(os, c, *e);
     os << "\ntransition:\n";
     bool initial = false;
-    for (int t = 0; t < c.nbr_transitions(); ++t)
-        if (velmor::le_touches(c, t, states)) initial |= put_transition_line(os, c, t);
+    for (int t : touching) initial |= put_transition_line(os, c, t);
     os << "end\n\n";
     if (!initial)
         velmor::show_user_message(
@@ -143,8 +143,12 @@ void put_parallel_form(std::ostream& os, const vlm_tpen_fichier& c, const String
         os << "run " << m << "_run" << j << "\n";
     }
     os << "end\n\n";
+    const velmor::chart_index index(c);
     int j = 0;
-    for (const auto& states : c.composantes) put_sub_module(os, c, m, j++, states);
+    for (const auto& states : c.composantes) {
+        put_sub_module(os, c, m, j, states, index.touching[j]);
+        ++j;
+    }
 }
 
 }  // namespace

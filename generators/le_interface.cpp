@@ -1,7 +1,5 @@
 #include "le_interface.h"
 
-#include <algorithm>
-
 #include "chart_lookup.h"
 #include "le_generator.h"
 #include "vlm_norm.h"
@@ -16,14 +14,9 @@ void add_used(std::set<vlm_declaration_variables>& set,
 }
 }  // namespace
 
-bool le_touches(const vlm_tpen_fichier& chart, int t, const std::list<int>& states) {
-    const vlm_tpen_transition& tr = chart.table_transitions[t];
-    auto in = [&](int s) { return std::find(states.begin(), states.end(), s) != states.end(); };
-    return in(tr.mon_ident_etat_amont()) || in(tr.mon_ident_etat_aval());
-}
-
 le_interface le_sub_module_interface(const vlm_tpen_fichier& chart,
-                                     const std::list<int>& states) {
+                                     const std::list<int>& states,
+                                     const std::vector<int>& touching) {
     le_interface itf;
     auto add_action_names = [&](const std::list<int>& actions) {
         for (int a : actions) {
@@ -32,8 +25,7 @@ le_interface le_sub_module_interface(const vlm_tpen_fichier& chart,
             add_used(itf.outputs, chart.table_outputs, text);
         }
     };
-    for (int t = 0; t < chart.nbr_transitions(); ++t) {
-        if (!le_touches(chart, t, states)) continue;
+    for (int t : touching) {
         const vlm_tpen_transition& tr = chart.table_transitions[t];
         add_used(itf.inputs, chart.table_locals, tr.ma_receptivite());
         add_used(itf.inputs, chart.table_inputs, tr.ma_receptivite());

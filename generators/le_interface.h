@@ -5,6 +5,7 @@
 
 #include <list>
 #include <set>
+#include <vector>
 
 #include "vlm_declarations.h"
 
@@ -17,15 +18,14 @@ struct le_interface {
     std::set<vlm_declaration_variables> outputs;
 };
 
-// True when transition t has its source or its target among the states.
-bool le_touches(const vlm_tpen_fichier& chart, int t, const std::list<int>& states);
-
 // Inputs: locals and inputs named in a condition of a touching transition,
 // and the inputs of the modules the states run. Outputs: locals and outputs
 // named in an action of a touching transition or of one of the states, and
 // the outputs of the modules the states run.
+// touching: the transitions touching the states, in index order.
 le_interface le_sub_module_interface(const vlm_tpen_fichier& chart,
-                                     const std::list<int>& states);
+                                     const std::list<int>& states,
+                                     const std::vector<int>& touching);
 
 }  // namespace velmor
 

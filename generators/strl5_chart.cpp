@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "chart_lookup.h"
+#include "strl5_star.h"
 #include "export_file.h"
 #include "message_sink.h"
 #include "strl5_generator.h"
@@ -78,10 +79,12 @@ void put_signal_block(std::ostream& os, const vlm_tpen_fichier& c, const String&
 bool is_target(const vlm_tpen_transition& tr, int s) { return tr.mon_ident_etat_aval() == s; }
 
 // The first emits of sub-chart states: every weak or strong initial
-// transition into one of them. False when there is none.
-bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c, const std::list<int>& states) {
+// transition into one of them (all touch the sub-chart). False when there is none.
+bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c, const std::list<int>& states,
+                       const std::vector<int>& touching) {
     bool written = false;
-    for (const vlm_tpen_transition& tr : c.table_transitions) {
+    for (int t : touching) {
+        const vlm_tpen_transition& tr = c.table_transitions[t];
         if (tr.mon_ident_etat_amont() != -1) continue;
         if (tr.mon_type_trans() != 0 && tr.mon_type_trans() != 1) continue;
         for (int s : states) {
@@ -95,8 +98,8 @@ bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c, const std::l
     return written;
 }
 
-void put_constellation(std::ostream& os, const vlm_tpen_fichier& c, const String& m, int j,
-                       const std::list<int>& states) {
+void put_constellation(std::ostream& os, const vlm_tpen_fichier& c, const velmor::chart_index& index,
+                       const String& m, int j, const std::list<int>& states) {
     if (j > 0) os << "   ||\n";
     os << "% constellation " << m << "_" << j << "\n";
     bool first = true;
@@ -106,7 +109,7 @@ void put_constellation(std::ostream& os, const vlm_tpen_fichier& c, const String
         first = false;
     }
     os << "         in\n";
-    if (!put_initial_emits(os, c, states))
+    if (!put_initial_emits(os, c, states, index.touching[j]))
         velmor::show_user_message(
             c.nombre_SC() == 1
                 ? "WARNING: No initial transition found!\n\n"
@@ -117,15 +120,19 @@ void put_constellation(std::ostream& os, const vlm_tpen_fichier& c, const String
     for (int s : states) {
         if (!first) os << "   ||\n";
         first = false;
-        c.put_strl5_handling_star(os, s, j, m);
+        velmor::put_strl5_star(os, c, index, s, j, m);
     }
     os << "  end signal\n% end constellation\n\n";
 }
 
 void put_body(std::ostream& os, const vlm_tpen_fichier& c, const String& m) {
     os << "  weak abort\n  [\n";
+    const velmor::chart_index index(c);
     int j = 0;
-    for (const auto& states : c.composantes) put_constellation(os, c, m, j++, states);
+    for (const auto& states : c.composantes) {
+        put_constellation(os, c, index, m, j, states);
+        ++j;
+    }
     os << "  ]\n  when [" << m << "_ctl0_terminate";
     for (int k = 1; k < c.nombre_SC(); ++k) os << " and " << m << "_ctl" << k << "_terminate";
     os << "]\n";

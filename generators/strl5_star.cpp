@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "chart_lookup.h"
+#include "strl5_star.h"
 #include "strl5_generator.h"
 #include "vlm_norm.h"
 
@@ -12,19 +13,17 @@ struct star_transitions {
     std::list<int> weak, strong, normterm, suspend;
 };
 
-star_transitions classify(const vlm_tpen_fichier& c, int s) {
+star_transitions classify(const vlm_tpen_fichier& c, const velmor::chart_index& index, int s) {
     star_transitions k;
-    for (int t = 0; t < c.nbr_transitions(); ++t) {
-        const vlm_tpen_transition& tr = c.table_transitions[t];
-        int kind = tr.mon_type_trans();
-        if (tr.mon_ident_etat_amont() == s) {
-            // Only SyncCharts have weak aborts; elsewhere a weak transition aborts strongly.
-            if (kind == 0 && c.mon_modele() == 3) k.weak.push_back(t);
-            else if (kind == 1 || kind == 0) k.strong.push_back(t);
-            else if (kind == 3) k.normterm.push_back(t);
-        }
-        if (tr.mon_ident_etat_aval() == s && kind == 2) k.suspend.push_back(t);
+    for (int t : index.leaving[s]) {
+        int kind = c.table_transitions[t].mon_type_trans();
+        // Only SyncCharts have weak aborts; elsewhere a weak transition aborts strongly.
+        if (kind == 0 && c.mon_modele() == 3) k.weak.push_back(t);
+        else if (kind == 1 || kind == 0) k.strong.push_back(t);
+        else if (kind == 3) k.normterm.push_back(t);
     }
+    for (int t : index.entering[s])
+        if (c.table_transitions[t].mon_type_trans() == 2) k.suspend.push_back(t);
     k.weak = c.sort_transitions_list(k.weak);
     k.strong = c.sort_transitions_list(k.strong);
     k.normterm = c.sort_transitions_list(k.normterm);
@@ -63,13 +62,20 @@ void put_suspend_whens(std::ostream& os, const vlm_tpen_fichier& c, const std::l
 
 void vlm_tpen_fichier::put_strl5_handling_star(std::ostream& os, int s, int j,
                                                const String& module_name) const {
-    const vlm_tpen_etat* e = velmor::entry_at(table_etats, s);
+    velmor::put_strl5_star(os, *this, velmor::chart_index(*this), s, j, module_name);
+}
+
+void velmor::put_strl5_star(std::ostream& os, const vlm_tpen_fichier& c, const chart_index& index,
+                            int s, int j, const String& module_name) {
+    const auto& table_actions = c.table_actions;
+    const auto& table_transitions = c.table_transitions;
+    const vlm_tpen_etat* e = velmor::entry_at(c.table_etats, s);
     if (!e) return;
     const String name = e->un_nom();
     const std::list<int> actions = e->mes_actions();
     const bool final_state = e->mon_type() == 2;
     const bool runs = e->mon_ident_run() != -1;
-    star_transitions k = classify(*this, s);
+    star_transitions k = classify(c, index, s);
 
     os << "    loop\n      [\n        % handling star " << name << "\n";
     os << "        present start_" << name << " then\n";
@@ -89,25 +95,25 @@ void vlm_tpen_fichier::put_strl5_handling_star(std::ostream& os, int s, int j,
             os << "             emit " << module_name << "_ctl" << j << "_terminate\n";
         }
         os << "               each tick\n";
-        put_suspend_whens(os, *this, k.suspend, "             ");
+        put_suspend_whens(os, c, k.suspend, "             ");
         if (runs) os << "               ||\n";
     }
     if (runs) {
         for (size_t i = 0; i < k.suspend.size(); ++i) os << "          suspend\n";
-        os << "            run " << velmor::module_name_at(table_progs_externes, e->mon_ident_run());
+        os << "            run " << velmor::module_name_at(c.table_progs_externes, e->mon_ident_run());
         if (!e->mes_renomages_param_run().empty())
             os << "[signal " << e->mes_renomages_param_run() << "]";
         os << "\n";
-        put_suspend_whens(os, *this, k.suspend, "          ");
+        put_suspend_whens(os, c, k.suspend, "          ");
     } else if (actions.empty() && !final_state) {
         os << "          halt\n";
     }
     if (k.normterm.size() == 1) {
         os << "          ;\n";
-        put_taken(os, *this, table_transitions[k.normterm.front()]);
+        put_taken(os, c, table_transitions[k.normterm.front()]);
     }
-    put_cases(os, *this, k.weak, "          end weak abort");
-    put_cases(os, *this, k.strong, "          end abort");
+    put_cases(os, c, k.weak, "          end weak abort");
+    put_cases(os, c, k.strong, "          end abort");
     os << "        else\n          pause\n        end present\n        ||\n        pause\n"
           "      ]\n    end loop\n";
 }

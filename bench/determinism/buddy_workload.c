@@ -94,6 +94,7 @@ void buddy_start(int variables)
 {
     bdd_init(100000, 10000);
     bdd_setvarnum(variables);
+    bdd_gbc_hook(NULL); /* no line per garbage collection */
 }
 
 void buddy_stop(void)

@@ -4,18 +4,12 @@
 #include <sstream>
 
 #include "bddpp.h"
+#include "four_variables.h"
 
 namespace {
 
-class Assoc : public ::testing::Test {
+class Assoc : public FourVariables {
 protected:
-    bddpp_manager m;
-    bdd a = m.New_var_last("a");
-    bdd b = m.New_var_last("b");
-    bdd c = m.New_var_last("c");
-    bdd x = m.New_var_last("x");
-    bdd AND(bdd p, bdd q) { return m.Bdd_and(p, q); }
-    bdd NOT(bdd p) { return m.Bdd_not(p); }
     bdd follow(bdd f, int& loop) { return m.Bdd_follow_assoc(f, loop); }
     std::string fixed_points(bdd f)
     {

@@ -228,6 +228,8 @@ TEST_F(Cases, BadArgumentsAreReported)
          }, zero, "In bddpp_manager::Id_function_by_bdd(): number of variables (5) too big! avorted ...\n"},
         {"id of -1 variables", [&] { return m.Id_function_by_bdd(x, -1, nullptr) == 0 ? zero : one; },
          zero, "In bddpp_manager::Id_function_by_bdd(): number of variables (-1) too big! avorted ...\n"},
+        {"the variable swap stays a placeholder", [&] { return m.Bdd_swap_vars(AND(x, NOT(y)), x, y); },
+         zero, "bddpp_manager::Bdd_swap_vars(bdd f) A FAIRE\n"},
     };
     for (auto const& c : cases) {
         ::testing::internal::CaptureStderr();

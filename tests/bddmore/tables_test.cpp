@@ -7,21 +7,13 @@
 #include <string>
 
 #include "bddpp.h"
+#include "four_variables.h"
 #include "tool_oracles.h"
 #include "truth_support.h"
 
 namespace {
 
-class Tables : public ::testing::Test {
-protected:
-    bddpp_manager m;
-    bdd a = m.New_var_last("a");
-    bdd b = m.New_var_last("b");
-    bdd c = m.New_var_last("c");
-    bdd x = m.New_var_last("x");
-    bdd AND(bdd p, bdd q) { return m.Bdd_and(p, q); }
-    bdd NOT(bdd p) { return m.Bdd_not(p); }
-};
+using Tables = FourVariables;
 
 TEST_F(Tables, PrintedTables)
 {

@@ -3,17 +3,14 @@
 
 #include <sstream>
 
-#include "bddpp.h"
+#include "abc_fixture.h"
 
 namespace {
 
-class Covers : public ::testing::Test {
+class Covers : public abc_fixture {
 protected:
     Covers()
     {
-        a = m.New_var_last("a");
-        b = m.New_var_last("b");
-        c = m.New_var_last("c");
         consensus = m.Bdd_or(m.Bdd_or(m.Bdd_and(a, b), m.Bdd_and(m.Bdd_not(a), c)), m.Bdd_and(b, c));
     }
 
@@ -32,8 +29,6 @@ protected:
         return l;
     }
 
-    bddpp_manager m;
-    bdd a, b, c;
     bdd consensus;  // (a AND b) OR (NOT a AND c) OR (b AND c)
 };
 

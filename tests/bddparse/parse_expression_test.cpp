@@ -4,27 +4,17 @@
 
 #include <functional>
 
-#include "bddpp.h"
+#include "abc_fixture.h"
 
 namespace {
 
-class ParseExpression : public ::testing::Test {
+class ParseExpression : public abc_fixture {
 public:
-    ParseExpression()
-    {
-        a = m.New_var_last("a");
-        b = m.New_var_last("b");
-        c = m.New_var_last("c");
-    }
-
     bdd AND(bdd x, bdd y) { return m.Bdd_and(x, y); }
     bdd OR(bdd x, bdd y) { return m.Bdd_or(x, y); }
     bdd NOT(bdd x) { return m.Bdd_not(x); }
     bdd XOR(bdd x, bdd y) { return m.Bdd_xor(x, y); }
     bdd XNOR(bdd x, bdd y) { return m.Bdd_xnor(x, y); }
-
-    bddpp_manager m;
-    bdd a, b, c;
 };
 
 struct function_case {
@@ -170,12 +160,17 @@ TEST_F(ParseExpression, PriorityPrefixes)
     }
 }
 
-TEST_F(ParseExpression, TenThousandNestedNotsExhaustTheStack)
+String nested_nots(int n)
 {
     String text;
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < n; ++i)
         text += "not ";
-    text += "a";
+    return text + "a";
+}
+
+TEST_F(ParseExpression, TenThousandNestedNotsExhaustTheStack)
+{
+    String const text = nested_nots(10000);
     int err = -1;
     ::testing::internal::CaptureStderr();
     bdd const f = m.Parse_expression(text, &err);
@@ -187,12 +182,8 @@ TEST_F(ParseExpression, TenThousandNestedNotsExhaustTheStack)
 
 TEST_F(ParseExpression, DeepNestingBelowTheLimitParses)
 {
-    String text;
-    for (int i = 0; i < 4000; ++i)
-        text += "not ";
-    text += "a";
     int err = -1;
-    EXPECT_EQ(m.Parse_expression(text, &err), a);
+    EXPECT_EQ(m.Parse_expression(nested_nots(4000), &err), a);
     EXPECT_EQ(err, 0);
 }
 

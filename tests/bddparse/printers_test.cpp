@@ -3,23 +3,14 @@
 
 #include <sstream>
 
-#include "bddpp.h"
+#include "abc_fixture.h"
 
 namespace {
 
-class Printers : public ::testing::Test {
+class Printers : public abc_fixture {
 protected:
-    Printers()
-    {
-        a = m.New_var_last("a");
-        b = m.New_var_last("b");
-        c = m.New_var_last("c");
-    }
-
+    // The strings of the determinism report.
     String report_text(bdd f) { return m.Print_sop_to_String(" or ", " and ", "not ", "", f, 2); }
-
-    bddpp_manager m;
-    bdd a, b, c;
 };
 
 TEST_F(Printers, ConstantsInEveryForm)

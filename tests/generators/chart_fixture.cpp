@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fig_reader.h"
 #include "message_sink.h"
 
 namespace gentest {
@@ -69,7 +70,15 @@ std::string export_text(const vlm_tpen_fichier& chart, Format f, const String& m
               : f == Format::strl ? chart.put_strl5(path, module, &why)
                                   : chart.put_xfig(path, module, &why);
     EXPECT_TRUE(ok) << why;
-    return read_file(path);
+    std::string text = read_file(path);
+    // Every drawing a test makes must be one fig2dev reads (it refuses a
+    // drawing without objects, which the header alone is).
+    static const size_t header_size = 64;
+    if (f == Format::fig && text.size() > header_size) {
+        std::string svg = fig2dev_svg(path);
+        EXPECT_EQ(svg_circles(svg), chart_circles(chart)) << text;
+    }
+    return text;
 }
 
 std::string lines(std::initializer_list<const char*> ls) {

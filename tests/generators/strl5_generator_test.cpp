@@ -26,6 +26,7 @@ TEST(Strl5Priority, ZeroFirstThenIncreasingThenDefaultLast) {
     ChartBuilder b(3);
     int A = b.state("A", 0, 0);
     int B = b.state("B", 2, 0);
+    b.trans(-1, A);
     int t0 = b.trans(A, B, 1, -1, "d");
     int t1 = b.trans(A, B, 1, 2, "p2a");
     int t2 = b.trans(A, B, 1, 0, "p0");

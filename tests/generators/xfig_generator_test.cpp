@@ -59,6 +59,7 @@ TEST(XfigState, CirclesLabelRunAndActions) {
                   "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 3100 Timer\\001\n" +
                   "4 0 0 50 -1 0 24 0.0000 4 135 780 2900 3100 go\\001\n" +
                   "4 0 0 50 -1 0 24 0.0000 4 135 780 2900 3400 a\\\\b\\001\n");
+    export_text(*b, Format::fig);
 }
 
 TEST(XfigTransition, PolylinesAndLabels) {
@@ -93,6 +94,7 @@ TEST(XfigTransition, PolylinesAndLabels) {
         int t = b.trans(c.src, c.dst, 1, c.prio, c.cond, c.acts, c.pts, 3.5, 2.5);
         EXPECT_EQ(transition_objects(*b, t), c.want) << "case " << i;
     }
+    export_text(*b, Format::fig);  // fig2dev reads every one of these
 }
 
 TEST(XfigFile, StatesThenTransitionsEachClosed) {

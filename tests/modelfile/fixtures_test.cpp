@@ -175,7 +175,7 @@ TEST(VlmFixtures, EncapsulationHasNoStatesAndWritesEmptySections) {
     const std::string fin = "32 --> mode encapsulation\n11,2 --> mode encapsulation\n1 --> synccharts cree\n";
     EXPECT_EQ(c.trace.substr(c.trace.size() - fin.size()), fin);
     const std::string ecrit = ecris(*c.chart, "capsule");
-    EXPECT_EQ(ecrit.substr(ecrit.size() - 28), "Star:\n;\n\nTransition:\n;\n");
+    EXPECT_EQ(ecrit.substr(ecrit.size() - 23), "Star:\n;\n\nTransition:\n;\n");
 }
 
 }  // namespace

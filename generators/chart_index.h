@@ -1,0 +1,25 @@
+// One pass over a chart's transitions that the writers then look up, so an
+// export costs time in proportion to the chart's size rather than to the
+// product of its states (or sub-charts) and transitions.
+#ifndef VELMOR_CHART_INDEX_H
+#define VELMOR_CHART_INDEX_H
+
+#include <vector>
+
+class vlm_tpen_fichier;
+
+namespace velmor {
+
+struct chart_index {
+    explicit chart_index(const vlm_tpen_fichier& chart);
+    // Per sub-chart: the transitions whose source or target is one of its
+    // states, in increasing index order.
+    std::vector<std::vector<int>> touching;
+    // Per state: the transitions leaving it / entering it, in index order.
+    std::vector<std::vector<int>> leaving;
+    std::vector<std::vector<int>> entering;
+};
+
+}  // namespace velmor
+
+#endif

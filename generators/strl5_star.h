@@ -1,0 +1,19 @@
+// The Esterel block of one state, given the chart's transition index.
+#ifndef VELMOR_STRL5_STAR_H
+#define VELMOR_STRL5_STAR_H
+
+#include <iosfwd>
+
+#include "Stringpp.h"
+#include "chart_index.h"
+
+class vlm_tpen_fichier;
+
+namespace velmor {
+
+void put_strl5_star(std::ostream& os, const vlm_tpen_fichier& chart, const chart_index& index,
+                    int s, int j, const String& module_name);
+
+}  // namespace velmor
+
+#endif

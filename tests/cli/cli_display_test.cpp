@@ -1,0 +1,45 @@
+// With a display, a generator warning of a batch run is shown in the
+// toolkit's message box and the run waits until it is dismissed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "x_driver.h"
+
+namespace {
+
+const char* const chart_without_initial =
+    "Name: n : synccharts_model:;\n\n"
+    "Type:\n;\n\nInput:\na: \n;\n\nSensor:\n;\n\nOutput:\n;\n\nLocal:\n;\n\n"
+    "Variable:\n;\n\nRun:\n;\n\nFunction:\n;\n\nConstant:\n;\n\nPre:\n;\n\nAction:\n;\n\n"
+    "Star:\nNS: \"A\" 1 2.5 : -1 :  ,\nNS: \"B\" 4 2.5 : -1 :  \n;\n\n"
+    "Transition:\nFrom: 0 To: 1 Type: 0 By: : 2 2 0 \"a\" / \n;\n";
+
+TEST(BatchWithDisplay, WarningBoxWaitsUntilDismissed) {
+  if (!have_display()) GTEST_SKIP() << "no X display";
+  char pattern[] = "/tmp/velmor_cli_gui_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  std::ofstream(dir + "/n.vlm") << chart_without_initial;
+  {
+    Child velmor({VELMOR_EXE, dir + "/n", "-esterel"});
+    const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
+    const unsigned long box = std::strtoul(id.c_str(), nullptr, 10);
+    ASSERT_NE(box, 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(velmor.running());  // waiting for the box
+    focus(box);
+    xdotool({"key", "Return"});
+    EXPECT_EQ(velmor.wait(), 0);
+  }
+  struct stat s;
+  EXPECT_EQ(stat((dir + "/n.strl").c_str(), &s), 0);
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace

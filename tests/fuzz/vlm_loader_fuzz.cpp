@@ -1,0 +1,45 @@
+// Any bytes as a model file: the load must end cleanly, and a chart it
+// gives that the writer accepts must write, read back and write the same.
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "vlm_loader.h"
+#include "vlm_norm.h"
+#include "vlm_writer.h"
+#include "vlm_writer_check.h"
+
+namespace {
+
+std::unique_ptr<vlm_tpen_fichier> lis(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream trace;
+    return vlm_lit_modele(in, trace);
+}
+
+std::string ecris(vlm_tpen_fichier& c) {
+    std::ostringstream os;
+    vlm_ecrit_chart(c, os, c.mon_nom_module());
+    return os.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::ostringstream silence;
+    std::streambuf* err = std::cerr.rdbuf(silence.rdbuf());
+    std::unique_ptr<vlm_tpen_fichier> chart =
+        lis(std::string(reinterpret_cast<const char*>(data), size));
+    if (chart && chart->modele >= 0 && vlm_limite_ecriture(*chart, chart->mon_nom_module()).empty()) {
+        const std::string premier = ecris(*chart);
+        std::unique_ptr<vlm_tpen_fichier> relu = lis(premier);
+        if (!relu || ecris(*relu) != premier) {
+            std::cerr.rdbuf(err);
+            std::cerr << "write/read/write differs for:\n" << premier << std::endl;
+            std::abort();
+        }
+    }
+    std::cerr.rdbuf(err);
+    return 0;
+}
