@@ -11,6 +11,11 @@
 
 namespace vlm_action_list {
 
+// Index shifts wrap like 32-bit words instead of overflowing a signed int.
+inline int shifted(int index, int delta) {
+    return static_cast<int>(static_cast<unsigned>(index) + static_cast<unsigned>(delta));
+}
+
 // Every entry equal to old_a becomes new_a, in place: the order the user
 // gave the actions is the order the exports write.
 inline void replace(std::list<int>& l, int old_a, int new_a) {
@@ -18,7 +23,7 @@ inline void replace(std::list<int>& l, int old_a, int new_a) {
 }
 
 inline void translate(std::list<int>& l, int delta) {
-    for (int& a : l) a += delta;
+    for (int& a : l) a = shifted(a, delta);
 }
 
 inline bool contains(const std::list<int>& l, int a) {

@@ -136,6 +136,16 @@ TEST_F(Covers, TreePrinter)
     EXPECT_EQ(out.str(), "if a\n  1\nelse if !a\n  0\ndont care a\n  0\n");
 }
 
+TEST_F(Covers, TreeWithoutManagerSaysSoAndHoldsNothing)
+{
+    ::testing::internal::CaptureStderr();
+    Tdd tree(nullptr, a);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "in Tdd::Tdd() : error: bdd manager not yet created !\n");
+    std::vector<bdd> primes{a};
+    EXPECT_EQ(tree.Bdd_prime_implicants(primes), 0);
+    EXPECT_TRUE(primes.empty());
+}
+
 TEST_F(Covers, LiteralsOfAnEmptyHandleWarnAndStayAbsent)
 {
     ::testing::internal::CaptureStderr();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "chart_builder.h"
 #include "chart_invariants.h"
@@ -76,6 +77,10 @@ TEST(ChartConstruction, FewTransitionsFitTheExistingCapacity) {
 }
 
 TEST(ChartConstruction, MoveLeavesTheSourceEmptyAndUsable) {
+    // Taking over the tables is a move; a chart is never copied.
+    static_assert(!std::is_copy_constructible_v<vlm_tpen_fichier>);
+    static_assert(!std::is_copy_assignable_v<vlm_tpen_fichier>);
+    static_assert(std::is_nothrow_move_constructible_v<vlm_tpen_fichier>);
     auto source = std::make_unique<vlm_tpen_fichier>();
     build_chart(*source, 3, 2, {{0, 1}});
     source->def_nom_module("m");
@@ -231,6 +236,7 @@ TEST(ChartDeletions, SupOutput) {
     EXPECT_EQ(c.nom_output(0) + c.nom_output(1), "ac");
     c.sup_output(2);
     EXPECT_EQ(c.nbr_outputs(), 2);
+    EXPECT_CHART_OK(c);
 }
 
 TEST(ChartActions, UnreferencedActionsInTheMiddleGo) {
@@ -268,12 +274,14 @@ TEST(ChartActions, SupActionAndReplaceAction) {
     c.table_etats[0].add_action(1);
     c.table_transitions[0].modif_actions({1, 2});
     c.sup_action(0);
+    EXPECT_CHART_OK(c);
     EXPECT_EQ(c.ma_table_actions(), (std::vector<String>{"b", "c"}));
     EXPECT_EQ(c.ma_table_etats()[0].mes_actions(), (std::list<int>{1, 0}));
     EXPECT_EQ(c.ma_table_transitions()[0].mes_actions(), (std::list<int>{0, 1}));
     c.replace_action(1, 0);
     EXPECT_EQ(c.ma_table_etats()[0].mes_actions(), (std::list<int>{0, 0}));
     EXPECT_EQ(c.ma_table_transitions()[0].mes_actions(), (std::list<int>{0, 0}));
+    EXPECT_CHART_OK(c);
 }
 
 TEST(ChartReplace, ReplaceTransitionNeedsTheSameEnds) {
@@ -311,6 +319,7 @@ TEST(ChartMaintenance, NormaliseDiametres) {
     c.def_modele(0);
     c.normalise_diametre_etats();
     for (const auto& e : c.ma_table_etats()) EXPECT_EQ(e.mon_diametre(), 1);
+    EXPECT_CHART_OK(c);
 }
 
 TEST(ChartMaintenance, HomogeniseBoucles) {
@@ -325,6 +334,7 @@ TEST(ChartMaintenance, HomogeniseBoucles) {
     EXPECT_EQ(one.liste_positions(), (std::list<double>{std::cos(0.785375), std::sin(0.785375),
                                                         std::cos(-0.785375), std::sin(-0.785375)}));
     EXPECT_TRUE(c.ma_table_transitions()[0].liste_positions().empty());
+    EXPECT_CHART_OK(c);
 
     c.table_etats[0].change_ma_posx(1);
     c.table_etats[0].change_mon_diametre(2);
@@ -338,6 +348,7 @@ TEST(ChartMaintenance, HomogeniseBoucles) {
         EXPECT_DOUBLE_EQ(p.back(), 2 * std::sin(T / 2 * (i + 0.2)));
         EXPECT_DOUBLE_EQ(t.posx_receptivite(), 1 + 2.4 * std::cos(T / 2 * i));
     }
+    EXPECT_CHART_OK(c);
 
     // A loop short of points gets the ones it has and the error lines.
     vlm_tpen_fichier d;

@@ -63,6 +63,7 @@ TEST(SubCharts, ChangingTheKindRecomputesThem) {
     c.def_modele(4);
     c.add_fin_transition(arc(1, 0));
     EXPECT_EQ(c.composantes, L({{0, 1}}));
+    EXPECT_CHART_OK(c);
 }
 
 TEST(SubCharts, QueriesOnSubCharts) {

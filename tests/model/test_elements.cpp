@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 
 #include "vlm_norm.h"
@@ -125,6 +126,12 @@ TEST(State, TransitionListsAndRun) {
     e.change_ident_run(2);
     e.translate_ident_run(3);
     EXPECT_EQ(e.mon_ident_run(), 5);
+    // Shifts wrap as 32-bit words (no signed overflow).
+    e.translate_ident_run(INT32_MAX);
+    EXPECT_EQ(e.mon_ident_run(), INT32_MIN + 4);
+    e.add_action(INT32_MIN);
+    e.translate_ident_actions(-1);
+    EXPECT_EQ(e.mes_actions(), (std::list<int>{INT32_MAX}));
 }
 
 TEST(State, InequalityIgnoresDiameterNameAndLists) {
@@ -193,6 +200,11 @@ TEST(Transition, ConstructorsAndStates) {
     m.translate_ident_etats(3);
     EXPECT_EQ(m.mon_ident_etat_amont(), -1);
     EXPECT_EQ(m.mon_ident_etat_aval(), 5);
+    m.translate_ident_etats(INT32_MAX);
+    EXPECT_EQ(m.mon_ident_etat_aval(), INT32_MIN + 4);
+    m.modif_actions({INT32_MAX});
+    m.translate_ident_actions(1);
+    EXPECT_EQ(m.mes_actions(), (std::list<int>{INT32_MIN}));
 
     vlm_tpen_transition n(1, 1, 3, 0.5, 0.5, 4, cond, acts);
     EXPECT_TRUE(n.liste_positions().empty());
