@@ -20,6 +20,14 @@ void bddpp_manager::Check_own(bdd const& f, char const* operation)
     bdd_internal_error_exit();
 }
 
+void bddpp_manager::Check_own(bdd_node const* n, char const* operation)
+{
+    if (!n || n->manager == this)
+        return;
+    std::cerr << "ERROR: call bddpp_manager::" << operation << "() with a bdd of another manager" << bdd_line_end;
+    bdd_internal_error_exit();
+}
+
 void bddpp_manager::Kernel_order_error(char const* operation, int a, bdd_node* x, int b, bdd_node* y,
                                        int result_link, bdd_node* result, long i, long j)
 {

@@ -8,6 +8,8 @@ void bddpp_manager::Print_bdd_structure_loc(std::ostream& out, int indent, bdd_n
 {
     if (!n)
         return;
+    // Names are read by variable id from this manager's table.
+    Check_own(n, "Print_bdd_structure_loc");
     auto const node_text = [&] {
         out << " (node: " << n->incremental_id << ",index: " << n->var_index() << ")";
     };

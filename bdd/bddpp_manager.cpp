@@ -118,6 +118,8 @@ long bddpp_manager::Bdd_incremental_id(bdd_node* n, long k)
         std::cerr << "Warning: call bddpp_manager::Bdd_incremental_id() with null reference!" << bdd_line_end;
         return k;
     }
+    // The terminal test and the numbers only hold for this manager's nodes.
+    Check_own(n, "Bdd_incremental_id");
     if (n->mark)
         return k;
     n->mark = 1;

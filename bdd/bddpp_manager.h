@@ -469,6 +469,8 @@ private:
     bdd_node* New_var_node(long s, String const& name);
     // Internal error when f holds a node of another manager.
     void Check_own(bdd const& f, char const* operation);
+    // Internal error when n (not null) belongs to another manager or none.
+    void Check_own(bdd_node const* n, char const* operation);
     bdd_node* Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_node* y, int& link);
     [[noreturn]] void Kernel_order_error(char const* operation, int a, bdd_node* x, int b, bdd_node* y,
                                          int result_link, bdd_node* result, long i, long j);

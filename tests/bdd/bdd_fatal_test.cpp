@@ -56,6 +56,45 @@ TEST(BddFatalDeathTest, HandlesOfTwoManagers)
         ExitedWithCode(1), "Bdd_and\\(\\) with a bdd of another manager");
 }
 
+// The dumps read names and numbers through the manager they are called on.
+TEST(BddFatalDeathTest, DumpsOfAFunctionOfAnotherManager)
+{
+    struct Case {
+        char const* what;
+        void (*dump)(bddpp_manager& m, bdd const& f);
+        char const* message;
+    } const cases[] = {
+        {"size", [](bddpp_manager& m, bdd const& f) { m.Bdd_size(f); }, "Bdd_incremental_id"},
+        {"listing", [](bddpp_manager& m, bdd const& f) { std::ostringstream out; m.Print_bdd_by_nodes_list(out, f); },
+         "Bdd_incremental_id"},
+        {"list of functions",
+         [](bddpp_manager& m, bdd const& f) {
+             std::ostringstream out;
+             m.Print_bdds_list_by_nodes_list(out, {m.Bdd_one(), f});
+         },
+         "Bdd_incremental_id"},
+        {"indented dump", [](bddpp_manager& m, bdd const& f) { std::ostringstream out; m.Print_bdd_structure(out, f); },
+         "Bdd_incremental_id"},
+        {"indented dump of a node",
+         [](bddpp_manager& m, bdd const& f) { std::ostringstream out; m.Print_bdd_structure_loc(out, 0, f.node()); },
+         "Print_bdd_structure_loc"},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                bddpp_manager m;
+                m.New_var_last("a");
+                bddpp_manager other;
+                for (int i = 0; i < 20; ++i)
+                    other.New_var_last("x" + std::to_string(i));
+                c.dump(m, other.Bdd_var_by_id(19));
+            },
+            ExitedWithCode(1),
+            "^ERROR: call bddpp_manager::" + std::string(c.message) + "\\(\\) with a bdd of another manager\n$");
+    }
+}
+
 TEST(BddFatalDeathTest, NameOfAHandleWithoutVariable)
 {
     EXPECT_EXIT(
