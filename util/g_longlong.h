@@ -14,8 +14,9 @@ class g_longlong {
 public:
     g_longlong() = default;
     g_longlong(int32_t high, uint32_t low) : high_word(high), low_word(low) {}
-    // Sign-extends v: the high word is 0 for v >= 0 and -1 for v < 0.
-    g_longlong(int32_t v) : high_word(v < 0 ? -1 : 0), low_word(static_cast<uint32_t>(v)) {}
+    // Sign-extends v: the high word is 0 for v >= 0 and -1 for v < 0; the
+    // low word is v's low 32 bits.
+    g_longlong(long v) : high_word(v < 0 ? -1 : 0), low_word(static_cast<uint32_t>(v)) {}
     g_longlong(g_longlong const&) = default;
     g_longlong& operator=(g_longlong const&) = default;
     g_longlong& operator=(int32_t const& v);

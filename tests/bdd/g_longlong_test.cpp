@@ -22,6 +22,11 @@ TEST(GLongLong, ConstructionSignExtends)
     expect_words(g_longlong(), {0, 0});
     expect_words(g_longlong(-1), {-1, 4294967295u});
     expect_words(g_longlong(5), {0, 5});
+    // A long wider than a word: the sign decides the high word, the low word
+    // keeps the low 32 bits.
+    expect_words(g_longlong(4294967295L), {0, 4294967295u});
+    expect_words(g_longlong(2147483648L), {0, 2147483648u});
+    expect_words(g_longlong(-4294967296L), {-1, 0});
     expect_words(g_longlong(7, 9u), {7, 9});
     g_longlong g(3, 3u);
     g = -2;
