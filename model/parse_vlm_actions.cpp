@@ -3,7 +3,7 @@
 
 #include <climits>
 #include <iostream>
-
+#include <sstream>
 
 #include "parse_vlm_parser.h"
 #include "vlm_lexer.h"
@@ -89,7 +89,9 @@ void vlm_cree_chart_sans_actions(int g, int a, const char* text, String* nom, in
 void vlm_finit_chart(int g, int a, const char* text) {
     vlm_trace(g, a, text);
     vlm_tpen_fichier& chart = *pvlm_parser->result;
-    pvlm_parser->refus = vlm_verifie_chart(chart, pvlm_parser->numero_modele);
+    std::ostringstream avertissements;
+    pvlm_parser->refus = vlm_verifie_chart(chart, pvlm_parser->numero_modele, avertissements);
+    pvlm_parser->avertissements = avertissements.str();
     if (!pvlm_parser->refus.empty()) return;
     chart.normalise_diametre_etats();
     chart.update_simple_connexite();

@@ -35,6 +35,9 @@ public:
     // (a model number or a transition end out of range): the reason, one
     // line; the finishing operations were then skipped.
     String refus;
+    // The repair warnings of that check, written out by the loader only once
+    // the whole file is accepted (a trailing token still rejects it).
+    String avertissements;
     // The header's model number as read (rule "modele: NUMBER"), for refus.
     int numero_modele = 0;
 };

@@ -1,6 +1,6 @@
 #include "vlm_load_check.h"
 
-#include <iostream>
+#include <ostream>
 #include <sstream>
 
 #include "vlm_norm.h"
@@ -11,13 +11,13 @@ bool dans(int i, int n) { return i >= 0 && i < n; }
 
 // The action list without the indices outside the table, one warning each.
 std::list<int> actions_valides(const std::list<int>& actions, int nb_actions,
-                               const char* element, int index) {
+                               const char* element, int index, std::ostream& warnings) {
     std::list<int> gardees;
     for (int a : actions) {
         if (dans(a, nb_actions)) {
             gardees.push_back(a);
         } else {
-            std::cerr << "warning: " << element << ' ' << index << ": action " << a
+            warnings << "warning: " << element << ' ' << index << ": action " << a
                       << " outside the action table (" << nb_actions << " actions), dropped"
                       << std::endl;
         }
@@ -27,7 +27,7 @@ std::list<int> actions_valides(const std::list<int>& actions, int nb_actions,
 
 }  // namespace
 
-String vlm_verifie_chart(vlm_tpen_fichier& chart, int numero_modele) {
+String vlm_verifie_chart(vlm_tpen_fichier& chart, int numero_modele, std::ostream& warnings) {
     std::ostringstream refus;
     if (chart.modele < -1 || chart.modele > 3) {
         refus << "header: model number " << numero_modele << " outside -1 .. 2";
@@ -59,14 +59,14 @@ String vlm_verifie_chart(vlm_tpen_fichier& chart, int numero_modele) {
     for (int i = 0; i < nb_etats; ++i) {
         vlm_tpen_etat& e = chart.table_etats[i];
         const std::list<int> avant = e.mes_actions();
-        const std::list<int> gardees = actions_valides(avant, nb_actions, "state", i);
+        const std::list<int> gardees = actions_valides(avant, nb_actions, "state", i, warnings);
         if (gardees.size() != avant.size()) {
             e.efface_actions();
             for (int a : gardees) e.add_action(a);
         }
         const int run = e.mon_ident_run();
         if (run != -1 && !dans(run, nb_progs)) {
-            std::cerr << "warning: state " << i << ": run " << run
+            warnings << "warning: state " << i << ": run " << run
                       << " outside the external-module table (" << nb_progs
                       << " modules), set to -1" << std::endl;
             e.change_ident_run(-1);
@@ -75,7 +75,7 @@ String vlm_verifie_chart(vlm_tpen_fichier& chart, int numero_modele) {
     for (int j = 0; j < chart.nbr_transitions(); ++j) {
         vlm_tpen_transition& t = chart.table_transitions[j];
         const std::list<int> avant = t.mes_actions();
-        const std::list<int> gardees = actions_valides(avant, nb_actions, "transition", j);
+        const std::list<int> gardees = actions_valides(avant, nb_actions, "transition", j, warnings);
         if (gardees.size() != avant.size()) t.modif_actions(gardees);
     }
     return String();

@@ -34,6 +34,7 @@ std::unique_ptr<vlm_tpen_fichier> vlm_lit_modele(std::istream& in, std::ostream&
     std::unique_ptr<vlm_tpen_fichier> chart(parser.result);
     parser.result = nullptr;
     if (resultat != 0) return nullptr;
+    std::cerr << parser.avertissements << std::flush;
     if (!parser.refus.empty()) {
         std::cerr << parser.refus << std::endl;
         return nullptr;

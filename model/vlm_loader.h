@@ -12,7 +12,8 @@ class vlm_tpen_fichier;
 // character the scanner skips go to `trace` (nothing when trace_flag is 0).
 // Returns the chart, or null after a syntax error, an exhausted stack or a
 // chart refused by the load check (its message on stderr first); nothing
-// that was built is kept on failure.
+// that was built is kept on failure. The check's repair warnings reach
+// stderr only for a file the grammar accepted.
 std::unique_ptr<vlm_tpen_fichier> vlm_lit_modele(std::istream& in, std::ostream& trace,
                                                  int trace_flag = 1);
 

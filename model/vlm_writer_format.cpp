@@ -41,7 +41,6 @@ String petit_en_clair(double v) {
 }  // namespace
 
 String vlm_texte_reel(double v) {
-    if (v == 0) return "0";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
     const String g(buf);

@@ -8,7 +8,7 @@
 // then plain decimal notation, the six significant digits followed by zeros
 // for large values (with ".0" appended beyond the int range, so that they
 // read back as decimal numbers, not clamped integers), and at most nine
-// decimals for small ones. Zero, negative zero included, is "0".
+// decimals for small ones (one that rounds to zero there is "0").
 String vlm_texte_reel(double v);
 
 // A bare word of the scanner: letters, digits and '_', not digits alone,

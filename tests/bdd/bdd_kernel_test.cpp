@@ -42,6 +42,13 @@ TEST(BddManager, HandlesCountUsesOfTheirNode)
         EXPECT_EQ(n->refs, base + 1);
     }
     EXPECT_EQ(n->refs, base);
+    // Counts past the range of a 32-bit int.
+    n->refs = INT32_MAX;
+    {
+        bdd const copy(a);
+        EXPECT_EQ(n->refs, int64_t{INT32_MAX} + 1);
+    }
+    n->refs = base;
 }
 
 TEST(BddManager, RedeclaredNameReturnsTheSameVariable)

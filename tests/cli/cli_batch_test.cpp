@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "run_process.h"
+#include "test_charts.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ const char* const chart_m =
     "Star:\nNS: \"A\" 1 2.5 : -1 :  ,\nNS: \"B\" 4 2.5 : -1 : 0  \n;\n\n"
     "Transition:\nFrom: -1 To: 0 Type: 0 By: : 1 1 0 \"\" / ,\n"
     "From: 0 To: 1 Type: 0 By: : 2 2 0 \"a and b\" / 0\n;\n";
-
-// The same chart without its initial transition: the generators warn.
-const char* const chart_without_initial =
-    "Name: n : synccharts_model:;\n\n"
-    "Type:\n;\n\nInput:\na: \n;\n\nSensor:\n;\n\nOutput:\n;\n\nLocal:\n;\n\n"
-    "Variable:\n;\n\nRun:\n;\n\nFunction:\n;\n\nConstant:\n;\n\nPre:\n;\n\nAction:\n;\n\n"
-    "Star:\nNS: \"A\" 1 2.5 : -1 :  ,\nNS: \"B\" 4 2.5 : -1 :  \n;\n\n"
-    "Transition:\nFrom: 0 To: 1 Type: 0 By: : 2 2 0 \"a\" / \n;\n";
 
 const char* const help =
     "\n"

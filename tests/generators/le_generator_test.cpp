@@ -218,3 +218,45 @@ TEST(LeFile, ParallelFormDeclaresOnlyWhatEachSubChartUses) {
                      "C  [ab] / l strong-> D geometry: <0,0>; ", "end", ""}));
     EXPECT_TRUE(rec.messages.empty());
 }
+
+TEST(LeFile, ParallelFormSubChartsSharingATransitionAndRunningAModule) {
+    // A Basic Automaton built here keeps one sub-chart per state, so the
+    // transition from A to B touches two sub-charts; the initial transitions
+    // come after it in the table.
+    ChartBuilder b(0, "K");
+    b.input("go");
+    b.output("o");
+    b->add_fin_progs_externes(vlm_declaration_progs(
+        String("lib"), String("t"), String("T"),
+        {vlm_declaration_variables(String("pure"), String("go")),
+         vlm_declaration_variables(String("pure"), String("i"))},
+        {}, {vlm_declaration_variables(String("integer"), String("r"))}));
+    int o = b.action("o");
+    int A = b.state("A", 0, 0, 1, {}, vlm_run_instance(0, ""));
+    int B = b.state("B", 2, 0);
+    b.state("C", 4, 0);
+    b.trans(A, B, 1, 0, "go", {o});
+    b.trans(-1, B);
+    b.trans(-1, A);
+    ASSERT_EQ(b->nombre_SC(), 3);
+    MessageRecorder rec;
+    EXPECT_EQ(export_text(*b, Format::le, "K"),
+              lines({"module K : ", "Input:", "go", ";", "Output:", "o", ";", "Run:",
+                     "\"lib\": t: T", ";", "run K_run0", "||", "run K_run1", "||", "run K_run2",
+                     "end", "",
+                     "module K_run0 : ", "Input:", "go,", "i;", "", "Output:", "o,", "r: integer;", "",
+                     "Run:", "\"lib\": t: T", ";", "automaton",
+                     "state: A run T geometry: <0.0,0.0> 1.0; ", "", "transition:",
+                     "A  [go] / o strong-> B geometry: <0,0>; ",
+                     "initial->  []  strong-> A geometry: <0,0>; ", "end", "",
+                     "module K_run1 : ", "Input:", "go;", "", "Output:", "o;", "", "Run:",
+                     "\"lib\": t: T", ";", "automaton", "state: B geometry: <2.0,0.0> 1.0; ", "",
+                     "transition:", "A  [go] / o strong-> B geometry: <0,0>; ",
+                     "initial->  []  strong-> B geometry: <0,0>; ", "end", "",
+                     "module K_run2 : ", "Run:", "\"lib\": t: T", ";", "automaton",
+                     "state: C geometry: <4.0,0.0> 1.0; ", "", "transition:", "end", ""}));
+    // One box per sub-chart without an initial transition.
+    EXPECT_EQ(rec.messages, std::vector<std::string>{
+                                "WARNING: No initial transition found about one of automata at least!\n\n"
+                                "le code generation will be incomplete ..."});
+}

@@ -7,6 +7,7 @@
 
 #include "chart_fixture.h"
 #include "strl5_generator.h"
+#include "strl_structure.h"
 
 using namespace gentest;
 using testing::HasSubstr;
@@ -203,6 +204,29 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     two.trans(E, F, 3);
     EXPECT_THAT(export_text(*two, Format::strl),
                 HasSubstr(lines({"        present start_E then", "          halt", "        else"})));
+}
+
+TEST(Strl5Module, InitialEmitsFollowTheTransitionTable) {
+    // Per sub-chart, one emit per initial transition in table order, whatever
+    // the order of the states; a suspend initial transition is not written.
+    ChartBuilder b(3);
+    b.output("x");
+    int A = b.state("A", 0, 0);
+    int B = b.state("B", 2, 0);
+    int C = b.state("C", 0, 4);
+    b.trans(-1, C);
+    b.trans(A, B);
+    b.trans(-1, B, 0, 0, "", {b.action("x")});
+    b.trans(-1, A, 2);
+    b.trans(-1, A);
+    ASSERT_EQ(b->nombre_SC(), 2);
+    std::string text = export_text(*b, Format::strl);
+    EXPECT_THAT(text, HasSubstr(lines({"  signal start_A", "       , start_B", "         in",
+                                       "    emit start_B;", "             emit x;",
+                                       "    emit start_A;", "    loop"})));
+    EXPECT_THAT(text, HasSubstr(lines({"  signal start_C", "         in", "    emit start_C;",
+                                       "    loop"})));
+    EXPECT_THAT(strl_structure_faults(text), testing::IsEmpty());
 }
 
 TEST(Strl5Module, WarningsWithoutInitialTransition) {

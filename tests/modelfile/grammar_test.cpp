@@ -85,6 +85,9 @@ TEST(VlmGrammar, SyntaxErrorMessages) {
          "syntax error, unexpected POINT_VIRGULE, expecting FROM"},
         {sections + "Star: ; Transition: ; ;", "syntax error, unexpected POINT_VIRGULE, expecting $end"},
         {sections + "Encapsulation: ; Star:", "syntax error, unexpected STAR, expecting $end"},
+        // A rejected file gets no repair warnings of the load check.
+        {sections + "Star: NS: \"A\" 0 0 : 4 : 7 ; Transition: ; ;",
+         "syntax error, unexpected POINT_VIRGULE, expecting $end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
