@@ -55,7 +55,10 @@ bdd bddpp_manager::Bdd_replace_vars(bdd f, long const* map)
 {
     if (f.node()->is_terminal()) return f;
     bdd x = Bdd_var_by_index(map[Bdd_if_index(f)]);
-    return Bdd_ite(x, Bdd_replace_vars(Bdd_then(f), map), Bdd_replace_vars(Bdd_else(f), map));
+    // Then part before else part: node creation order shows in global ids.
+    bdd t = Bdd_replace_vars(Bdd_then(f), map);
+    bdd e = Bdd_replace_vars(Bdd_else(f), map);
+    return Bdd_ite(x, t, e);
 }
 
 bdd bddpp_manager::Bdd_keep_first_variables(bdd f, long n)
@@ -63,15 +66,18 @@ bdd bddpp_manager::Bdd_keep_first_variables(bdd f, long n)
     if (f.node()->is_terminal()) return f.link_type() == 1 ? Bdd_one() : Bdd_zero();
     long top = f.node()->var_index();
     if (top >= n) return Bdd_one();  // a non-constant function is satisfiable
-    return Bdd_ite(1, top, Bdd_keep_first_variables(Bdd_then(f), n),
-                   Bdd_keep_first_variables(Bdd_else(f), n));
+    bdd t = Bdd_keep_first_variables(Bdd_then(f), n);
+    bdd e = Bdd_keep_first_variables(Bdd_else(f), n);
+    return Bdd_ite(1, top, t, e);
 }
 
 bdd bddpp_manager::Bdd_forall(bdd f, bdd v)
 {
     if (!Bdd_is_var(v) && !Bdd_is_negvar(v)) return f;
     if (!Bdd_depends_on(f, v)) return f;
-    return Bdd_and(Bdd_cube_reduce(f, v), Bdd_cube_reduce(f, Bdd_not(v)));
+    bdd positive = Bdd_cube_reduce(f, v);
+    bdd negative = Bdd_cube_reduce(f, Bdd_not(v));
+    return Bdd_and(positive, negative);
 }
 
 bdd bddpp_manager::Bdd_simplify(bdd f, bdd c)
@@ -107,14 +113,15 @@ bdd bddpp_manager::Bdd_simplify3(bdd f, bdd c, int /*unused*/)
     int const count = Bdd_prime_implicants(f, primes);
     if (count <= 0) return Bdd_zero();
     primes.resize(static_cast<std::size_t>(count));
-    bdd r = Bdd_zero();
+    // Every prime is enlarged before any is OR'ed in.
     for (bdd& p : primes) {
         for (long id : set_of_id_depend_on(p)) {
             bdd b = Bdd_exist(p, Bdd_var_by_id(id));
             if (Bdds_excl(b, c)) p = b;
         }
-        r = Bdd_or(r, p);
     }
+    bdd r = Bdd_zero();
+    for (bdd const& p : primes) r = Bdd_or(r, p);
     return r;
 }
 

@@ -37,8 +37,9 @@ bdd_node* Ite_node(bddpp_manager* target, long x_index, bdd_node* then_copy, int
     bdd x = target->Bdd_var_by_index(x_index);
     bdd t(target, 1, then_copy);
     bdd e(target, else_link, else_copy);
-    bdd r = target->Bdd_or(target->Bdd_and(x, t), target->Bdd_and(target->Bdd_not(x), e));
-    return r.node();
+    bdd high = target->Bdd_and(x, t);
+    bdd low = target->Bdd_and(target->Bdd_not(x), e);
+    return target->Bdd_or(high, low).node();
 }
 
 // Direct construction is allowed only above two inner children.
@@ -90,7 +91,9 @@ bdd Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd& f, long con
     bdd t = Bdd_isomorphe(target, source, then_f, map);
     bdd e = Bdd_isomorphe(target, source, else_f, map);
     bdd x = target->Bdd_var_by_index(map[source->Bdd_if_index(f)]);
-    return target->Bdd_or(target->Bdd_and(target->Bdd_not(x), e), target->Bdd_and(x, t));
+    bdd low = target->Bdd_and(target->Bdd_not(x), e);
+    bdd high = target->Bdd_and(x, t);
+    return target->Bdd_or(low, high);
 }
 
 bdd_node* Bdd_isomorphe_by_name(bddpp_manager* target, bddpp_manager* source, bdd_node* node)

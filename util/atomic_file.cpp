@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,10 +21,24 @@ mode_t mode_for(const std::string& target) {
   umask(mask);
   return 0666 & ~mask;
 }
+// A link is written through, so that saving never turns it into a plain file.
+std::string resolved(const std::string& target) {
+  char buf[PATH_MAX];
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(target.c_str(), buf))
+    return buf;
+  return target;
+}
 }  // namespace
 
-AtomicFile::AtomicFile(const std::string& target) : target_(target) {
-  std::vector<char> name(target.begin(), target.end());
+AtomicFile::AtomicFile(const std::string& target) : target_(resolved(target)) {
+  // A plain write into a file the user may not write fails; so does this one,
+  // rather than quietly replacing a protected file through its directory.
+  if (access(target_.c_str(), F_OK) == 0 && access(target_.c_str(), W_OK) != 0) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  std::vector<char> name(target_.begin(), target_.end());
   static const char suffix[] = ".tmpXXXXXX";
   name.insert(name.end(), suffix, suffix + sizeof suffix);  // keeps the NUL
   int fd = mkstemp(name.data());
@@ -31,7 +47,7 @@ AtomicFile::AtomicFile(const std::string& target) : target_(target) {
     return;
   }
   temp_ = name.data();
-  fchmod(fd, mode_for(target));
+  fchmod(fd, mode_for(target_));
   close(fd);
   out_.open(temp_, std::ios::out | std::ios::trunc | std::ios::binary);
   open_ = out_.is_open();

@@ -130,6 +130,45 @@ TEST(ManagerCopy, TheSourceMayBeDestroyedBeforeTheCopyIsUsed)
     more = bdd();
 }
 
+// When a mapped copy cannot place a node directly it builds
+// (x AND T) OR (NOT x AND E) in the target, and the handle form builds
+// (NOT x AND E) OR (x AND T): the first product's node is made first.
+TEST(ManagerCopy, FallbackProductsAreBuiltInOrder)
+{
+    bddpp_manager source;
+    bdd s[3];
+    for (int i = 0; i < 3; ++i) s[i] = source.New_var_last("v" + std::to_string(i));
+    bdd f = source.Bdd_ite(s[0], s[1], s[2]);  // v0 ? v1 : v2
+    struct Product {
+        long x;  // target order index of x
+        bool negated;
+        long other;  // target order index of the copied child
+    };
+    struct Case {
+        char const* what;
+        long map[3];
+        bool handle_form;
+        Product first, second;
+    } cases[] = {
+        {"node form: x and T first", {2, 0, 1}, false, {2, false, 0}, {2, true, 1}},
+        {"handle form: not x and E first", {0, 1, 2}, true, {0, true, 2}, {0, false, 1}},
+    };
+    for (auto const& c : cases) {
+        bddpp_manager target;
+        for (int i = 0; i < 3; ++i) target.New_var_last("v" + std::to_string(i));
+        if (c.handle_form)
+            Bdd_isomorphe(&target, &source, f, c.map);
+        else
+            Bdd_isomorphe(&target, &source, f.node(), c.map);
+        auto id = [&](Product const& p) {
+            bdd x = target.Bdd_var_by_index(p.x);
+            bdd product = target.Bdd_and(p.negated ? target.Bdd_not(x) : x, target.Bdd_var_by_index(p.other));
+            return product.node()->global_id;
+        };
+        EXPECT_LT(id(c.first), id(c.second)) << c.what;
+    }
+}
+
 TEST(ManagerCopy, Cases)
 {
     bddpp_manager source;

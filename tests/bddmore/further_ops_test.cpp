@@ -239,6 +239,70 @@ TEST_F(Cases, BadArgumentsAreReported)
     }
 }
 
+// Node creation order shows in global ids: the then part of a recursion
+// is built before its else part, and the simplification against a care
+// set enlarges every prime before it ORs any of them, so its result is the
+// last node made. Each case runs in a fresh manager over a .. f and gives
+// two global ids: the first must be below the second, or equal to it.
+TEST(CreationOrder, ThenPartsComeFirst)
+{
+    struct Vars {
+        bddpp_manager m;
+        bdd v[6];
+        Vars()
+        {
+            char const* names[] = {"a", "b", "c", "d", "e", "f"};
+            for (int i = 0; i < 6; ++i) v[i] = m.New_var_last(names[i]);
+        }
+        bdd AND(bdd p, bdd q) { return m.Bdd_and(p, q); }
+        bdd OR(bdd p, bdd q) { return m.Bdd_or(p, q); }
+        bdd NOT(bdd p) { return m.Bdd_not(p); }
+        long id(bdd const& p) { return p.node()->global_id; }
+    };
+    struct Case {
+        char const* what;
+        std::function<std::pair<long, long>(Vars&)> run;
+        bool equal;
+    } cases[] = {
+        {"replace_vars renames the then cofactor first",
+         [](Vars& w) {
+             long map[] = {3, 4, 5, 3, 4, 5};
+             w.m.Bdd_replace_vars(w.m.Bdd_ite(w.v[0], w.AND(w.v[1], w.v[2]), w.OR(w.v[1], w.v[2])), map);
+             return std::make_pair(w.id(w.AND(w.v[4], w.v[5])), w.id(w.OR(w.v[4], w.v[5])));
+         }, false},
+        {"keep_first_variables projects the then cofactor first",
+         [](Vars& w) {
+             bdd f = w.m.Bdd_ite(w.v[0], w.AND(w.v[1], w.AND(w.v[2], w.v[5])),
+                                 w.OR(w.AND(w.v[1], w.v[3]), w.v[2]));
+             w.m.Bdd_keep_first_variables(f, 3);
+             return std::make_pair(w.id(w.AND(w.v[1], w.v[2])), w.id(w.OR(w.v[1], w.v[2])));
+         }, false},
+        {"forall restricts by the positive literal first",
+         [](Vars& w) {
+             bdd f = w.m.Bdd_ite(w.v[0], w.m.Bdd_ite(w.v[1], w.v[2], w.v[3]),
+                                 w.m.Bdd_ite(w.v[1], w.v[4], w.v[5]));
+             w.m.Bdd_forall(f, w.v[1]);
+             return std::make_pair(w.id(w.m.Bdd_ite(w.v[0], w.v[2], w.v[4])),
+                                   w.id(w.m.Bdd_ite(w.v[0], w.v[3], w.v[5])));
+         }, false},
+        {"simplify3 ORs the primes after enlarging all of them",
+         [](Vars& w) {
+             bdd f = w.OR(w.OR(w.AND(w.v[0], w.AND(w.v[1], w.v[2])), w.AND(w.v[3], w.v[4])),
+                          w.AND(w.NOT(w.v[0]), w.v[5]));
+             bdd r = w.m.Bdd_simplify3(f, w.AND(w.NOT(w.v[1]), w.NOT(w.v[3])), 0);
+             return std::make_pair(w.id(r), w.m.next_global_id - 1);
+         }, true},
+    };
+    for (auto const& c : cases) {
+        Vars w;
+        auto const [earlier, later] = c.run(w);
+        if (c.equal)
+            EXPECT_EQ(earlier, later) << c.what;
+        else
+            EXPECT_LT(earlier, later) << c.what;
+    }
+}
+
 TEST_F(Cases, BadIndexStopsTheProcess)
 {
     EXPECT_EXIT(m.Bdd_ite(1, 3, x, y), ::testing::ExitedWithCode(1),

@@ -24,6 +24,17 @@ std::string ecris(vlm_tpen_fichier& c) {
     return os.str();
 }
 
+// A negative zero is written "-0", as "%g" does, and reads back as 0: the
+// only value whose text may change from one write to the next.
+std::string zeros_positifs(std::string text) {
+    auto separe = [](char c) { return c == ' ' || c == ','; };
+    for (size_t i = text.find("-0"); i != std::string::npos; i = text.find("-0", i + 1)) {
+        if (i > 0 && separe(text[i - 1]) && i + 2 < text.size() && separe(text[i + 2]))
+            text.erase(i, 1);
+    }
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (chart && chart->modele >= 0 && vlm_limite_ecriture(*chart, chart->mon_nom_module()).empty()) {
         const std::string premier = ecris(*chart);
         std::unique_ptr<vlm_tpen_fichier> relu = lis(premier);
-        if (!relu || ecris(*relu) != premier) {
+        if (!relu || zeros_positifs(ecris(*relu)) != zeros_positifs(premier)) {
             std::cerr.rdbuf(err);
             std::cerr << "write/read/write differs for:\n" << premier << std::endl;
             std::abort();

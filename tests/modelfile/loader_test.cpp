@@ -73,6 +73,12 @@ TEST(VlmLoader, RejectedFileReportsAndHandsOutNothing) {
                      "ERROR about loading file : " + path + "\n");
     const std::string trace = contenu(path + ".log");
     EXPECT_EQ(trace.substr(trace.size() - 18), "31 --> 1\n15 --> 1\n");
+
+    // A chart the load check refuses: its reason, then the same last line.
+    ecrit_fichier(path, fichier_complet("3"));
+    c = charge(path);
+    EXPECT_FALSE(c.chart);
+    EXPECT_EQ(c.err, "header: model number 3 outside -1 .. 2\nERROR about loading file : " + path + "\n");
 }
 
 TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {

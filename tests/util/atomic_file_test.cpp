@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -73,6 +74,46 @@ TEST_F(AtomicFile, KeepsTheModeOfTheReplacedFile) {
   struct stat st;
   ASSERT_EQ(stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(AtomicFile, ALinkIsWrittenThroughAndStaysALink) {
+  const std::string real = (dir / "real.vlm").string();
+  std::ofstream(real) << "old";
+  ASSERT_EQ(symlink(real.c_str(), target.c_str()), 0);
+  velmor::AtomicFile f(target);
+  f.stream() << "new";
+  ASSERT_TRUE(f.commit()) << f.error();
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_EQ(read(real), "new");
+  EXPECT_EQ(entries(), 2);
+}
+
+// Runs `body` as an unprivileged user when the tests run as root, so that
+// file permissions apply; returns the child's verdict.
+template <typename Body>
+bool as_plain_user(Body body) {
+  if (geteuid() != 0) return body();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    _exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(AtomicFile, ReadOnlyTargetIsReportedAndKept) {
+  write_plain("good");
+  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the directory alone would allow a rename
+  const std::string path = target;
+  EXPECT_TRUE(as_plain_user([&path] {
+    velmor::AtomicFile f(path);
+    return !f.is_open() && !f.commit() && !f.error().empty();
+  }));
+  EXPECT_EQ(read(target), "good");
+  EXPECT_EQ(entries(), 1);
 }
 
 TEST_F(AtomicFile, UnwritableDirectoryIsReportedAndTouchesNothing) {
