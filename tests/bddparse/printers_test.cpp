@@ -86,6 +86,11 @@ TEST_F(Printers, LiteralsFollowTheVariableOrderNotTheText)
     int err = -1;
     bdd const f = m.Parse_expression("c and not b and a", &err);
     EXPECT_EQ(report_text(f), "a and not b and c");
+
+    // A variable inserted at the top of the order is written first, under
+    // its own name, though its id is the largest.
+    m.New_var_before(0L, "x");
+    EXPECT_EQ(report_text(m.Parse_expression("b and not x or c and x", &err)), "x and c or not x and b");
 }
 
 using PrintersDeathTest = Printers;

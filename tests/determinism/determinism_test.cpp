@@ -135,12 +135,16 @@ TEST(Determinism, SeveralStatesInIndexOrder)
     (void)quiet;
     // Initial transitions (no source) and the transition kinds play no part.
     b.chart.add_fin_transition(vlm_tpen_transition(-1, s0, 0, 0.0, 0.0, 0, String("a"), {}));
+    // Transitions added out of state order: the report still follows the states.
     b.transition(s3, "b", 0, 1).transition(s0, "a", 1, 2).transition(unlabelled, "c", 0, 3);
-    b.transition(s3, "not b", 0, 0).transition(s0, "not a", 2);
+    b.transition(s3, "b or c", 0, 0).transition(s0, "not a and b", 2);
     b.transition(unlabelled, "c", 0);
     EXPECT_EQ(b.report(),
+              "ERROR: in state S0 :\n  behavior not defined when not a and not b\n"
               "ERROR: in state  :\n  behavior not defined when not c\n"
-              "ERROR: in state  :\n  several behaviors possible when c\n\n");
+              "ERROR: in state  :\n  several behaviors possible when c\n\n"
+              "ERROR: in state S3 :\n  behavior not defined when not b and not c\n"
+              "ERROR: in state S3 :\n  several behaviors possible when b\n\n");
     EXPECT_EQ(b.result, 0);
 }
 
