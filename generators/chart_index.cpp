@@ -1,19 +1,25 @@
 #include "chart_index.h"
 
+#include <algorithm>
+
 #include "vlm_norm.h"
 
 namespace velmor {
 
 chart_index::chart_index(const vlm_tpen_fichier& c)
-    : touching(c.composantes.size()), leaving(c.table_etats.size()), entering(c.table_etats.size()) {
+    : listings(c.table_etats.size()),
+      touching(c.composantes.size()),
+      leaving(c.table_etats.size()),
+      entering(c.table_etats.size()) {
     const int n = static_cast<int>(c.table_etats.size());
     auto valid = [n](int s) { return s >= 0 && s < n; };
-    std::vector<std::vector<int>> sub_charts_of(n);
     int j = 0;
     for (const auto& states : c.composantes) {
-        for (int s : states)
-            if (valid(s) && (sub_charts_of[s].empty() || sub_charts_of[s].back() != j))
-                sub_charts_of[s].push_back(j);
+        for (int s : states) {
+            if (!valid(s)) continue;
+            if (listings[s].empty() || listings[s].back().sub_chart != j) listings[s].push_back({j, 0});
+            ++listings[s].back().times;
+        }
         ++j;
     }
     for (int t = 0; t < c.nbr_transitions(); ++t) {
@@ -23,10 +29,19 @@ chart_index::chart_index(const vlm_tpen_fichier& c)
         if (valid(dst)) entering[dst].push_back(t);
         for (int end : {src, dst}) {
             if (!valid(end)) continue;
-            for (int k : sub_charts_of[end])
-                if (touching[k].empty() || touching[k].back() != t) touching[k].push_back(t);
+            for (const listing& l : listings[end])
+                if (touching[l.sub_chart].empty() || touching[l.sub_chart].back() != t)
+                    touching[l.sub_chart].push_back(t);
         }
     }
+}
+
+int chart_index::times_listed(int s, int j) const {
+    if (s < 0 || s >= static_cast<int>(listings.size())) return 0;
+    const auto& of = listings[s];
+    auto it = std::lower_bound(of.begin(), of.end(), j,
+                               [](const listing& l, int k) { return l.sub_chart < k; });
+    return it != of.end() && it->sub_chart == j ? it->times : 0;
 }
 
 }  // namespace velmor

@@ -117,10 +117,11 @@ void put_member_block(std::ostream& os, const char* title,
     os << ";\n\n";
 }
 
-void put_sub_module(std::ostream& os, const vlm_tpen_fichier& c, const String& m, int j,
-                    const std::list<int>& states, const std::vector<int>& touching) {
+void put_sub_module(std::ostream& os, const vlm_tpen_fichier& c, velmor::le_interface_finder& finder,
+                    const String& m, int j, const std::list<int>& states,
+                    const std::vector<int>& touching) {
     os << "module " << m << "_run" << j << " : \n";
-    velmor::le_interface itf = velmor::le_sub_module_interface(c, states, touching);
+    velmor::le_interface itf = finder.of(states, touching);
     put_member_block(os, "Input:", itf.inputs);
     put_member_block(os, "Output:", itf.outputs);
     put_run_block(os, c);
@@ -144,9 +145,10 @@ void put_parallel_form(std::ostream& os, const vlm_tpen_fichier& c, const String
     }
     os << "end\n\n";
     const velmor::chart_index index(c);
+    velmor::le_interface_finder finder(c);
     int j = 0;
     for (const auto& states : c.composantes) {
-        put_sub_module(os, c, m, j, states, index.touching[j]);
+        put_sub_module(os, c, finder, m, j, states, index.touching[j]);
         ++j;
     }
 }

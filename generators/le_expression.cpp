@@ -13,19 +13,17 @@ bool data_LE_expression(const String& condition) {
 
 namespace velmor {
 
-namespace {
-bool is_word_char(char c) {
+bool le_word_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            c == '_';
 }
-}  // namespace
 
 bool le_name_used(const String& text, const String& name) {
     if (name.empty()) return false;
     for (auto pos = text.find(name); pos != String::npos; pos = text.find(name, pos + 1)) {
         auto end = pos + name.size();
-        bool free_before = pos == 0 || !is_word_char(text[pos - 1]);
-        bool free_after = end == text.size() || !is_word_char(text[end]);
+        bool free_before = pos == 0 || !le_word_char(text[pos - 1]);
+        bool free_after = end == text.size() || !le_word_char(text[end]);
         if (free_before && free_after) return true;
     }
     return false;

@@ -10,6 +10,10 @@ bool data_LE_expression(const String& condition);
 
 namespace velmor {
 
+// The characters that make up words (and so tokens): ASCII letters, digits
+// and '_'.
+bool le_word_char(char c);
+
 // True when name occurs in text as a whole token at any of its occurrences:
 // no ASCII letter, digit or '_' directly before or after it. An empty name
 // never occurs.

@@ -76,19 +76,18 @@ void put_signal_block(std::ostream& os, const vlm_tpen_fichier& c, const String&
         os << (!locals.empty() || j > 0 ? "  ," : "   ") << m << "_ctl" << j << "_terminate\n";
 }
 
-bool is_target(const vlm_tpen_transition& tr, int s) { return tr.mon_ident_etat_aval() == s; }
-
-// The first emits of sub-chart states: every weak or strong initial
-// transition into one of them (all touch the sub-chart). False when there is none.
-bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c, const std::list<int>& states,
-                       const std::vector<int>& touching) {
+// The first emits of sub-chart j's states: every weak or strong initial
+// transition into one of them (all touch the sub-chart), once per time the
+// sub-chart lists its target. False when there is none.
+bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c,
+                       const velmor::chart_index& index, int j) {
     bool written = false;
-    for (int t : touching) {
+    for (int t : index.touching[j]) {
         const vlm_tpen_transition& tr = c.table_transitions[t];
         if (tr.mon_ident_etat_amont() != -1) continue;
         if (tr.mon_type_trans() != 0 && tr.mon_type_trans() != 1) continue;
-        for (int s : states) {
-            if (!is_target(tr, s)) continue;
+        const int s = tr.mon_ident_etat_aval();
+        for (int n = index.times_listed(s, j); n > 0; --n) {
             written = true;
             os << "    emit start_" << velmor::state_name_at(c.table_etats, s) << ";\n";
             for (int a : tr.mes_actions())
@@ -109,7 +108,7 @@ void put_constellation(std::ostream& os, const vlm_tpen_fichier& c, const velmor
         first = false;
     }
     os << "         in\n";
-    if (!put_initial_emits(os, c, states, index.touching[j]))
+    if (!put_initial_emits(os, c, index, j))
         velmor::show_user_message(
             c.nombre_SC() == 1
                 ? "WARNING: No initial transition found!\n\n"

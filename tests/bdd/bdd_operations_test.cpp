@@ -51,6 +51,16 @@ TEST_F(AbcManager, RelationTests)
     EXPECT_EQ(m.Bdds_exclude(a, b), 0);
 }
 
+// Creation order shows in global ids: XOR makes f AND NOT g before
+// NOT f AND g.
+TEST_F(AbcManager, XorBuildsItsProductsInOrder)
+{
+    m.Bdd_xor(a, b);
+    bdd const first = m.Bdd_and(a, m.Bdd_not(b));
+    bdd const second = m.Bdd_and(m.Bdd_not(a), b);
+    EXPECT_LT(first.node()->global_id, second.node()->global_id);
+}
+
 TEST_F(AbcManager, BuildingTwiceGivesTheSameHandle)
 {
     bdd const first = m.Bdd_and(a, b);

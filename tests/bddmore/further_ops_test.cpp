@@ -285,6 +285,22 @@ TEST(CreationOrder, ThenPartsComeFirst)
              return std::make_pair(w.id(w.m.Bdd_ite(w.v[0], w.v[2], w.v[4])),
                                    w.id(w.m.Bdd_ite(w.v[0], w.v[3], w.v[5])));
          }, false},
+        {"ite builds f AND g before NOT f AND h",
+         [](Vars& w) {
+             w.m.Bdd_ite(w.v[0], w.v[1], w.v[2]);
+             bdd const then_product = w.AND(w.v[0], w.v[1]);
+             bdd const else_product = w.AND(w.NOT(w.v[0]), w.v[2]);
+             return std::make_pair(w.id(then_product), w.id(else_product));
+         }, false},
+        {"compose substitutes into the then cofactor first",
+         [](Vars& w) {
+             bdd const then_part = w.AND(w.v[1], w.v[3]);
+             bdd const else_part = w.OR(w.v[1], w.v[3]);
+             w.m.Bdd_compose(w.m.Bdd_ite(w.v[0], then_part, else_part), w.v[3], w.v[2]);
+             bdd const then_result = w.AND(w.v[1], w.v[2]);
+             bdd const else_result = w.OR(w.v[1], w.v[2]);
+             return std::make_pair(w.id(then_result), w.id(else_result));
+         }, false},
         {"simplify3 ORs the primes after enlarging all of them",
          [](Vars& w) {
              bdd f = w.OR(w.OR(w.AND(w.v[0], w.AND(w.v[1], w.v[2])), w.AND(w.v[3], w.v[4])),

@@ -96,4 +96,45 @@ TEST(DebugDump, SectionsCountsAndElements) {
   }
 }
 
+// Functions in their Light Esterel form, a module as name --> path : file.
+TEST(DebugDump, EveryTableInItsOwnForm) {
+  const String module = "full";
+  const std::list<String> types{"T"};
+  const std::list<vlm_declaration_variables> inputs{vlm_declaration_variables("integer", "i")};
+  const std::list<vlm_declaration_variables> sensors{vlm_declaration_variables("float", "s")};
+  const std::list<vlm_declaration_variables> outputs{vlm_declaration_variables("", "o")};
+  const std::list<vlm_declaration_variables> locals;
+  const std::list<vlm_declaration_variables> variables{vlm_declaration_variables("boolean", "v")};
+  const std::list<vlm_declaration_progs> progs{vlm_declaration_progs("./lib", "timer", "Timer", {}, {}, {})};
+  const std::list<vlm_declaration_functions> functions{
+      vlm_declaration_functions("boolean", "f", std::list<String>{"integer", "T"})};
+  vlm_declaration_constants constant;
+  constant.typev("integer");
+  constant.name("N");
+  constant.value("3");
+  const std::list<vlm_declaration_constants> constants{constant};
+  const std::list<vlm_declaration_pres> pres;
+  const std::list<String> actions{"emit o", "x := 1"};
+  vlm_tpen_fichier chart(&module, 1, &types, &inputs, &sensors, &outputs, &locals, &variables, &progs,
+                         &functions, &constants, &pres, &actions);
+  std::ostringstream dump;
+  chart.put(dump);
+  EXPECT_EQ(dump.str(),
+            "  NOM MODULE : full\n\n"
+            "  NB TYPES : 1\n\n  TABLE DES TYPES\n  ---------\n  0 T\n\n"
+            "  NB FONCTIONS : 1\n\n  TABLE DES FONCTIONS\n  ---------\n  0 boolean f(integer,T)\n\n"
+            "  NB CONSTANTES : 1\n\n  TABLE DES CONSTANTES\n  ---------\n  0 integer N= \"3\" \n\n"
+            "  NB ENTREES : 1\n\n  TABLE DES ENTREES\n  ---------\n  0 i : integer\n\n"
+            "  NB CAPTEURS : 1\n\n  TABLE DES CAPTEURS\n  ---------\n  0 s : float\n\n"
+            "  NB SORTIES : 1\n\n  TABLE DES SORTIES\n  ---------\n  0 o : \n\n"
+            "  NB LOCAUX : 0\n\n  TABLE DES LOCAUX\n  ---------\n\n"
+            "  NB PRE : 0\n\n  TABLE DES PRE\n  ---------\n\n"
+            "  NB VARIABLES : 1\n\n  TABLE DES VARIABLES\n  ---------\n  0 v : boolean\n\n"
+            "  NB PROGS EXTERNES : 1\n\n  TABLE DES PROGS EXTERNES\n  ---------\n  0 Timer --> ./lib : timer\n\n"
+            "  NB ACTIONS : 2\n\n  TABLE DES ACTIONS\n  ---------\n  0 emit o\n  1 x := 1\n\n"
+            "  NB COMPOSANTES : 0\n\n"
+            "  NB ETATS : 0\n\n"
+            "  NB TRANSITIONS : 0 SUR : 8 POSSIBLES\n");
+}
+
 }  // namespace

@@ -34,8 +34,11 @@ constexpr int chooser_cancel_x = 440, chooser_cancel_y = 357;
 // text file and a file "out.txt" already holding "old".
 class MessagesWindow : public ::testing::Test {
  protected:
-  void open(const std::string& text, int width = 80) {
+  // A skip in a helper would only leave the helper: skip here.
+  void SetUp() override {
     if (!have_display()) GTEST_SKIP() << "no X display";
+  }
+  void open(const std::string& text, int width = 80) {
     char pattern[] = "/tmp/velmor_messages_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -48,10 +51,9 @@ class MessagesWindow : public ::testing::Test {
     child_ = std::make_unique<Child>(
         std::vector<std::string>{FORMS_DEMO, "messages", dir_ + "/text.in", std::to_string(width)});
     ASSERT_EQ(chdir(here), 0);
+    // Mapped is enough: clicks queue behind the window's first events.
     window_ = find_window("Messages");
     ASSERT_NE(window_, 0u);
-    // Let the toolkit take the window's first events before any click.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   void TearDown() override {
     child_.reset();
@@ -59,19 +61,37 @@ class MessagesWindow : public ::testing::Test {
   }
   std::string out() const { return dir_ + "/out.txt"; }
 
-  // Clicks "save" and picks out.txt in the chooser (OK) or cancels it.
+  // Clicks "save" and picks out.txt in the chooser (OK) or cancels it;
+  // returns once the chooser is gone, so the next click reaches the window.
   void save(bool confirm) {
     click(window_, save_x, save_y);
     unsigned long chooser = find_window("save message");
     ASSERT_NE(chooser, 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     if (confirm) {
       click(chooser, chooser_second_row_x, chooser_second_row_y);
       click(chooser, chooser_ok_x, chooser_ok_y);
     } else {
       click(chooser, chooser_cancel_x, chooser_cancel_y);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(wait_window_gone("save message"));
+  }
+
+  // Quits the window and waits for the program to end: every save it
+  // started is then complete.
+  void quit() {
+    click(window_, quit_x, quit_y);
+    EXPECT_EQ(child_->wait(), 0);
+  }
+
+  // The file's content once it equals `text`, or its last content after 10 s.
+  std::string wait_for_content(const std::string& path, const std::string& text) {
+    std::string content;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      content = read_file(path);
+      if (content == text) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return content;
   }
 
   // First rows of the bands of rows holding text in the browser, waiting
@@ -101,58 +121,57 @@ class MessagesWindow : public ::testing::Test {
 };
 
 TEST_F(MessagesWindow, SizeFollowsTheWidthInCharacters) {
-  open("x", 80);
+  ASSERT_NO_FATAL_FAILURE(open("x", 80));
   WindowSize size = window_size(window_);
   EXPECT_EQ(size.width, 490);
   EXPECT_EQ(size.height, 570);
 }
 
 TEST_F(MessagesWindow, TwoLineEndsInARowShowOneEmptyLine) {
-  open("x\nx\n");
+  ASSERT_NO_FATAL_FAILURE(open("x\nx\n"));
   std::vector<int> adjacent = text_bands(80, true);
   ASSERT_EQ(adjacent.size(), 2u);
   const int pitch = adjacent[1] - adjacent[0];
   child_.reset();
 
-  open("x\n\nx");
+  ASSERT_NO_FATAL_FAILURE(open("x\n\nx"));
   std::vector<int> apart = text_bands(80, true);
   ASSERT_EQ(apart.size(), 2u);
   EXPECT_EQ(apart[1] - apart[0], 2 * pitch);
 }
 
 TEST_F(MessagesWindow, FinalLineEndAddsNoLine) {
-  open("x\n");
+  ASSERT_NO_FATAL_FAILURE(open("x\n"));
   std::vector<int> bands = text_bands(80, true);
   EXPECT_EQ(bands.size(), 1u);
 }
 
 TEST_F(MessagesWindow, SaveWritesExactlyTheTextAndTwiceLeavesOneCopy) {
   const std::string text = "first 50%d\n\n@b third\n\tlast without line end";
-  open(text);
-  save(true);
-  EXPECT_EQ(read_file(out()), text);
-  save(true);
-  EXPECT_EQ(read_file(out()), text);
+  ASSERT_NO_FATAL_FAILURE(open(text));
+  ASSERT_NO_FATAL_FAILURE(save(true));
+  EXPECT_EQ(wait_for_content(out(), text), text);
+  ASSERT_NO_FATAL_FAILURE(save(true));
   EXPECT_TRUE(child_->running());  // the window stays open after saving
+  quit();
+  EXPECT_EQ(read_file(out()), text);
 }
 
 TEST_F(MessagesWindow, CancelledSaveWritesNothingAndKeepsTheWindow) {
-  open("report\n");
-  save(false);
-  EXPECT_EQ(read_file(out()), "old");
+  ASSERT_NO_FATAL_FAILURE(open("report\n"));
+  ASSERT_NO_FATAL_FAILURE(save(false));
   EXPECT_TRUE(child_->running());
-  click(window_, quit_x, quit_y);
-  EXPECT_EQ(child_->wait(), 0);
+  quit();
+  EXPECT_EQ(read_file(out()), "old");
 }
 
 TEST_F(MessagesWindow, QuitEndsIt) {
-  open("report\n");
-  click(window_, quit_x, quit_y);
-  EXPECT_EQ(child_->wait(), 0);
+  ASSERT_NO_FATAL_FAILURE(open("report\n"));
+  quit();
 }
 
 TEST_F(MessagesWindow, ClosingTheWindowEndsIt) {
-  open("report\n");
+  ASSERT_NO_FATAL_FAILURE(open("report\n"));
   close_window(window_);
   EXPECT_EQ(child_->wait(), 0);
 }

@@ -78,6 +78,15 @@ unsigned long find_window(const std::string& title) {
   return std::strtoul(out.c_str(), nullptr, 10);
 }
 
+bool wait_window_gone(const std::string& title) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).empty()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 void focus(unsigned long window) {
   xdotool({"windowfocus", "--sync", std::to_string(window)});
 }

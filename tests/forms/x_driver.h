@@ -30,6 +30,8 @@ class Child {
 std::string xdotool(const std::vector<std::string>& args);
 // The id of the shown window with exactly that title, or 0 after 10 s.
 unsigned long find_window(const std::string& title);
+// True once no shown window has exactly that title (false after 10 s).
+bool wait_window_gone(const std::string& title);
 // Gives the keyboard focus to the window (there is no window manager).
 void focus(unsigned long window);
 // Clicks button 1 at x, y inside the window.
