@@ -9,9 +9,24 @@ source tools/deps.sh
 velmor_install_missing
 jobs="$(nproc)"
 
+passed=0
+failed=0
+skipped=0
 run_ctest() {
+  local log="$1/ctest-summary.log" status=0
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 900
+    ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 900 | tee "$log" || status=$?
+  # "N% tests passed, F tests failed out of T"
+  local line total bad
+  line="$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)"
+  total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")"
+  bad="$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")"
+  local skip
+  skip="$(grep -cE '^[[:space:]]*[0-9]+ - .*\(Skipped\)$' "$log" || true)"
+  passed=$((passed + ${total:-0} - ${bad:-0} - skip))
+  failed=$((failed + ${bad:-0}))
+  skipped=$((skipped + skip))
+  return "$status"
 }
 
 cmake -S . -B build
@@ -25,3 +40,5 @@ run_ctest build-asan
 if [ -x tools/fuzz.sh ]; then
   tools/fuzz.sh
 fi
+
+echo "tests: $passed passed, $failed failed, $skipped skipped"
