@@ -1,6 +1,5 @@
 #include "batch_generation.h"
 
-#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -13,7 +12,7 @@ namespace {
 struct Export {
   bool wanted;
   const char* extension;
-  std::function<bool(vlm_tpen_fichier&, const String& path, const String& module, String* why)> write;
+  bool (vlm_tpen_fichier::*write)(const String& path, const String& module, String* why) const;
 };
 
 }  // namespace
@@ -25,19 +24,16 @@ int run_batch(const CommandLine& line) {
 
   // Fixed order, whatever the order of the options.
   const Export exports[] = {
-      {line.xfig, ".fig",
-       [](vlm_tpen_fichier& c, const String& p, const String& m, String* why) { return c.put_xfig(p, m, why); }},
-      {line.le, ".le",
-       [](vlm_tpen_fichier& c, const String& p, const String& m, String* why) { return c.put_le(p, m, why); }},
-      {line.esterel, ".strl",
-       [](vlm_tpen_fichier& c, const String& p, const String& m, String* why) { return c.put_strl5(p, m, why); }},
+      {line.xfig, ".fig", &vlm_tpen_fichier::put_xfig},
+      {line.le, ".le", &vlm_tpen_fichier::put_le},
+      {line.esterel, ".strl", &vlm_tpen_fichier::put_strl5},
   };
   int status = 0;
   for (const Export& e : exports) {
     if (!e.wanted) continue;
     const String path = base + e.extension;
     String why;
-    if (e.write(*chart, path, chart->mon_nom_module(), &why)) {
+    if ((chart.get()->*e.write)(path, chart->mon_nom_module(), &why)) {
       std::cout << "generation of " << path << std::endl;
     } else {
       std::cerr << "generation of " << path << " failed: " << (why.empty() ? "not written" : why) << std::endl;

@@ -56,10 +56,10 @@ void put_signals(std::ostream& os, const char* title,
     if (table.empty()) return;
     os << title << "\n";
     for (size_t i = 0; i < table.size(); ++i) {
-        const String type = table[i].typev();
-        os << table[i].nom();
-        if (type != "pure" && !(type == "bool" && (model_kind == 0 || model_kind == 1)))
-            os << ": " << type;
+        if (table[i].typev() == "bool" && (model_kind == 0 || model_kind == 1))
+            os << table[i].nom();
+        else
+            table[i].put_le(os);
         os << (i + 1 < table.size() ? ",\n" : "\n");
     }
     os << ";\n";
@@ -68,8 +68,7 @@ void put_signals(std::ostream& os, const char* title,
 void put_signal_block(std::ostream& os, const vlm_tpen_fichier& c, const String& m) {
     const auto& locals = c.table_locals;
     for (size_t i = 0; i < locals.size(); ++i) {
-        os << locals[i].nom();
-        if (locals[i].typev() != "pure") os << ": " << locals[i].typev();
+        locals[i].put_le(os);  // the Esterel declaration reads the same
         os << (i + 1 < locals.size() ? ",\n" : "\n");
     }
     for (int j = 0; j < c.nombre_SC(); ++j)
@@ -90,8 +89,7 @@ bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c,
         for (int n = index.times_listed(s, j); n > 0; --n) {
             written = true;
             os << "    emit start_" << velmor::state_name_at(c.table_etats, s) << ";\n";
-            for (int a : tr.mes_actions())
-                os << "             emit " << velmor::action_text(c.table_actions, a) << ";\n";
+            velmor::put_action_emits(os, c, tr);
         }
     }
     return written;

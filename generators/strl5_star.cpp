@@ -33,8 +33,7 @@ star_transitions classify(const vlm_tpen_fichier& c, const velmor::chart_index& 
 // The emits of a transition taken: its actions, then the target's start
 // signal; a transition without target has no start signal to emit.
 void put_taken(std::ostream& os, const vlm_tpen_fichier& c, const vlm_tpen_transition& tr) {
-    for (int a : tr.mes_actions())
-        os << "             emit " << velmor::action_text(c.table_actions, a) << ";\n";
+    velmor::put_action_emits(os, c, tr);
     if (const vlm_tpen_etat* target = velmor::entry_at(c.table_etats, tr.mon_ident_etat_aval()))
         os << "             emit start_" << target->un_nom() << "\n";
 }
@@ -59,6 +58,12 @@ void put_suspend_whens(std::ostream& os, const vlm_tpen_fichier& c, const std::l
 }
 
 }  // namespace
+
+void velmor::put_action_emits(std::ostream& os, const vlm_tpen_fichier& c,
+                              const vlm_tpen_transition& tr) {
+    for (int a : tr.mes_actions())
+        os << "             emit " << velmor::action_text(c.table_actions, a) << ";\n";
+}
 
 void vlm_tpen_fichier::put_strl5_handling_star(std::ostream& os, int s, int j,
                                                const String& module_name) const {

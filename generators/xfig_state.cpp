@@ -7,16 +7,13 @@
 #include "vlm_tpen_etat.h"
 #include "xfig_format.h"
 
-namespace {
-const char* const text_centered = "4 1 0 50 -1 0 24 0.0000 4 135 780 ";
-const char* const text_left = "4 0 0 50 -1 0 24 0.0000 4 135 780 ";
-}  // namespace
-
 std::ostream& vlm_tpen_etat::put_xfig(std::ostream& os,
                                       const std::vector<vlm_declaration_progs>& progs,
                                       const std::vector<String>& table_actions) const {
     using velmor::xfig_int;
     using velmor::xfig_text;
+    using velmor::xfig_text_centered;
+    using velmor::xfig_text_left;
     const int X = xfig_int(posx * 1000);
     const int Y = xfig_int(posy * 1000);
     const int E = xfig_int(posx * 1000 + diametre * 500);
@@ -26,14 +23,14 @@ std::ostream& vlm_tpen_etat::put_xfig(std::ostream& os,
     };
     circle(xfig_int(diametre * 500));
     if (type == 2) circle(xfig_int(diametre * 500 - 100));
-    os << text_centered << X << " " << xfig_int(posy * 1000 - diametre * 500 - 80) << " "
+    os << xfig_text_centered << X << " " << xfig_int(posy * 1000 - diametre * 500 - 80) << " "
        << xfig_text(nom) << "\\001\n";
     if (run.ident() != -1)
-        os << text_centered << X << " " << xfig_int((posy + 0.1) * 1000) << " "
+        os << xfig_text_centered << X << " " << xfig_int((posy + 0.1) * 1000) << " "
            << xfig_text(velmor::module_name_at(progs, run.ident())) << "\\001\n";
     int i = 0;
     for (int a : actions) {
-        os << text_left << xfig_int((posx + 0.9) * 1000) << " "
+        os << xfig_text_left << xfig_int((posx + 0.9) * 1000) << " "
            << xfig_int((posy + 0.1 + 0.3 * i) * 1000) << " "
            << xfig_text(velmor::action_text(table_actions, a)) << "\\001\n";
         ++i;

@@ -56,7 +56,7 @@ std::ostream& vlm_tpen_transition::put_xfig(std::ostream& os,
         for (const point& p : pts) os << xfig_int(p.first * 1000) << " " << xfig_int(p.second * 1000) << " ";
         os << "\n";
     }
-    os << "4 0 0 50 -1 0 24 0.0000 4 135 780 " << xfig_int(x_receptivite * 1000) << " "
+    os << velmor::xfig_text_left << xfig_int(x_receptivite * 1000) << " "
        << xfig_int((y_receptivite + 0.5) * 1000) << " ";
     if (priorite == -1) os << "<other> ";
     else if (priorite != 0) os << "<" << priorite << "> ";

@@ -66,7 +66,7 @@ void vlm_cree_chart_sans_actions(int g, int a, const char* text, String* nom, in
                                  vlm_variables* locals, vlm_variables* variables,
                                  vlm_progs* runs, vlm_fonctions* fonctions,
                                  vlm_constantes* constantes);
-// Whole file accepted: checks the chart (see vlm_loader.h), then the
+// Whole file accepted: checks the chart (see vlm_load_check.h), then the
 // finishing operations unless the chart was refused.
 void vlm_finit_chart(int g, int a, const char* text);
 

@@ -4,11 +4,8 @@
 
 namespace {
 // The reader hands pointers; a missing value keeps the field's default.
-void take(String& field, const String* value) {
-    if (value) field = *value;
-}
-template <class L>
-void take(L& field, const L* value) {
+template <class T>
+void take(T& field, const T* value) {
     if (value) field = *value;
 }
 }  // namespace

@@ -26,7 +26,8 @@ public:
     // ---- end model-file writer ----
 
     // ---- exports (defined in the velmor_generators library) ----
-    // Light Esterel: name, then ": " and the type unless the type is "pure".
+    // Light Esterel (and Esterel signals): name, then ": " and the type
+    // unless the type is "pure".
     std::ostream& put_le(std::ostream& os) const;
     // ---- end exports ----
 

@@ -92,10 +92,7 @@ void vlm_tpen_fichier::select_modele(int m) {
     // A kind that keeps sub-charts must not carry ones made under another kind.
     update_simple_connexite();
 }
-void vlm_tpen_fichier::def_modele(int m) {
-    modele = m;
-    update_simple_connexite();
-}
+void vlm_tpen_fichier::def_modele(int m) { vlm_tpen_fichier::select_modele(m); }
 int vlm_tpen_fichier::mon_modele() const { return modele; }
 
 void vlm_tpen_fichier::parse_etats(const std::list<vlm_tpen_etat>* etats) {

@@ -258,9 +258,6 @@ public:
                                       std::set<std::set<int>>* implicants,
                                       std::set<int>* true_may_be_false,
                                       std::set<int>* false_may_be_true, int* action_flags) const;
-    // put_le, put_xfig, put_strl5, put_strl5_handling_star, test_determinisme,
-    // test_determinisme_avec_auto_completion, element_neutre_transitions,
-    // expression_valide, put (debug dump)
     // ---- end exports and checks ----
 
     // ---- fields ----

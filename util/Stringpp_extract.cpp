@@ -56,40 +56,32 @@ String next_Stringtoken(const String& s, char sep, String* rest) {
   return token;
 }
 
-String next_record(const String& s, char sep, String& rest) {
-  std::size_t p = s.find(sep);
+namespace {
+// The text before position p, with rest getting the text after it; the
+// whole text and "" when p is npos. The record is copied before rest is
+// written, so s may be rest itself.
+String split_at(const String& s, std::size_t p, String& rest) {
   if (p == String::npos) {
-    String whole = s;  // s may alias rest
+    String whole = s;
     rest = "";
     return whole;
   }
   String record = s.substr(0, p);
   rest = s.substr(p + 1);
   return record;
+}
+}  // namespace
+
+String next_record(const String& s, char sep, String& rest) {
+  return split_at(s, s.find(sep), rest);
 }
 
 String next_record(const String& s, const char* seps, String& rest, char& found) {
   std::size_t p = seps ? s.find_first_of(seps, 0, std::strlen(seps)) : String::npos;
-  if (p == String::npos) {
-    String whole = s;
-    rest = "";
-    found = ' ';
-    return whole;
-  }
-  found = s[p];
-  String record = s.substr(0, p);
-  rest = s.substr(p + 1);
-  return record;
+  found = p == String::npos ? ' ' : s[p];
+  return split_at(s, p, rest);
 }
 
 String last_record(const String& s, char sep, String& rest) {
-  std::size_t p = s.rfind(sep);
-  if (p == String::npos) {
-    String whole = s;
-    rest = "";
-    return whole;
-  }
-  String record = s.substr(0, p);
-  rest = s.substr(p + 1);
-  return record;
+  return split_at(s, s.rfind(sep), rest);
 }
