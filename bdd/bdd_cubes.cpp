@@ -93,12 +93,7 @@ void bddpp_manager::Bdd_to_literals(bdd f, std::vector<int>& literals)
 
 bdd bddpp_manager::Bdd_one_implicant(bdd f)
 {
-    if (f.manager_ref() != this) {
-        std::cerr << "ERROR in bddpp_manager::Bdd_one_implicant():" << bdd_line_end;
-        std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..."
-                  << bdd_line_end;
-        bdd_internal_error_exit();
-    }
+    Check_manager(f, "Bdd_one_implicant");
     if (Bdd_is_tautology(f))
         return f;
     bdd const x = Bdd_if(f);

@@ -114,12 +114,7 @@ bdd bddpp_manager::Bdd_simplify3(bdd f, bdd c, int /*unused*/)
     if (count <= 0) return Bdd_zero();
     primes.resize(static_cast<std::size_t>(count));
     // Every prime is enlarged before any is OR'ed in.
-    for (bdd& p : primes) {
-        for (long id : set_of_id_depend_on(p)) {
-            bdd b = Bdd_exist(p, Bdd_var_by_id(id));
-            if (Bdds_excl(b, c)) p = b;
-        }
-    }
+    for (bdd& p : primes) p = Bdd_simplify(p, c);
     bdd r = Bdd_zero();
     for (bdd const& p : primes) r = Bdd_or(r, p);
     return r;

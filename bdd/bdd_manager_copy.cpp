@@ -37,9 +37,7 @@ bdd_node* Ite_node(bddpp_manager* target, long x_index, bdd_node* then_copy, int
     bdd x = target->Bdd_var_by_index(x_index);
     bdd t(target, 1, then_copy);
     bdd e(target, else_link, else_copy);
-    bdd high = target->Bdd_and(x, t);
-    bdd low = target->Bdd_and(target->Bdd_not(x), e);
-    return target->Bdd_or(high, low).node();
+    return target->Bdd_ite(x, t, e).node();
 }
 
 // Direct construction is allowed only above two inner children.

@@ -38,6 +38,12 @@ public:
     int is_correct() const;
 
     bool is_terminal() const { return var_id == -1; }
+    // A variable's own node: both children terminal, else edge complemented.
+    bool is_variable_node() const
+    {
+        return then_node && then_node->is_terminal() && else_node && else_node->is_terminal()
+               && else_link_type == -1;
+    }
 
     // ---- node networks (bdd_node_networks.cpp) ----
     // used[g] = 1 for the global id g of every unmarked node below this one

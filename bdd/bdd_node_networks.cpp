@@ -12,12 +12,6 @@ String Id_text(long g)
     return unslong2S(static_cast<uint32_t>(g));
 }
 
-bool Is_variable_node(bdd_node const* n)
-{
-    return n->then_node && n->then_node->is_terminal() && n->else_node &&
-           n->else_node->is_terminal() && n->else_link_type == -1;
-}
-
 // Skips null and marked nodes; marks the others.
 bool Take(bdd_node* n)
 {
@@ -43,7 +37,7 @@ void bddpp_manager::Eval_network(String const& or_s, String const& and_s, String
         return;
     }
     String const var = var_prefix + var_names[n->var_id] + var_suffix;
-    if (Is_variable_node(n)) {
+    if (n->is_variable_node()) {
         out << indent << ref(n) << "= " << var << end << bdd_line_end;
         return;
     }
@@ -113,7 +107,7 @@ void bddpp_manager::Print_node_for_eval_NUSMV(String const& var_prefix, String c
         return;
     }
     String const var = var_prefix + var_names[n->var_id] + var_suffix;
-    if (Is_variable_node(n)) {
+    if (n->is_variable_node()) {
         out << indent << ref(n) << ":= " << var << ";" << bdd_line_end;
         return;
     }
@@ -132,7 +126,7 @@ void bddpp_manager::Print_node_for_eval_VHDL(String const& array, std::ostream& 
         out << "      " << ref(1) << " <= '1';" << bdd_line_end;
         return;
     }
-    if (Is_variable_node(n)) return;  // driven by Print_node_for_eval_VHDL_input
+    if (n->is_variable_node()) return;  // driven by Print_node_for_eval_VHDL_input
     Print_node_for_eval_VHDL(array, out, n->then_node);
     Print_node_for_eval_VHDL(array, out, n->else_node);
     String const v = ref(var_nodes[n->var_id]->global_id);
@@ -148,7 +142,7 @@ void bddpp_manager::Vhdl_input_scan(String const& array, std::ostream& out, Stri
     if (!node_map) return;
     for (auto const& entry : *node_map) {
         bdd_node* n = entry.second;
-        if (!n || !Is_variable_node(n) || var_names[n->var_id] != name) continue;
+        if (!n || !n->is_variable_node() || var_names[n->var_id] != name) continue;
         if (mark) n->mark = 1;
         out << "      " << array << "(" << Id_text(n->global_id) << ") <= " << value << ";"
             << bdd_line_end;
@@ -176,7 +170,7 @@ void bddpp_manager::Print_node_for_eval_BLIF(String const& var_prefix, String co
     String const var = n->is_terminal() ? String() : var_prefix + var_names[n->var_id] + var_suffix;
     if (n->is_terminal()) {
         out << ".names " << ref(n) << bdd_line_end << "1" << bdd_line_end;
-    } else if (Is_variable_node(n)) {
+    } else if (n->is_variable_node()) {
         out << ".names " << var << " " << ref(n) << bdd_line_end << "1 1" << bdd_line_end;
     } else {
         Print_node_for_eval_BLIF(var_prefix, var_suffix, prefix, out, n->then_node);

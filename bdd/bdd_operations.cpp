@@ -8,23 +8,34 @@ namespace {
 
 char const* kernel_name(bool is_and) { return is_and ? "Bdd_and" : "Bdd_or"; }
 
+[[noreturn]] void foreign_operand(char const* operation)
+{
+    std::cerr << "ERROR: call bddpp_manager::" << operation << "() with a bdd of another manager" << bdd_line_end;
+    bdd_internal_error_exit();
+}
+
 }  // namespace
 
 void bddpp_manager::Check_own(bdd const& f, char const* operation)
 {
     bool const foreign = (f.manager_ref() && f.manager_ref() != this)
                          || (f.node() && f.node()->manager != this);
-    if (!foreign)
-        return;
-    std::cerr << "ERROR: call bddpp_manager::" << operation << "() with a bdd of another manager" << bdd_line_end;
-    bdd_internal_error_exit();
+    if (foreign)
+        foreign_operand(operation);
 }
 
 void bddpp_manager::Check_own(bdd_node const* n, char const* operation)
 {
-    if (!n || n->manager == this)
+    if (n && n->manager != this)
+        foreign_operand(operation);
+}
+
+void bddpp_manager::Check_manager(bdd const& f, char const* operation)
+{
+    if (f.manager_ref() == this)
         return;
-    std::cerr << "ERROR: call bddpp_manager::" << operation << "() with a bdd of another manager" << bdd_line_end;
+    std::cerr << "ERROR in bddpp_manager::" << operation << "():" << bdd_line_end;
+    std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..." << bdd_line_end;
     bdd_internal_error_exit();
 }
 
@@ -62,11 +73,8 @@ bdd_node* bddpp_manager::Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_
                       << bdd_line_end;
         bdd_internal_error_exit();
     }
-    if (x->manager != this || y->manager != this) {
-        std::cerr << "ERROR: call bddpp_manager::" << kernel_name(is_and) << "() with a bdd of another manager"
-                  << bdd_line_end;
-        bdd_internal_error_exit();
-    }
+    if (x->manager != this || y->manager != this)
+        foreign_operand(kernel_name(is_and));
     // The neutral link keeps the other operand, the absorbing one wins.
     int const neutral = is_and ? 1 : -1;
     bdd_node* result = nullptr;
@@ -113,7 +121,7 @@ bdd_node* bddpp_manager::Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_
     }
     ++result->refs;
     if (result != node_one && result->var_index() < i && result->var_index() < j)
-        Kernel_order_error(is_and ? "Bdd_and" : "Bdd_or", a, x, b, y, link, result, i, j);
+        Kernel_order_error(kernel_name(is_and), a, x, b, y, link, result, i, j);
     return result;
 }
 

@@ -6,9 +6,10 @@
 
 namespace {
 
-bool is_single_variable_node(bdd_node const* n, bdd_node const* terminal)
+// A node of another manager is no variable here.
+bool is_own_variable_node(bdd_node const* n, bddpp_manager const* m)
 {
-    return n && n != terminal && n->then_node == terminal && n->else_node == terminal && n->else_link_type == -1;
+    return n && n->manager == m && n->is_variable_node();
 }
 
 }  // namespace
@@ -24,11 +25,11 @@ bool bddpp_manager::Bdd_is_one_tautologic(bdd f) { return f.node() == node_one &
 
 bool bddpp_manager::Bdd_is_zero_tautologic(bdd f) { return f.node() == node_one && f.link_type() == -1; }
 
-bool bddpp_manager::Bdd_is_var(bdd f) { return is_single_variable_node(f.node(), node_one) && f.link_type() == 1; }
+bool bddpp_manager::Bdd_is_var(bdd f) { return is_own_variable_node(f.node(), this) && f.link_type() == 1; }
 
 bool bddpp_manager::Bdd_is_negvar(bdd f)
 {
-    return is_single_variable_node(f.node(), node_one) && f.link_type() == -1;
+    return is_own_variable_node(f.node(), this) && f.link_type() == -1;
 }
 
 bool bddpp_manager::Bdd_is_cube(bdd f)

@@ -150,17 +150,9 @@ void bddpp_manager::Print_cat_sop(char const* or_s, char const* and_s, char cons
                                   char const* close_s, std::ostream& out, bdd f,
                                   String const& array_name, int sop_method)
 {
-    std::vector<bdd> products;
-    int const n = Bdd_sop(f, products, sop_method);
-    if (n < 1) {
-        out << "0";
-        return;
-    }
-    for (int k = 0; k < n; ++k) {
-        if (k > 0)
-            out << or_s;
-        out << array_product_text(*this, and_s, not_s, close_s, products[k], array_name);
-    }
+    out << cover_text(*this, or_s, f, sop_method, [&](bdd const& p) {
+        return array_product_text(*this, and_s, not_s, close_s, p, array_name);
+    });
 }
 
 void bddpp_manager::Print_cat_product(std::ostream& out, bdd f, std::map<long, int>& codes,

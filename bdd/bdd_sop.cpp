@@ -23,12 +23,7 @@ void append_product(std::vector<bdd>& products, bdd const& p)
 
 int bddpp_manager::Bdd_sop(bdd f, std::vector<bdd>& products, int sop_method)
 {
-    if (f.manager_ref() != this) {
-        std::cerr << "ERROR in bddpp_manager::Bdd_sop():" << bdd_line_end;
-        std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..."
-                  << bdd_line_end;
-        bdd_internal_error_exit();
-    }
+    Check_manager(f, "Bdd_sop");
     switch (sop_method) {
     case 1:
         return Bdd_sop_1(f, products);

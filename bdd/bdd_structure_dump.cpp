@@ -25,7 +25,7 @@ void bddpp_manager::Print_bdd_structure_loc(std::ostream& out, int indent, bdd_n
         return;
     }
     String const& name = var_names[n->var_id];
-    if (n->then_node == node_one && n->else_node == node_one && n->else_link_type == -1) {
+    if (n->is_variable_node()) {
         out << name;
         node_text();
         out << bdd_line_end;

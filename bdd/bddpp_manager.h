@@ -471,6 +471,8 @@ private:
     void Check_own(bdd const& f, char const* operation);
     // Internal error when n (not null) belongs to another manager or none.
     void Check_own(bdd_node const* n, char const* operation);
+    // Internal error when f's manager is not this one (none included).
+    void Check_manager(bdd const& f, char const* operation);
     bdd_node* Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_node* y, int& link);
     [[noreturn]] void Kernel_order_error(char const* operation, int a, bdd_node* x, int b, bdd_node* y,
                                          int result_link, bdd_node* result, long i, long j);

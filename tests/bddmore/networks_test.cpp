@@ -149,7 +149,7 @@ struct RandomNetworks : public ::testing::Test {
     std::mt19937 rng{4242};
     std::vector<std::string> names;
     std::vector<bdd> functions;
-    oracle::TempDir dir;
+    ScratchDir dir{"bddmore"};
 };
 
 TEST_F(RandomNetworks, AbcProvesTheBlifNetworks)

@@ -143,7 +143,7 @@ TEST(TablesWithAbc, BlifAndPlaTablesAreEquivalentToTheTruthTable)
     for (int k = 0; k < n; ++k) names.push_back("x" + std::to_string(k));
     std::string inputs;
     for (auto const& s : names) inputs += " " + s;
-    oracle::TempDir dir;
+    ScratchDir dir("bddmore");
     for (int r = 0; r < 9; ++r) {
         int method = r % 3;
         truth::Table t = truth::random_table(rng, n);

@@ -2,10 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "run_process.h"
 
 namespace oracle {
@@ -25,24 +21,6 @@ Verdict from(ProcessResult const& r, bool ok)
     return {ok, "status " + std::to_string(r.status) + "\n" + r.out + r.err};
 }
 }  // namespace
-
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "bddmore-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    dir = made ? made : ".";
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ec;
-    if (dir != ".") std::filesystem::remove_all(dir, ec);
-}
-
-void TempDir::write(std::string const& name, std::string const& text) const
-{
-    std::ofstream(file(name)) << text;
-}
 
 std::string minterm_blif(std::vector<std::string> const& names, Table const& table,
                          std::string const& out)

@@ -6,22 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
+
 namespace oracle {
-
-// A scratch directory removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(TempDir const&) = delete;
-    TempDir& operator=(TempDir const&) = delete;
-    std::string const& path() const { return dir; }
-    std::string file(std::string const& name) const { return dir + "/" + name; }
-    void write(std::string const& name, std::string const& text) const;
-
-private:
-    std::string dir;
-};
 
 // Entry i of a table is the value under assignment i, bit k of i giving
 // the input names[k].

@@ -4,21 +4,6 @@
 
 namespace truth {
 
-int value(bdd const& f, unsigned assignment)
-{
-    bdd_node* n = f.node();
-    int link = f.link_type();
-    while (!n->is_terminal()) {
-        if ((assignment >> n->var_index()) & 1u) {
-            n = n->then_node;
-        } else {
-            link *= n->else_link_type;
-            n = n->else_node;
-        }
-    }
-    return link == 1 ? 1 : 0;
-}
-
 Table table_of(bdd const& f, int n)
 {
     Table t(1u << n);

@@ -1,12 +1,12 @@
 // Truth tables as an independent oracle: a function is read by walking its
-// nodes, and random functions are built from random tables with the
-// kernel's AND, OR and NOT only.
+// nodes (truth::value), and random functions are built from random tables
+// with the kernel's AND, OR and NOT only.
 #pragma once
 
 #include <random>
 #include <vector>
 
-#include "bddpp.h"
+#include "bdd_fixtures.h"
 
 namespace truth {
 
@@ -14,8 +14,6 @@ namespace truth {
 // at order index k (0 .. n-1).
 using Table = std::vector<int>;
 
-// f's value under the assignment (one bit per order index, 0 .. n-1).
-int value(bdd const& f, unsigned assignment);
 Table table_of(bdd const& f, int n);
 
 // The OR of the minterms of the table over the first n variables.

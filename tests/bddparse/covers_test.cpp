@@ -3,11 +3,11 @@
 
 #include <sstream>
 
-#include "abc_fixture.h"
+#include "bdd_fixtures.h"
 
 namespace {
 
-class Covers : public abc_fixture {
+class Covers : public AbcManager {
 protected:
     Covers()
     {

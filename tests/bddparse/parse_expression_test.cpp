@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "abc_fixture.h"
+#include "bdd_fixtures.h"
 
 namespace {
 
-class ParseExpression : public abc_fixture {
+class ParseExpression : public AbcManager {
 public:
     bdd AND(bdd x, bdd y) { return m.Bdd_and(x, y); }
     bdd OR(bdd x, bdd y) { return m.Bdd_or(x, y); }

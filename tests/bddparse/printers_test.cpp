@@ -3,11 +3,11 @@
 
 #include <sstream>
 
-#include "abc_fixture.h"
+#include "bdd_fixtures.h"
 
 namespace {
 
-class Printers : public abc_fixture {
+class Printers : public AbcManager {
 protected:
     // The strings of the determinism report.
     String report_text(bdd f) { return m.Print_sop_to_String(" or ", " and ", "not ", "", f, 2); }

@@ -99,19 +99,8 @@ random_condition condition_generator::factor(int depth)
 table truth_table(bdd const& f, int nvars)
 {
     table t;
-    for (int m = 0; m < assignments(nvars); ++m) {
-        bdd_node* n = f.node();
-        int link = f.link_type();
-        while (n->var_id >= 0) {
-            if ((m >> n->var_id) & 1) {
-                n = n->then_node;
-            } else {
-                link *= n->else_link_type;
-                n = n->else_node;
-            }
-        }
-        t[m] = link == 1;
-    }
+    for (int m = 0; m < assignments(nvars); ++m)
+        t[m] = truth::value(f, static_cast<unsigned>(m)) == 1;
     return t;
 }
 

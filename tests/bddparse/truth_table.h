@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "bddpp.h"
+#include "bdd_fixtures.h"
 
 namespace bddtest {
 
@@ -43,8 +43,8 @@ private:
 
 table var_table(int i, int nvars);
 table all_ones(int nvars);
-// Evaluates f on every assignment by walking its nodes (variables declared
-// with New_var_last, so id = order index).
+// Evaluates f on every assignment by walking its nodes (bit i of an
+// assignment: the variable at order index i).
 table truth_table(bdd const& f, int nvars);
 table cube_table(cube const& c);
 // Every prime implicant of f, found over all 3^n cubes.

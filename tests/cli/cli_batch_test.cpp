@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "run_process.h"
+#include "scratch_dir.h"
 #include "test_charts.h"
 
 namespace {
@@ -72,16 +73,9 @@ struct Case {
 
 class CommandLineCases : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/velmor_cli_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
   void run(const Case& c) {
     SCOPED_TRACE(c.name);
-    const std::string sub = dir_ + "/" + c.name;
+    const std::string sub = dir_.file(c.name);
     ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
     for (const auto& [file, text] : c.files) {
       if (text == "<dir>") {
@@ -105,7 +99,7 @@ class CommandLineCases : public ::testing::Test {
     for (const auto& f : c.absent) EXPECT_FALSE(exists(sub + "/" + f)) << f;
   }
 
-  std::string dir_;
+  ScratchDir dir_{"velmor_cli"};
 };
 
 TEST_F(CommandLineCases, HelpVersionAndOptionErrors) {
@@ -160,10 +154,9 @@ TEST_F(CommandLineCases, WarningsWithoutDisplayGoToStandardError) {
 }
 
 TEST(CommandLine, UnreachableDisplayNeitherWaitsNorDies) {
-  char pattern[] = "/tmp/velmor_cli_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  std::ofstream(dir + "/n.vlm") << chart_without_initial;
+  const ScratchDir scratch("velmor_cli");
+  const std::string& dir = scratch.path();
+  scratch.write("n.vlm", chart_without_initial);
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";
   setenv("DISPLAY", "unreachable.invalid:97", 1);
@@ -173,7 +166,6 @@ TEST(CommandLine, UnreachableDisplayNeitherWaitsNorDies) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "reading n.vlm\ngeneration of n.strl\n");
   EXPECT_NE(r.err.find("WARNING: No initial transition found!"), std::string::npos) << r.err;
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(CommandLine, EditorRoadIsNotAvailable) {

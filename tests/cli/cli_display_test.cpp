@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "scratch_dir.h"
 #include "test_charts.h"
 #include "x_driver.h"
 
@@ -16,10 +17,9 @@ namespace {
 
 TEST(BatchWithDisplay, WarningBoxWaitsUntilDismissed) {
   if (!have_display()) GTEST_SKIP() << "no X display";
-  char pattern[] = "/tmp/velmor_cli_gui_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  std::ofstream(dir + "/n.vlm") << chart_without_initial;
+  const ScratchDir scratch("velmor_cli_gui");
+  const std::string& dir = scratch.path();
+  scratch.write("n.vlm", chart_without_initial);
   {
     Child velmor({VELMOR_EXE, dir + "/n", "-esterel"});
     const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
@@ -33,7 +33,6 @@ TEST(BatchWithDisplay, WarningBoxWaitsUntilDismissed) {
   }
   struct stat s;
   EXPECT_EQ(stat((dir + "/n.strl").c_str(), &s), 0);
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "scratch_dir.h"
 #include "x_driver.h"
 
 namespace {
@@ -39,17 +41,15 @@ class MessagesWindow : public ::testing::Test {
     if (!have_display()) GTEST_SKIP() << "no X display";
   }
   void open(const std::string& text, int width = 80) {
-    char pattern[] = "/tmp/velmor_messages_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    write_file(dir_ + "/text.in", text);
+    dir_.emplace("velmor_messages");
+    write_file(dir_->file("text.in"), text);
     write_file(out(), "old");
     // The file chooser starts in the current directory: the fresh one.
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    ASSERT_EQ(chdir(dir_->path().c_str()), 0);
     child_ = std::make_unique<Child>(
-        std::vector<std::string>{FORMS_DEMO, "messages", dir_ + "/text.in", std::to_string(width)});
+        std::vector<std::string>{FORMS_DEMO, "messages", dir_->file("text.in"), std::to_string(width)});
     ASSERT_EQ(chdir(here), 0);
     // Mapped is enough: clicks queue behind the window's first events.
     window_ = find_window("Messages");
@@ -57,9 +57,9 @@ class MessagesWindow : public ::testing::Test {
   }
   void TearDown() override {
     child_.reset();
-    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
+    dir_.reset();
   }
-  std::string out() const { return dir_ + "/out.txt"; }
+  std::string out() const { return dir_->file("out.txt"); }
 
   // Clicks "save" and picks out.txt in the chooser (OK) or cancels it;
   // returns once the chooser is gone, so the next click reaches the window.
@@ -115,7 +115,7 @@ class MessagesWindow : public ::testing::Test {
     return bands;
   }
 
-  std::string dir_;
+  std::optional<ScratchDir> dir_;
   std::unique_ptr<Child> child_;
   unsigned long window_ = 0;
 };

@@ -1,15 +1,13 @@
 #include "chart_fixture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "fig_reader.h"
 #include "message_sink.h"
+#include "scratch_dir.h"
 
 namespace gentest {
 
@@ -47,26 +45,11 @@ void ChartBuilder::local(const String& n, const String& t) {
     chart->add_fin_local(vlm_declaration_variables(t, n));
 }
 
-namespace {
-// Every directory handed out is removed when the test program ends.
-struct TempDirs {
-    std::vector<std::filesystem::path> made;
-    ~TempDirs() {
-        std::error_code ec;
-        for (const auto& d : made) std::filesystem::remove_all(d, ec);
-    }
-};
-}  // namespace
-
 std::string temp_dir() {
-    static TempDirs dirs;
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::path(::testing::TempDir()) /
-               ("velmor_gen_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    dirs.made.push_back(dir);
-    return dir.string();
+    // Every directory handed out is removed when the test program ends.
+    static std::vector<std::unique_ptr<ScratchDir>> dirs;
+    dirs.push_back(std::make_unique<ScratchDir>("velmor_gen"));
+    return dirs.back()->path();
 }
 
 std::string read_file(const std::string& path) {

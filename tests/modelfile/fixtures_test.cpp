@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "modelfile_helpers.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ struct Charge {
 };
 
 Charge charge(const std::string& name) {
-    Dossier d("fixture_" + name);
-    const std::string path = d.path(name);
+    ScratchDir d("velmor_fixture_" + name);
+    const std::string path = d.file(name);
     ecrit_fichier(path, contenu(fixture(name)));
     Capture out(std::cout);
     Capture err(std::cerr);

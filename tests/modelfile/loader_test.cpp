@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "modelfile_helpers.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -27,26 +28,26 @@ Chargement charge(const std::string& path) {
 }
 
 TEST(VlmLoader, MissingFileDirectoryAndUnreadableFile) {
-    Dossier d("loader_missing");
-    std::filesystem::create_directory(d.path("dir.vlm"));
-    ecrit_fichier(d.path("locked.vlm"), fichier_complet());
-    std::filesystem::permissions(d.path("locked.vlm"), std::filesystem::perms::none);
-    const bool root_reads_anything = static_cast<bool>(std::ifstream(d.path("locked.vlm")));
+    ScratchDir d("velmor_loader_missing");
+    std::filesystem::create_directory(d.file("dir.vlm"));
+    ecrit_fichier(d.file("locked.vlm"), fichier_complet());
+    std::filesystem::permissions(d.file("locked.vlm"), std::filesystem::perms::none);
+    const bool root_reads_anything = static_cast<bool>(std::ifstream(d.file("locked.vlm")));
     for (const char* name : {"x.vlm", "dir.vlm", "locked.vlm"}) {
         if (std::string(name) == "locked.vlm" && root_reads_anything) continue;
         SCOPED_TRACE(name);
-        Chargement c = charge(d.path(name));
+        Chargement c = charge(d.file(name));
         EXPECT_FALSE(c.chart);
-        EXPECT_EQ(c.out, "reading " + d.path(name) + "\n");
+        EXPECT_EQ(c.out, "reading " + d.file(name) + "\n");
         EXPECT_EQ(c.err, "FILE NOT FOUND !\n");
-        EXPECT_TRUE(std::filesystem::exists(d.path(std::string(name) + ".log")));
-        EXPECT_EQ(contenu(d.path(std::string(name) + ".log")), "");
+        EXPECT_TRUE(std::filesystem::exists(d.file(std::string(name) + ".log")));
+        EXPECT_EQ(contenu(d.file(std::string(name) + ".log")), "");
     }
 }
 
 TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
-    Dossier d("loader_trace");
-    const std::string path = d.path("m.vlm");
+    ScratchDir d("velmor_loader_trace");
+    const std::string path = d.file("m.vlm");
     std::string texte = fichier_complet();
     texte.insert(texte.find("Input:"), "#");
     ecrit_fichier(path, texte);
@@ -64,8 +65,8 @@ TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
 }
 
 TEST(VlmLoader, RejectedFileReportsAndHandsOutNothing) {
-    Dossier d("loader_reject");
-    const std::string path = d.path("bad.vlm");
+    ScratchDir d("velmor_loader_reject");
+    const std::string path = d.file("bad.vlm");
     ecrit_fichier(path, fichier_complet("synccharts_model:", "NS: \"A\" 1 ;"));
     Chargement c = charge(path);
     EXPECT_FALSE(c.chart);

@@ -1,6 +1,5 @@
 #include "modelfile_helpers.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -33,19 +32,6 @@ std::string fichier_complet(const std::string& model_keyword, const std::string&
         s += std::string(k) + "\n;\n\n";
     s += "Star:\n" + star + ";\n\nTransition:\n" + transition + ";\n";
     return s;
-}
-
-Dossier::Dossier(const std::string& name)
-    : dir_(std::string(VELMOR_BINARY_DIR) + "/modelfile_scratch/" + name) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-}
-
-Dossier::~Dossier() {
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(dir_, ec);
 }
 
 std::string contenu(const std::string& path) {

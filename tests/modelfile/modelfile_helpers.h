@@ -1,5 +1,5 @@
 // Shared by the model-file tests: reading a text with its trace and
-// diagnostics, writing a chart to a text, and a scratch directory.
+// diagnostics, and writing a chart to a text.
 #pragma once
 
 #include <memory>
@@ -34,18 +34,6 @@ std::string ecris(vlm_tpen_fichier& chart, const std::string& module_name);
 // writes them; `star` and `transition` replace the bodies of the last two.
 std::string fichier_complet(const std::string& model_keyword = "synccharts_model:",
                             const std::string& star = "", const std::string& transition = "");
-
-// A fresh empty directory under the build tree, removed at destruction.
-class Dossier {
-public:
-    explicit Dossier(const std::string& name);
-    ~Dossier();
-    std::string path(const std::string& file) const { return dir_ + "/" + file; }
-    const std::string& dir() const { return dir_; }
-
-private:
-    std::string dir_;
-};
 
 std::string contenu(const std::string& path);  // "" when missing
 void ecrit_fichier(const std::string& path, const std::string& text);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "modelfile_helpers.h"
+#include "scratch_dir.h"
 #include "vlm_writer_format.h"
 
 namespace {
@@ -157,8 +158,8 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
         {"condition", [](vlm_tpen_fichier& c) { c.add_fin_transition(transition(-1, -1, 1, {}, 0, 0, 0, "\"", {})); },
          "transition 0 condition: contains '\"'"},
     };
-    Dossier d("writer_limits");
-    const std::string path = d.path("good.vlm");
+    ScratchDir d("velmor_writer_limits");
+    const std::string path = d.file("good.vlm");
     ecrit_fichier(path, "good content\n");
     for (const Limite& l : cases) {
         SCOPED_TRACE(l.name);
@@ -175,23 +176,23 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
     String why = "unchanged";
     EXPECT_FALSE(c.put_vlm(path, "12", &why));
     EXPECT_EQ(why, "module name: \"12\" is not a word (letters, digits and '_', not digits alone)");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.dir()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.path()), {}), 1);
 }
 
 TEST(VlmWriter, WritesTheWholeFileOrReportsWhy) {
-    Dossier d("writer_files");
+    ScratchDir d("velmor_writer_files");
     vlm_tpen_fichier c;
     c.select_modele(0);
     c.add_fin_etat(etat("A", 1, 2));
     String why = "stale";
-    ASSERT_TRUE(c.put_vlm(d.path("m.vlm"), "counter", &why));
+    ASSERT_TRUE(c.put_vlm(d.file("m.vlm"), "counter", &why));
     EXPECT_EQ(why, "");
-    EXPECT_EQ(contenu(d.path("m.vlm")), ecris(c, "counter"));
-    EXPECT_EQ(contenu(d.path("m.vlm")).substr(0, 34), "Name: counter : basic_model:;\n\nTyp");
+    EXPECT_EQ(contenu(d.file("m.vlm")), ecris(c, "counter"));
+    EXPECT_EQ(contenu(d.file("m.vlm")).substr(0, 34), "Name: counter : basic_model:;\n\nTyp");
 
-    EXPECT_FALSE(c.put_vlm(d.path("missing/m.vlm"), "counter", &why));
+    EXPECT_FALSE(c.put_vlm(d.file("missing/m.vlm"), "counter", &why));
     EXPECT_NE(why, "");
-    EXPECT_FALSE(std::filesystem::exists(d.path("missing")));
+    EXPECT_FALSE(std::filesystem::exists(d.file("missing")));
 }
 
 }  // namespace

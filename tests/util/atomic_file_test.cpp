@@ -11,23 +11,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "scratch_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class AtomicFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("velmor_atomic_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    target = (dir / "chart.vlm").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
-    fs::remove_all(dir, ec);
-  }
+  void SetUp() override { target = (dir / "chart.vlm").string(); }
   static std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -38,7 +30,8 @@ class AtomicFile : public testing::Test {
   int entries() const {
     return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
   }
-  fs::path dir;
+  ScratchDir scratch{"velmor_atomic"};
+  fs::path dir = scratch.path();
   std::string target;
 };
 
