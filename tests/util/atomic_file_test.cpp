@@ -110,15 +110,17 @@ TEST_F(AtomicFile, ReadOnlyTargetIsReportedAndKept) {
 }
 
 TEST_F(AtomicFile, UnwritableDirectoryIsReportedAndTouchesNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
   write_plain("good");
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  velmor::AtomicFile f(target);
-  EXPECT_FALSE(f.is_open());
-  EXPECT_FALSE(f.error().empty());
-  EXPECT_FALSE(f.commit());
+  ASSERT_EQ(chmod(target.c_str(), 0666), 0);  // only the directory refuses
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  const std::string path = target;
+  EXPECT_TRUE(as_plain_user([&path] {
+    velmor::AtomicFile f(path);
+    return !f.is_open() && !f.error().empty() && !f.commit();
+  }));
   fs::permissions(dir, fs::perms::owner_all);
   EXPECT_EQ(read(target), "good");
+  EXPECT_EQ(entries(), 1);
 }
 
 TEST_F(AtomicFile, MissingDirectoryIsReported) {
