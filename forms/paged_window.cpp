@@ -54,7 +54,7 @@ OFD_afficheur::OFD_afficheur(Fl_Window* parent_window, int english_labels)
     text_button = add_button(660, 430, 100, 50, english ? "text file" : "fichier texte");
     page_input = fl_add_input(FL_NORMAL_INPUT, 150, 445, 40, 20, "");
     go_button = add_button(190, 445, 20, 20, "");
-    fl_end_form();
+    window->end();  // coordinates are top-down: not flipped as fl_end_form would
 }
 
 OFD_afficheur::~OFD_afficheur() = default;

@@ -18,7 +18,7 @@ OFD_simulator_input::OFD_simulator_input(int h) {
         window = own_window.get();
         fl_add_box(FL_FLAT_BOX, 0, 0, 400, h, "");
         build(0, h);
-        fl_end_form();
+        window->end();  // coordinates are top-down: not flipped as fl_end_form would
     }
     fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, "Inputs Pannel");
 }

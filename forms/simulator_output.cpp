@@ -27,7 +27,7 @@ OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
         plus_button = add_button(70, h - 30, 20, 20, "+");
         minus_button = add_button(30, h - 30, 20, 20, "-");
         build(h);
-        fl_end_form();
+        window->end();  // coordinates are top-down: not flipped as fl_end_form would
     }
     fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, title.c_str());
 }

@@ -31,7 +31,7 @@ OFD_wait_form::OFD_wait_form(const String& message) {
         text->align(FL_ALIGN_INSIDE);
         text->labelsize(FL_NORMAL_SIZE);
         text->copy_label(velmor::literal_label(message).c_str());
-        fl_end_form();
+        window->end();  // coordinates are top-down: not flipped as fl_end_form would
     }
     fl_show_form(window.get(), FL_PLACE_MOUSE, FL_TRANSIENT, "travail en cours ...");
     // The task that follows takes no events: the window is drawn now, once
