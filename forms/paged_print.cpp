@@ -45,8 +45,9 @@ namespace {
 
 using Marks = OFD_afficheur_filtre_impression::Marks;
 
-// The PDF is built in memory so that every offset and stream length is the
-// real one: page j is object 10 + 2j, its content stream 11 + 2j.
+// The PDF is written as it goes, counting its bytes, so that every offset
+// and stream length is the real one; only the current page's content is
+// held. Page j is object 10 + 2j, its content stream 11 + 2j.
 class PdfMarks : public Marks {
 public:
     PdfMarks(std::ostream& out, int pages, int top) : out_(out), pages_(pages), top_(top) {
@@ -75,36 +76,39 @@ public:
     void end() override { end_pdf(); }
 
 private:
+    void emit(const std::string& text) {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        written_ += text.size();
+    }
     void object(int n) {
-        offsets_[static_cast<size_t>(n)] = doc_.size();
-        doc_ += num(n) + " 0 obj\n";
+        offsets_[static_cast<size_t>(n)] = written_;
+        emit(num(n) + " 0 obj\n");
     }
 
     void begin_pdf() {
-        doc_ = "%PDF-1.4\n";
+        emit("%PDF-1.4\n");
         object(1);
-        doc_ += "  << /Type /Catalog\n     /Outlines 2 0 R\n     /Pages 3 0 R\n  >>\nendobj\n\n";
+        emit("  << /Type /Catalog\n     /Outlines 2 0 R\n     /Pages 3 0 R\n  >>\nendobj\n\n");
         object(2);
-        doc_ += "  << /Type /Outlines\n     /Count 0\n  >>\nendobj\n\n";
+        emit("  << /Type /Outlines\n     /Count 0\n  >>\nendobj\n\n");
         object(3);
-        doc_ += "  << /Type /Pages\n     /Kids [\n";
-        for (int j = 0; j < pages_; ++j) doc_ += (j ? "         " : "") + num(10 + 2 * j) + " 0 R\n";
-        doc_ += "         ]\n     /Count " + num(pages_) + "\n  >>\nendobj\n\n";
+        emit("  << /Type /Pages\n     /Kids [\n");
+        for (int j = 0; j < pages_; ++j) emit((j ? "         " : "") + num(10 + 2 * j) + " 0 R\n");
+        emit("         ]\n     /Count " + num(pages_) + "\n  >>\nendobj\n\n");
         object(4);
-        doc_ += "   [/PDF /Text]\nendobj\n\n";
+        emit("   [/PDF /Text]\nendobj\n\n");
         object(5);
-        doc_ +=
-            "  << /Type /Font\n     /Subtype /Type1\n     /Name /F1\n     /BaseFont /Times-Roman\n"
-            "     /Encoding /WinAnsiEncoding\n  >>\nendobj\n\n";
+        emit("  << /Type /Font\n     /Subtype /Type1\n     /Name /F1\n     /BaseFont /Times-Roman\n"
+             "     /Encoding /WinAnsiEncoding\n  >>\nendobj\n\n");
         page_objects(0);
     }
 
     void page_objects(int j) {
         object(10 + 2 * j);
-        doc_ += "  << /Type /Page\n     /Parent 3 0 R\n     /MediaBox [0 0 612 792]\n     /Contents " +
-                num(11 + 2 * j) +
-                " 0 R\n     /Resources << /ProcSet 4 0 R\n                   /Font << /F1 5 0 R >>\n"
-                "                >>\n  >>\nendobj\n\n";
+        emit("  << /Type /Page\n     /Parent 3 0 R\n     /MediaBox [0 0 612 792]\n     /Contents " +
+             num(11 + 2 * j) +
+             " 0 R\n     /Resources << /ProcSet 4 0 R\n                   /Font << /F1 5 0 R >>\n"
+             "                >>\n  >>\nendobj\n\n");
         content_.clear();
     }
 
@@ -113,15 +117,17 @@ private:
     void end_stream() {
         object(11 + 2 * pages_done_);
         const size_t length = content_.empty() ? 0 : content_.size() - 1;
-        doc_ += "  << /Length " + num(static_cast<long long>(length)) + " >>\nstream\n" + content_ +
-                "endstream\nendobj\n\n";
+        emit("  << /Length " + num(static_cast<long long>(length)) + " >>\nstream\n");
+        emit(content_);
+        emit("endstream\nendobj\n\n");
+        content_.clear();
     }
 
     void end_pdf() {
         end_stream();
-        const size_t xref = doc_.size();
+        const size_t xref = written_;
         const int size = static_cast<int>(offsets_.size());
-        doc_ += "xref\n0 " + num(size) + "\n";
+        emit("xref\n0 " + num(size) + "\n");
         // Numbers 6 to 9 are not used: they stay on the free list.
         char entry[32];
         for (int n = 0; n < size; ++n) {
@@ -132,18 +138,17 @@ private:
                 std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
                               static_cast<unsigned long long>(offsets_[static_cast<size_t>(n)]));
             }
-            doc_ += entry;
+            emit(entry);
         }
-        doc_ += "\ntrailer\n  << /Size " + num(size) + "\n     /Root 1 0 R\n  >>\nstartxref\n" +
-                num(static_cast<long long>(xref)) + "\n%%EOF\n";
-        out_.write(doc_.data(), static_cast<std::streamsize>(doc_.size()));
+        emit("\ntrailer\n  << /Size " + num(size) + "\n     /Root 1 0 R\n  >>\nstartxref\n" +
+             num(static_cast<long long>(xref)) + "\n%%EOF\n");
     }
 
     std::ostream& out_;
     int pages_;
     int top_;
     int pages_done_ = 0;
-    std::string doc_;
+    size_t written_ = 0;
     std::string content_;
     std::vector<size_t> offsets_;
 };

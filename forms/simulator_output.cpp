@@ -29,7 +29,9 @@ OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
         build(h);
         window->end();  // coordinates are top-down: not flipped as fl_end_form would
     }
-    fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, title.c_str());
+    // The window keeps its own copy of the title, which may be a temporary.
+    window->copy_label(title.c_str());
+    fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, window->label());
 }
 
 OFD_simulator_output::OFD_simulator_output(Fl_Window* given, int offset, int h, const String& name)
