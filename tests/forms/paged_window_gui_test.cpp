@@ -141,6 +141,18 @@ TEST_F(PagedWindow, TextFileThenMessage) {
     cancel();
 }
 
+// A "tmp.txt" that cannot be replaced (here a folder) is reported in a
+// message box and left as it was.
+TEST_F(PagedWindow, UnwritableTextFileIsReported) {
+    fs::create_directory(dir_.file("tmp.txt"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    press(text_x, text_y);
+    ASSERT_NO_FATAL_FAILURE(dismiss_message());
+    EXPECT_TRUE(fs::is_directory(dir_.file("tmp.txt")));
+    EXPECT_TRUE(fs::is_empty(dir_.file("tmp.txt")));
+    cancel();
+}
+
 TEST_F(PagedWindow, PdfFileWithoutViewer) {
     ASSERT_NO_FATAL_FAILURE(open());
     press(pdf_x, pdf_y);
