@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -196,6 +197,24 @@ TEST_F(PagedWindow, ViewerThatCannotStartIsReported) {
     press(pdf_x, pdf_y);
     ASSERT_NO_FATAL_FAILURE(dismiss_message());
     cancel();
+}
+
+// The PostScript viewer is "ghostview" found on the PATH, given "tmp.ps",
+// which is removed once it ends.
+TEST_F(PagedWindow, PostScriptViewerThenRemoval) {
+    dir_.write("ghostview", "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp && cp \"$1\" seen.ps && mv args.tmp args.txt\n");
+    fs::permissions(dir_.file("ghostview"), fs::perms::owner_all);
+    dir_.write("tmp.ps", "%!PS\n");
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    setenv("PATH", (dir_.path() + ":" + saved).c_str(), 1);
+    run_ = std::make_unique<PanelsRun>(std::vector<std::string>{"ps"}, dir_);
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
+    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(read_file(dir_.file("args.txt")), "tmp.ps\n");
+    EXPECT_EQ(read_file(dir_.file("seen.ps")), "%!PS\n");
+    EXPECT_FALSE(fs::exists(dir_.file("tmp.ps")));
 }
 
 TEST_F(PagedWindow, ClosingTheWindowEndsIt) {

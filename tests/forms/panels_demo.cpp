@@ -3,6 +3,7 @@
 // "window <X id> <width> <height>" for every window it shows, and what the
 // panels hand back, one line each:
 //   panels_demo pages FILE ENGLISH TITLE VIEWER   the paged window on FILE's lines; "done"
+//   panels_demo ps                 the paged window's PostScript viewer on "tmp.ps"; "done"
 //   panels_demo wait MESSAGE       the wait window, taking no events until the file "hide"
 //                                  exists; "hidden"; ends when the file "quit" exists
 //   panels_demo input H V...       an input panel with one signal per value, set by eval;
@@ -79,6 +80,12 @@ int main(int argc, char** argv) {
         parent.show();
         OFD_afficheur window(&parent, std::atoi(argv[3]));
         window.activation(read_lines(argv[2]), argv[4], argv[5]);
+        std::cout << "done" << std::endl;
+        return 0;
+    }
+    if (mode == "ps" && argc == 2) {
+        OFD_afficheur window(nullptr, 1);
+        window.imprime_tmp_ps();
         std::cout << "done" << std::endl;
         return 0;
     }
