@@ -1,8 +1,6 @@
 #include "paged_outputs.h"
 
 #include "atomic_file.h"
-#include "paged_filters.h"
-#include "paged_print.h"
 
 namespace velmor::paged {
 
@@ -23,14 +21,12 @@ bool write_file(const String& path, String& error, Write write) {
 }
 }  // namespace
 
-bool write_text_file(const String& path, const String* lines, int count, String& error) {
-    return write_file(path, error,
-                      [&](std::ostream& out) { OFD_afficheur_filtre_texte(lines, count).imprime(out); });
+bool write_text_file(const String& path, const OFD_afficheur_filtre_texte& filter, String& error) {
+    return write_file(path, error, [&](std::ostream& out) { filter.imprime(out); });
 }
 
-bool write_pdf_file(const String& path, const String* lines, int count, String& error) {
-    return write_file(path, error,
-                      [&](std::ostream& out) { OFD_afficheur_filtre_impression(lines, count).imprime_pdf(out); });
+bool write_pdf_file(const String& path, OFD_afficheur_filtre_impression& filter, String& error) {
+    return write_file(path, error, [&](std::ostream& out) { filter.imprime_pdf(out); });
 }
 
 String generation_message(bool english, const String& file) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "form_building.h"
 #include "formspp.h"
 #include "g_time.h"
 #include "paged_outputs.h"
@@ -11,30 +12,11 @@
 
 using namespace velmor::paged;
 
-namespace {
-
-Fl_Widget* add_button(int x, int y, int w, int h, const char* label) {
-    Fl_Widget* button = fl_add_button(FL_NORMAL_BUTTON, x, y, w, h, label);
-    button->labelfont(8);
-    button->labelsize(12);
-    return button;
-}
-
-// Builds a top-level form even when the caller has a group open.
-class TopLevelForm {
-public:
-    TopLevelForm() : saved_(Fl_Group::current()) { Fl_Group::current(nullptr); }
-    ~TopLevelForm() { Fl_Group::current(saved_); }
-
-private:
-    Fl_Group* saved_;
-};
-
-}  // namespace
+using velmor::forms_build::add_button;
 
 OFD_afficheur::OFD_afficheur(Fl_Window* parent_window, int english_labels)
     : english(english_labels), parent(parent_window) {
-    TopLevelForm top;
+    velmor::forms_build::Building top(nullptr);
     window.reset(fl_bgn_form(FL_NO_BOX, 820, 500));
     fl_add_box(FL_UP_BOX, 0, 0, 820, 500, "");
     browser = fl_add_browser(FL_HOLD_BROWSER, 10, 50, 800, 370, "");
@@ -134,7 +116,7 @@ void OFD_afficheur::show_message(const String& text) { fl_show_Smessages(text); 
 
 void OFD_afficheur::fichier_texte() {
     String error;
-    if (write_text_file("tmp.txt", lines.data(), static_cast<int>(lines.size()), error))
+    if (write_text_file("tmp.txt", *text_filter, error))
         show_message(generation_message(english, "tmp.txt"));
     else
         show_message(write_failure_message(english, "tmp.txt", error));
@@ -146,7 +128,7 @@ void OFD_afficheur::fichier_pdf() {
         return;
     }
     String error;
-    if (write_pdf_file("tmp.pdf", lines.data(), static_cast<int>(lines.size()), error))
+    if (write_pdf_file("tmp.pdf", *print_filter, error))
         show_message(generation_message(english, "tmp.pdf"));
     else
         show_message(write_failure_message(english, "tmp.pdf", error));
@@ -161,7 +143,7 @@ void OFD_afficheur::imprime_tmp_pdf() {
     }
     const String path = folder.path() + "/tmp.pdf";
     String error;
-    if (!write_pdf_file(path, lines.data(), static_cast<int>(lines.size()), error)) {
+    if (!write_pdf_file(path, *print_filter, error)) {
         show_message(write_failure_message(english, "tmp.pdf", error));
         return;
     }

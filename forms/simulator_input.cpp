@@ -7,13 +7,13 @@
 #include "g_time.h"
 #include "simulator_logic.h"
 #include "simulator_panels.h"
-#include "simulator_panels_common.h"
+#include "form_building.h"
 
-using velmor::panels::add_button;
+using velmor::forms_build::add_button;
 
 OFD_simulator_input::OFD_simulator_input(int h) {
     {
-        velmor::panels::Building top(nullptr);
+        velmor::forms_build::Building top(nullptr);
         own_window.reset(fl_bgn_form(FL_NO_BOX, 400, h));
         window = own_window.get();
         fl_add_box(FL_FLAT_BOX, 0, 0, 400, h, "");
@@ -24,9 +24,9 @@ OFD_simulator_input::OFD_simulator_input(int h) {
 }
 
 OFD_simulator_input::OFD_simulator_input(Fl_Window* given, int x, int h) : window(given) {
-    velmor::panels::Building into(window);
+    velmor::forms_build::Building into(window);
     build(x, h);
-    widgets = velmor::panels::Building::added(window, into.first());
+    widgets = velmor::forms_build::Building::added(window, into.first());
 }
 
 void OFD_simulator_input::build(int x, int h) {
@@ -44,7 +44,7 @@ void OFD_simulator_input::build(int x, int h) {
 
 OFD_simulator_input::~OFD_simulator_input() {
     fl_hide_form(window);
-    if (!own_window) velmor::panels::delete_widgets(window, widgets);
+    if (!own_window) velmor::forms_build::delete_widgets(window, widgets);
 }
 
 void OFD_simulator_input::add(const String& name) {

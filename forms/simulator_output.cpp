@@ -8,10 +8,10 @@
 #include "formspp.h"
 #include "simulator_logic.h"
 #include "simulator_panels.h"
-#include "simulator_panels_common.h"
+#include "form_building.h"
 
 using namespace velmor::simulator;
-using velmor::panels::add_button;
+using velmor::forms_build::add_button;
 
 namespace {
 void next_page_cb(Fl_Widget*, void* panel) { static_cast<OFD_simulator_output*>(panel)->next_page(); }
@@ -20,7 +20,7 @@ void previous_page_cb(Fl_Widget*, void* panel) { static_cast<OFD_simulator_outpu
 
 OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
     {
-        velmor::panels::Building top(nullptr);
+        velmor::forms_build::Building top(nullptr);
         own_window.reset(fl_bgn_form(FL_NO_BOX, 240, h));
         window = own_window.get();
         fl_add_box(FL_FLAT_BOX, 0, 0, 240, h, "");
@@ -36,12 +36,12 @@ OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
 
 OFD_simulator_output::OFD_simulator_output(Fl_Window* given, int offset, int h, const String& name)
     : window(given), x(offset) {
-    velmor::panels::Building into(window);
+    velmor::forms_build::Building into(window);
     fl_add_Stext(FL_NO_BOX, x + 80, 10, 40, 20, name);
     plus_button = add_button(x + 150, h - 30, 20, 20, "+");
     minus_button = add_button(x + 70, h - 30, 20, 20, "-");
     build(h);
-    widgets = velmor::panels::Building::added(window, into.first());
+    widgets = velmor::forms_build::Building::added(window, into.first());
 }
 
 void OFD_simulator_output::build(int h) {
@@ -64,7 +64,7 @@ OFD_simulator_output::~OFD_simulator_output() {
     fl_hide_form(window);
     // The buttons call back into this panel: in a caller's window they go
     // with it.
-    if (!own_window) velmor::panels::delete_widgets(window, widgets);
+    if (!own_window) velmor::forms_build::delete_widgets(window, widgets);
 }
 
 void OFD_simulator_output::add(const String& name) {

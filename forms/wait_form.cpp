@@ -6,7 +6,7 @@
 
 #include "forms_text.h"
 #include "simulator_panels.h"
-#include "simulator_panels_common.h"
+#include "form_building.h"
 
 namespace {
 // The window's background box; it tells when the window was first drawn.
@@ -24,7 +24,7 @@ public:
 OFD_wait_form::OFD_wait_form(const String& message) {
     BackgroundBox* background = nullptr;
     {
-        velmor::panels::Building top(nullptr);
+        velmor::forms_build::Building top(nullptr);
         window.reset(fl_bgn_form(FL_NO_BOX, 600, 60));
         background = new BackgroundBox(600, 60);
         text = fl_add_text(FL_NO_BOX, 10, 10, 580, 40, "");

@@ -105,8 +105,8 @@ protected:
     String write_pdf(const std::vector<String>& lines) {
         const String path = dir.file("tmp.pdf");
         String error;
-        EXPECT_TRUE(velmor::paged::write_pdf_file(path, lines.data(), static_cast<int>(lines.size()), error))
-            << error;
+        OFD_afficheur_filtre_impression filter(lines.data(), static_cast<int>(lines.size()));
+        EXPECT_TRUE(velmor::paged::write_pdf_file(path, filter, error)) << error;
         return path;
     }
     static ProcessResult run(const std::vector<std::string>& argv) { return run_process(argv, "", {}, 60); }
@@ -224,9 +224,10 @@ TEST_F(PagedPrintTools, UnwritableFileIsReportedAndKeepsNothingHalfWritten) {
     std::filesystem::create_directory(dir.file("tmp.pdf"));
     const std::vector<String> lines = {"x"};
     String error;
-    EXPECT_FALSE(velmor::paged::write_pdf_file(dir.file("tmp.pdf"), lines.data(), 1, error));
+    OFD_afficheur_filtre_impression print(lines.data(), 1);
+    EXPECT_FALSE(velmor::paged::write_pdf_file(dir.file("tmp.pdf"), print, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(velmor::paged::write_text_file(dir.file("tmp.pdf"), lines.data(), 1, error));
+    EXPECT_FALSE(velmor::paged::write_text_file(dir.file("tmp.pdf"), OFD_afficheur_filtre_texte(lines.data(), 1), error));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("tmp.pdf")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }

@@ -1,13 +1,14 @@
-// Construction helpers shared by the wait window and the simulator panels.
+// Construction helpers of the paged window, the wait window and the
+// simulator panels.
 #pragma once
 
 #include <FL/forms.H>
 
 #include <vector>
 
-namespace velmor::panels {
+namespace velmor::forms_build {
 
-// A normal Forms button in the panels' label font and size.
+// A normal Forms button in these windows' label font and size.
 inline Fl_Widget* add_button(int x, int y, int w, int h, const char* label) {
     Fl_Widget* button = fl_add_button(FL_NORMAL_BUTTON, x, y, w, h, label);
     button->labelfont(8);
@@ -47,4 +48,4 @@ inline void delete_widgets(Fl_Window* window, std::vector<Fl_Widget*>& widgets) 
     window->redraw();
 }
 
-}  // namespace velmor::panels
+}  // namespace velmor::forms_build
