@@ -206,13 +206,13 @@ vlm_declaration_pres* vlm_pre(String* prename, String* actualname, String* initi
 void vlm_installe_etats(vlm_etats* etats, int g, int a, const char* text) {
     auto e = possede(etats);
     vlm_trace(g, a, text);
-    pvlm_parser->result->parse_etats(e.get());
+    pvlm_parser->result->parse_etats(std::move(*e));
 }
 
 void vlm_installe_transitions(vlm_transitions* transitions, int g, int a, const char* text) {
     auto t = possede(transitions);
     vlm_trace(g, a, text);
-    pvlm_parser->result->parse_transitions(t.get());
+    pvlm_parser->result->parse_transitions(std::move(*t));
 }
 
 void vlm_encapsulation(int g, int a, const char* text) {
