@@ -12,6 +12,7 @@
 #include <iostream>
 #include <new>
 
+#include "fd_streambuf.h"
 #include "pending_files.h"
 
 namespace velmor {
@@ -59,12 +60,15 @@ void on_uncaught_exception() {
     _exit(1);
 }
 
+// Standard output goes through a buffer that keeps the cause of its first
+// failed write. Never destroyed: the stream may be flushed until the end.
+FdStreambuf* standard_output = nullptr;
+
 extern "C" void at_exit() {
     remove_pending_files();
     std::cout.flush();
-    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
-    if (!failed) return;
-    const int error = errno;
+    const int error = standard_output ? standard_output->error() : 0;
+    if (error == 0 && std::cout) return;
     say("velmor: cannot write the standard output: ");
     say(error ? std::strerror(error) : "write error");
     say("\n");
@@ -85,6 +89,9 @@ void guard_process() {
         if (sigaction(sig, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
         sigaction(sig, &action, nullptr);
     }
+    standard_output = new FdStreambuf;
+    standard_output->attach(1);
+    std::cout.rdbuf(standard_output);
     std::set_terminate(on_uncaught_exception);
     std::atexit(at_exit);
 }
