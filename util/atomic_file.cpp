@@ -81,27 +81,39 @@ void AtomicFile::fail(const std::string& why) {
 }
 
 AtomicFile::AtomicFile(const std::string& target) {
-  if (!follow_links(target, target_)) {
-    fail(std::strerror(errno));
+  struct stat st;
+  if (stat(target.c_str(), &st) != 0) {
+    // Nothing there yet (a missing file or a dangling link): create what a
+    // plain open would create. Any other cause (a loop) is the error.
+    if (errno != ENOENT || !follow_links(target, target_)) {
+      fail(std::strerror(errno));
+      return;
+    }
+    open_temporary(nullptr);
     return;
   }
-  struct stat st;
-  const bool exists = stat(target_.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) {
+  if (S_ISDIR(st.st_mode)) {
     fail(std::strerror(EISDIR));
     return;
   }
   // A plain write into a file the user may not write fails; so does this one,
   // rather than quietly replacing a protected file through its directory.
-  if (exists && access(target_.c_str(), W_OK) != 0) {
+  if (access(target.c_str(), W_OK) != 0) {
     fail(std::strerror(errno));
     return;
   }
-  if (exists && !S_ISREG(st.st_mode)) {
+  if (!S_ISREG(st.st_mode)) {
+    // Opened through the links as given: the kernel follows those a path
+    // cannot name (a pipe behind /dev/stdout).
+    target_ = target;
     open_direct();
     return;
   }
-  open_temporary(exists ? &st : nullptr);
+  if (!follow_links(target, target_)) {
+    fail(std::strerror(errno));
+    return;
+  }
+  open_temporary(&st);
 }
 
 void AtomicFile::open_direct() {

@@ -199,10 +199,6 @@ TEST_F(ParseExpression, EachParseTakesTheGlobalParserAndLeavesNoDanglingOne)
     EXPECT_EQ(p.bddexpression(), AND(b, c));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ParseExpression, LongConditionsAreScannedInLinearTime)
 {
     // The lexer once copied the rest of the text for every token: 40 KB took

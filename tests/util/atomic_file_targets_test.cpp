@@ -195,4 +195,21 @@ TEST(AtomicFileTargets, ReadOnlyFolderIsNamedAsTheCause) {
     ASSERT_EQ(chmod(d.path().c_str(), 0755), 0);
 }
 
+TEST(AtomicFileTargets, PipeBehindAProcLinkGetsTheBytes) {
+    // As /dev/stdout does when the output is a pipe: the link names no path.
+    ScratchDir d("velmor_atomic_pipe");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const std::string link = d.file("m.le");
+    ASSERT_EQ(symlink(("/proc/self/fd/" + std::to_string(fds[1])).c_str(), link.c_str()), 0);
+    std::string why;
+    EXPECT_TRUE(write(link, "through the pipe", &why)) << why;
+    close(fds[1]);
+    char buf[64] = {};
+    EXPECT_EQ(::read(fds[0], buf, sizeof buf - 1), 16);
+    close(fds[0]);
+    EXPECT_STREQ(buf, "through the pipe");
+    EXPECT_EQ(others(d, {"m.le"}), std::vector<std::string>{});
+}
+
 }  // namespace
