@@ -180,6 +180,7 @@ TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
         const pid_t pid = fork();
         if (pid == 0) {
             if (chdir(d.path().c_str()) != 0) _exit(127);
+            unsetenv("DISPLAY");  // a warning box would wait for a click
             const int null = ::open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
