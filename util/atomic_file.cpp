@@ -46,6 +46,13 @@ bool follow_links(const std::string& path, std::string& end) {
   return false;
 }
 
+// The folder as the user knows it: the working folder rather than ".".
+std::string folder_name(const std::string& dir) {
+  if (dir != ".") return dir;
+  char buf[PATH_MAX];
+  return getcwd(buf, sizeof buf) ? std::string(buf) : dir;
+}
+
 mode_t creation_mode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -135,7 +142,7 @@ void AtomicFile::open_temporary(const struct stat* existing) {
   if (fd < 0) {
     const int why = errno;
     if (why == EACCES || why == EPERM || why == EROFS)
-      fail("the folder " + directory_of(target_) + " cannot be written: " + std::strerror(why));
+      fail("the folder " + folder_name(directory_of(target_)) + " cannot be written: " + std::strerror(why));
     else
       fail(std::strerror(why));
     return;

@@ -139,6 +139,24 @@ TEST(HostileInput, FailedStandardOutputIsReported) {
     }
 }
 
+TEST(HostileInput, ReadOnlyFolderIsNamedAsTheCause) {
+    ScratchDir d("velmor_hostile_rofolder");
+    ASSERT_EQ(chmod(d.path().c_str(), 0755), 0);
+    fs::create_directory(d.file("ro"));
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("ro/m.vlm"));
+    ASSERT_EQ(chmod(d.file("ro").c_str(), 0555), 0);
+    // Root writes anywhere: the run then drops to an unprivileged user.
+    const std::string as_user = geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups " : "exec ";
+    const ProcessResult r = shell(d, "cd ro && " + as_user + "\"$V\" m -esterel");
+    ASSERT_EQ(chmod(d.file("ro").c_str(), 0755), 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("generation of m.strl failed: cannot write m.strl: the folder " +
+                         fs::canonical(d.file("ro")).string() + " cannot be written: Permission denied\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(d.file("ro/m.strl")));
+}
+
 TEST(HostileInput, EndlessOrHugeModelFilesAreRefused) {
     ScratchDir d("velmor_hostile_huge");
     ASSERT_EQ(symlink("/dev/zero", d.file("z.vlm").c_str()), 0);
