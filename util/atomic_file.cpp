@@ -135,7 +135,13 @@ void AtomicFile::open_direct() {
 }
 
 void AtomicFile::open_temporary(const struct stat* existing) {
-  std::vector<char> name(target_.begin(), target_.end());
+  // The target's name with a suffix; a name near the system's limit is
+  // shortened so that the suffix still fits.
+  const std::size_t slash = target_.rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t kept_name = 200;
+  const std::string stem = target_.size() - base > kept_name ? target_.substr(0, base + kept_name) : target_;
+  std::vector<char> name(stem.begin(), stem.end());
   static const char suffix[] = ".tmpXXXXXX";
   name.insert(name.end(), suffix, suffix + sizeof suffix);  // keeps the NUL
   const int fd = mkostemp(name.data(), O_CLOEXEC);

@@ -115,6 +115,15 @@ TEST(AtomicFileTargets, DanglingLinkCreatesItsTargetAndLoopIsAnError) {
     EXPECT_EQ(others(d, {"sub", "a.fig", "b.fig", "loop1", "loop2"}), std::vector<std::string>{});
 }
 
+TEST(AtomicFileTargets, NameAtTheSystemLimitIsWritten) {
+    ScratchDir d("velmor_atomic_long_name");
+    const std::string name = std::string(251, 'n') + ".fig";  // 255 bytes
+    std::string why;
+    EXPECT_TRUE(write(d.file(name), "text", &why)) << why;
+    EXPECT_EQ(read(d.file(name)), "text");
+    EXPECT_EQ(others(d, {name}), std::vector<std::string>{});
+}
+
 TEST(AtomicFileTargets, DirectoryIsAnError) {
     ScratchDir d("velmor_atomic_dir");
     fs::create_directory(d.file("m.le"));
