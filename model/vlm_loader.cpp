@@ -14,6 +14,7 @@
 #include <streambuf>
 #include <vector>
 
+#include "fd_streambuf.h"
 #include "parse_vlm_parser.h"
 #include "vlm_lexer.h"
 #include "vlm_norm.h"
@@ -40,6 +41,15 @@ bool lit_flux(int fd, std::uint64_t limite, String& contenu) {
         contenu.append(bloc.data(), static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// The trace file, created or truncated; -1 when it cannot be written (the
+// load goes on without it). A FIFO without a reader is skipped rather than
+// waited for.
+int ouvre_trace(const String& nom) {
+    const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 void refuse_trop_gros(const String& path) {
@@ -69,7 +79,9 @@ std::unique_ptr<vlm_tpen_fichier> vlm_lit_modele(std::istream& in, std::ostream&
 std::unique_ptr<vlm_tpen_fichier> vlm_charge_modele(const String& path, std::ostream& annonce,
                                                     const String& annonce_texte) {
     annonce << annonce_texte << path << std::endl;
-    std::fstream trace(path + ".log", std::ios::out | std::ios::trunc);
+    velmor::FdStreambuf trace_buffer;
+    trace_buffer.attach(ouvre_trace(path + ".log"));
+    std::ostream trace(&trace_buffer);
     // A regular file is scanned straight from the disk; a FIFO or a device
     // is read into memory first, up to the limit, so that an endless one
     // (/dev/zero) is refused before anything reaches the trace.

@@ -111,6 +111,16 @@ TEST(HostileInput, SpecialFilesBehindExportPathsKeepWhatTheyAre) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+TEST(HostileInput, TraceFifoWithoutReaderIsSkippedNotWaitedFor) {
+    ScratchDir d("velmor_hostile_trace_fifo");
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
+    ASSERT_EQ(mkfifo(d.file("m.vlm.log").c_str(), 0644), 0);
+    const ProcessResult r = shell(d, "exec \"$V\" m -esterel", 30);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read(d.file("m.strl")), read(example("syncchart_alarm.strl")));
+    EXPECT_TRUE(fs::is_fifo(d.file("m.vlm.log")));
+}
+
 TEST(HostileInput, ClosedStandardStreamsNeverReceiveTheExport) {
     ScratchDir d("velmor_hostile_closed");
     fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
