@@ -1,15 +1,13 @@
 #include "vlm_loader.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <fstream>
+#include <iostream>
 #include <new>
 #include <streambuf>
 #include <vector>
