@@ -6,8 +6,10 @@
 #include "batch_generation.h"
 #include "command_line.h"
 #include "message_box_sink.h"
+#include "process_guard.h"
 
 int main(int argc, char** argv) {
+  velmor::guard_process();
   // Generator warnings open a box only when a display can be opened.
   velmor::install_message_box_sink();
 
