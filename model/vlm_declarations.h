@@ -1,8 +1,7 @@
 // Declaration records of a chart: the entries of its interface tables.
 // Plain values: every field is a String or a standard list, copies are
 // member-wise and nothing refers to anything else by pointer.
-#ifndef VLM_DECLARATIONS_H
-#define VLM_DECLARATIONS_H
+#pragma once
 
 #include <iosfwd>
 #include <list>
@@ -212,5 +211,3 @@ bool operator==(const vlm_declaration_pres& a, const vlm_declaration_pres& b);
 bool operator!=(const vlm_declaration_pres& a, const vlm_declaration_pres& b);
 // Debug form: prename " " actualname " " initialname " ", no line end.
 std::ostream& operator<<(std::ostream& os, const vlm_declaration_pres& p);
-
-#endif

@@ -5,8 +5,7 @@
 // a transition or an action renumbers every reference above it.
 // Model kinds: -1 none, 0 "Basic Automaton", 1 "Parallel Automata",
 // 2 "Light Esterel", 3 "SyncCharts".
-#ifndef VLM_NORM_H
-#define VLM_NORM_H
+#pragma once
 
 #include <iosfwd>
 #include <list>
@@ -305,5 +304,3 @@ private:
 // file cannot be read ("FILE NOT FOUND !") or is rejected.
 vlm_tpen_fichier* parse(const String& path);
 // ---- end model-file loader ----
-
-#endif
