@@ -7,7 +7,7 @@
 
 class vlm_tpen_fichier;
 
-// Repairs what older files may carry: an action index outside the action
+// Repairs what a file from another writer may carry: an action index outside the action
 // table is dropped (state or transition) and a run index outside the
 // external-module table becomes -1, each with a warning line on `warnings`.
 // Returns "" when the chart can be used, else one line naming what makes it
