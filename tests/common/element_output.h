@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "vlm_norm.h"
 
@@ -13,26 +14,27 @@ namespace velmor_test {
 
 enum class ElementFormat { le, fig };
 
+// Element e written in that format with the table its writer reads
+// beside the actions: the modules for a state, the states for a transition.
+template <class Element, class Table>
+std::string element_text(const Element& e, const Table& table,
+                         const std::vector<String>& actions, ElementFormat f) {
+    std::ostringstream os;
+    if (f == ElementFormat::le)
+        e.put_le(os, table, actions);
+    else
+        e.put_xfig(os, table, actions);
+    return os.str();
+}
+
 // State s of the chart: its .le line or its .fig objects.
 inline std::string state_text(const vlm_tpen_fichier& c, int s, ElementFormat f) {
-    std::ostringstream os;
-    const vlm_tpen_etat& e = c.table_etats[s];
-    if (f == ElementFormat::le)
-        e.put_le(os, c.table_progs_externes, c.table_actions);
-    else
-        e.put_xfig(os, c.table_progs_externes, c.table_actions);
-    return os.str();
+    return element_text(c.table_etats[s], c.table_progs_externes, c.table_actions, f);
 }
 
 // Transition t of the chart: its .le line or its .fig objects.
 inline std::string transition_text(const vlm_tpen_fichier& c, int t, ElementFormat f) {
-    std::ostringstream os;
-    const vlm_tpen_transition& tr = c.table_transitions[t];
-    if (f == ElementFormat::le)
-        tr.put_le(os, c.table_etats, c.table_actions);
-    else
-        tr.put_xfig(os, c.table_etats, c.table_actions);
-    return os.str();
+    return element_text(c.table_transitions[t], c.table_etats, c.table_actions, f);
 }
 
 // A declaration record's Light Esterel form.

@@ -9,6 +9,8 @@
 
 using namespace gentest;
 using velmor_test::ElementFormat;
+using velmor_test::state_text;
+using velmor_test::transition_text;
 using velmor_test::le_text;
 
 namespace {
@@ -65,14 +67,14 @@ TEST(LeState, Lines) {
     int bare = b.state("", 0, 0, 1, {}, vlm_run_instance(0, ""));
     int frac = b.state("Q", 2.5, -3);
     int big = b.state("B", 1000000, 0.125);
-    EXPECT_EQ(velmor_test::state_text(*b, plain, ElementFormat::le), "state: A geometry: <3.0,4.0> 1.0;");
-    EXPECT_EQ(velmor_test::state_text(*b, fin, ElementFormat::le), "state: F final / go,stop geometry: <1.0,2.0> 1.0;");
-    EXPECT_EQ(velmor_test::state_text(*b, runs, ElementFormat::le), "state: R run Timer[x/y] geometry: <0.0,0.0> 1.0;");
-    EXPECT_EQ(velmor_test::state_text(*b, bare, ElementFormat::le),
+    EXPECT_EQ(state_text(*b, plain, ElementFormat::le), "state: A geometry: <3.0,4.0> 1.0;");
+    EXPECT_EQ(state_text(*b, fin, ElementFormat::le), "state: F final / go,stop geometry: <1.0,2.0> 1.0;");
+    EXPECT_EQ(state_text(*b, runs, ElementFormat::le), "state: R run Timer[x/y] geometry: <0.0,0.0> 1.0;");
+    EXPECT_EQ(state_text(*b, bare, ElementFormat::le),
               "state: " + b->table_etats[bare].un_nom() + " run Timer geometry: <0.0,0.0> 1.0;");
     // A whole coordinate keeps the ".0" form; any other is written plainly.
-    EXPECT_EQ(velmor_test::state_text(*b, frac, ElementFormat::le), "state: Q geometry: <2.5,-3.0> 1.0;");
-    EXPECT_EQ(velmor_test::state_text(*b, big, ElementFormat::le), "state: B geometry: <1000000.0,0.125> 1.0;");
+    EXPECT_EQ(state_text(*b, frac, ElementFormat::le), "state: Q geometry: <2.5,-3.0> 1.0;");
+    EXPECT_EQ(state_text(*b, big, ElementFormat::le), "state: B geometry: <1000000.0,0.125> 1.0;");
 }
 
 TEST(LeTransition, Lines) {
@@ -92,7 +94,7 @@ TEST(LeTransition, Lines) {
     };
     for (const auto& c : cases) {
         int t = b.trans(c.src, c.dst, c.kind, c.prio, c.cond, c.acts, {}, c.lx, c.ly);
-        EXPECT_EQ(velmor_test::transition_text(*b, t, ElementFormat::le), c.want);
+        EXPECT_EQ(transition_text(*b, t, ElementFormat::le), c.want);
     }
 }
 
@@ -103,12 +105,12 @@ TEST(LeTransition, SuspendAndAbnormalKindsWarnOnStderr) {
     int susp = b.trans(A, B, 2, 0, "s");
     int odd = b.trans(A, B, 7, 0, "s");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(velmor_test::transition_text(*b, susp, ElementFormat::le), "A  [s]  -> B geometry: <0,0>;");
+    EXPECT_EQ(transition_text(*b, susp, ElementFormat::le), "A  [s]  -> B geometry: <0,0>;");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Warning in  vlm_tpen_transition::put_le(): a suspend transition is not exportable "
               "in le format ...\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(velmor_test::transition_text(*b, odd, ElementFormat::le), "A  [s]  ->B geometry: <0,0>;");
+    EXPECT_EQ(transition_text(*b, odd, ElementFormat::le), "A  [s]  ->B geometry: <0,0>;");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Warning in  vlm_tpen_transition::put_le(): found abnormal transition ...\n");
 }
