@@ -4,42 +4,13 @@
 #include <set>
 #include <sstream>
 
+#include "text_scan.h"
+
 namespace gentest {
 
 namespace {
 
 using Names = std::set<std::string>;
-
-bool starts_with(const std::string& s, const std::string& head) {
-    return s.compare(0, head.size(), head) == 0;
-}
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
-}
-
-// The identifiers of a text, in order (a token that starts with a digit
-// is a number).
-std::vector<std::string> identifiers(const std::string& text) {
-    std::vector<std::string> ids;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (std::isalpha(c) || c == '_') {
-            size_t j = i;
-            while (j < text.size() &&
-                   (std::isalnum(static_cast<unsigned char>(text[j])) || text[j] == '_'))
-                ++j;
-            ids.push_back(text.substr(i, j - i));
-            i = j;
-        } else if (std::isdigit(c)) {
-            while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]))) ++i;
-        } else {
-            ++i;
-        }
-    }
-    return ids;
-}
 
 const Names condition_words = {"and", "or", "not", "xor", "xnor", "AND", "OR", "NOT",
                                "XOR", "XNOR", "tick", "value"};
