@@ -5,7 +5,7 @@ function(add_listed_subdirectories)
   foreach(dir ${ARGN})
     add_subdirectory(${dir})
   endforeach()
-  file(GLOB present LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+  file(GLOB present CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
        ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(dir ${present})
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
