@@ -112,7 +112,8 @@ public:
     long Bdd_incremental_id(bdd_node* n, long k);
     void Chars(char c, int n, std::ostream& out);
 
-    // Kept for callers of older versions.
+    // Handles count their own uses: duplicating returns the handle and
+    // freeing does nothing; each says so on stderr.
     bdd Bdd_dup(bdd f);
     void Bdd_free(bdd f);
     void Bdd_var_reorder();  // "A FAIRE" placeholder

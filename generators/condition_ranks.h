@@ -1,8 +1,7 @@
 // What the two determinism checks share: the decision-diagram variables of
 // a chart's conditions, the masking of each outgoing condition by those that
 // rank before it, and the pairs of conditions that can hold together.
-#ifndef VELMOR_CONDITION_RANKS_H
-#define VELMOR_CONDITION_RANKS_H
+#pragma once
 
 #include <vector>
 
@@ -48,5 +47,3 @@ void for_each_overlap(bddpp_manager& m, const std::vector<bdd>& e, Found found) 
 String product_text(bddpp_manager& m, const bdd& f);
 
 }  // namespace velmor
-
-#endif

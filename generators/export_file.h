@@ -1,8 +1,7 @@
 // Writes one export so that a failed run never leaves a truncated file over
 // a good one: the text goes to a temporary file beside the target, renamed
 // over it only when every write succeeded.
-#ifndef VELMOR_EXPORT_FILE_H
-#define VELMOR_EXPORT_FILE_H
+#pragma once
 
 #include <functional>
 #include <iosfwd>
@@ -19,5 +18,3 @@ bool write_export(const String& path, String* why,
                   const std::function<void(std::ostream&)>& write_body);
 
 }  // namespace velmor
-
-#endif

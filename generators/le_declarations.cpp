@@ -20,16 +20,6 @@ std::ostream& vlm_declaration_constants::put_le(std::ostream& os) const {
     return os;
 }
 
-std::ostream& operator<<(std::ostream& os, const vlm_declaration_functions& f) {
-    os << f.result() << " " << f.name() << "(";
-    const char* sep = "";
-    for (const String& a : f.arguments()) {
-        os << sep << a;
-        sep = ",";
-    }
-    return os << ")";
-}
-
 std::ostream& vlm_declaration_pres::put_le(std::ostream& os) const {
     return os << prename_ << " : " << actualname_ << " $ " << initialname_;
 }

@@ -1,6 +1,5 @@
 // Free functions of the Light Esterel generator.
-#ifndef VELMOR_LE_GENERATOR_H
-#define VELMOR_LE_GENERATOR_H
+#pragma once
 
 #include "Stringpp.h"
 
@@ -24,5 +23,3 @@ bool le_name_used(const String& text, const String& name);
 String le_state_coordinate(double v);
 
 }  // namespace velmor
-
-#endif

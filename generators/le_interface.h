@@ -1,7 +1,6 @@
 // The interface of one Light Esterel sub-module: the signals its own states
 // and transitions use, each set ordered by name then type, without repeats.
-#ifndef VELMOR_LE_INTERFACE_H
-#define VELMOR_LE_INTERFACE_H
+#pragma once
 
 #include <deque>
 #include <list>
@@ -70,5 +69,3 @@ private:
 };
 
 }  // namespace velmor
-
-#endif

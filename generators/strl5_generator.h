@@ -1,6 +1,5 @@
 // Free functions of the Esterel v5 generator.
-#ifndef VELMOR_STRL5_GENERATOR_H
-#define VELMOR_STRL5_GENERATOR_H
+#pragma once
 
 #include <vector>
 
@@ -19,5 +18,3 @@ extern const std::vector<vlm_tpen_transition>* table_transitions_prio;
 // True when transition a ranks before transition b: priority 0 first, then
 // 1 to 10 increasing, then -1 (Default) last.
 bool compare_prio(int a, int b);
-
-#endif

@@ -1,6 +1,5 @@
 // The Esterel block of one state, given the chart's transition index.
-#ifndef VELMOR_STRL5_STAR_H
-#define VELMOR_STRL5_STAR_H
+#pragma once
 
 #include <iosfwd>
 
@@ -20,5 +19,3 @@ void put_strl5_star(std::ostream& os, const vlm_tpen_fichier& chart, const chart
                     int s, int j, const String& module_name);
 
 }  // namespace velmor
-
-#endif

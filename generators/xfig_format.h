@@ -1,6 +1,5 @@
 // Number and text forms of the xfig writers.
-#ifndef VELMOR_XFIG_FORMAT_H
-#define VELMOR_XFIG_FORMAT_H
+#pragma once
 
 #include "Stringpp.h"
 
@@ -20,5 +19,3 @@ extern const char* const xfig_text_centered;
 String xfig_text(const String& text);
 
 }  // namespace velmor
-
-#endif

@@ -1,6 +1,5 @@
 // Renumbering helpers shared by the action lists of states and transitions.
-#ifndef VLM_ACTION_LIST_H
-#define VLM_ACTION_LIST_H
+#pragma once
 
 #include <algorithm>
 #include <iostream>
@@ -43,5 +42,3 @@ inline bool has_text(const std::list<int>& l, const std::vector<String>& table,
 }
 
 }  // namespace vlm_action_list
-
-#endif

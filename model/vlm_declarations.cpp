@@ -87,6 +87,16 @@ bool operator==(const vlm_declaration_functions& a, const vlm_declaration_functi
 bool operator!=(const vlm_declaration_functions& a, const vlm_declaration_functions& b) {
     return !(a == b);
 }
+// The Light Esterel form, which the debug dump shows as well.
+std::ostream& operator<<(std::ostream& os, const vlm_declaration_functions& f) {
+    os << f.result() << " " << f.name() << "(";
+    const char* sep = "";
+    for (const String& a : f.arguments()) {
+        os << sep << a;
+        sep = ",";
+    }
+    return os << ")";
+}
 
 // ---- external modules ----
 vlm_declaration_progs::vlm_declaration_progs() = default;

@@ -1,8 +1,7 @@
 // Declaration records of a chart: the entries of its interface tables.
 // Plain values: every field is a String or a standard list, copies are
 // member-wise and nothing refers to anything else by pointer.
-#ifndef VLM_DECLARATIONS_H
-#define VLM_DECLARATIONS_H
+#pragma once
 
 #include <iosfwd>
 #include <list>
@@ -109,7 +108,8 @@ public:
     // ---- exports (defined in the velmor_generators library) ----
     // Esterel: name(arg,arg): result.
     std::ostream& put_strl5(std::ostream& os) const;
-    // (the stream operator of a function is its Light Esterel form)
+    // (the stream operator of a function, its Light Esterel form, is in
+    // model/ beside the other debug forms)
     // ---- end exports ----
 
 private:
@@ -121,10 +121,8 @@ private:
 // Equal when name, result and every argument type are equal.
 bool operator==(const vlm_declaration_functions& a, const vlm_declaration_functions& b);
 bool operator!=(const vlm_declaration_functions& a, const vlm_declaration_functions& b);
-// ---- exports (defined in the velmor_generators library) ----
 // Light Esterel form: result name(arg,arg), no line end.
 std::ostream& operator<<(std::ostream& os, const vlm_declaration_functions& f);
-// ---- end exports ----
 
 // One external module that states may run.
 class vlm_declaration_progs {
@@ -212,5 +210,3 @@ bool operator==(const vlm_declaration_pres& a, const vlm_declaration_pres& b);
 bool operator!=(const vlm_declaration_pres& a, const vlm_declaration_pres& b);
 // Debug form: prename " " actualname " " initialname " ", no line end.
 std::ostream& operator<<(std::ostream& os, const vlm_declaration_pres& p);
-
-#endif

@@ -82,7 +82,7 @@ String vlm_tpen_fichier::receptivite_transition(int i) const {
 
 int vlm_tpen_fichier::nbr_actions(int s) const {
     if (in_table(table_etats, s)) return static_cast<int>(table_etats[s].actions.size());
-    // This one has always opened its quote with a backquote.
+    // Unlike the other getters, this message opens its quote with a backquote.
     std::cerr << "PROBLEME DANS L'UTILISATION DE `nbr_actions()':" << std::endl;
     std::cerr << "IDENT ETAT " << s << " DEMANDE" << std::endl;
     return 0;

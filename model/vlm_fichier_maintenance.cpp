@@ -117,7 +117,7 @@ void vlm_tpen_fichier::homogenise_boucles_etat(int s) {
     if (n == 0) return;
     const vlm_tpen_etat& e = table_etats[s];
     const double X = e.posx, Y = e.posy, D = e.diametre;
-    const double T = 6.283;  // the full turn the layout has always used
+    const double T = 6.283;  // the full turn of the layout, rounded
     if (n == 1) {
         loops[0]->modif_coords_point(0, X + D * std::cos(T / 8), Y + D * std::sin(T / 8));
         loops[0]->modif_coords_point(1, X + D * std::cos(-T / 8), Y + D * std::sin(-T / 8));

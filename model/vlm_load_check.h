@@ -22,7 +22,7 @@ struct vlm_nombres_lus {
     String texte(char kind, int index, int field, int value) const;
 };
 
-// Repairs what older files may carry: an action index outside the action
+// Repairs what a file from another writer may carry: an action index outside the action
 // table is dropped (state or transition) and a run index outside the
 // external-module table becomes -1, each with a warning line on `warnings`.
 // Returns "" when the chart can be used, else one line naming what makes it

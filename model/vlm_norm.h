@@ -5,8 +5,7 @@
 // a transition or an action renumbers every reference above it.
 // Model kinds: -1 none, 0 "Basic Automaton", 1 "Parallel Automata",
 // 2 "Light Esterel", 3 "SyncCharts".
-#ifndef VLM_NORM_H
-#define VLM_NORM_H
+#pragma once
 
 #include <iosfwd>
 #include <list>
@@ -215,6 +214,16 @@ public:
     bool put_vlm(const String& path, const String& module_name, String* why = nullptr);
     // ---- end model-file writer ----
 
+    // ---- condition utilities and debug dump ----
+    // Every whole-word occurrence of name in every condition becomes "1".
+    void element_neutre_transitions(String const& name);
+    // 1 when the text is one well-formed condition over the inputs, locals,
+    // pres, numbers, "1", "0" and "tick" (token level only), else 0.
+    int expression_valide(String const& text) const;
+    // Debug dump of the whole model.
+    void put(std::ostream& os) const;
+    // ---- end condition utilities and debug dump ----
+
     // ---- exports and checks (defined in the velmor_generators library) ----
     // The chart writers: each writes the whole file through a temporary file
     // renamed over path when complete. True when the file was written; else
@@ -228,13 +237,6 @@ public:
                                  const String& module_name) const;
     // A copy of the transition indices, in Esterel priority order.
     std::list<int> sort_transitions_list(const std::list<int>& transitions) const;
-    // Every whole-word occurrence of name in every condition becomes "1".
-    void element_neutre_transitions(String const& name);
-    // 1 when the text is one well-formed condition over the inputs, locals,
-    // pres, numbers, "1", "0" and "tick" (token level only), else 0.
-    int expression_valide(String const& text) const;
-    // Debug dump of the whole model.
-    void put(std::ostream& os) const;
     // Determinism check: empties report, appends every finding (parse
     // errors, incomplete and overlapping outgoing conditions of each state
     // under their priorities); 1 when there is none, else 0. Reads only.
@@ -308,5 +310,3 @@ private:
 // file cannot be read ("FILE NOT FOUND !") or is rejected.
 vlm_tpen_fichier* parse(const String& path);
 // ---- end model-file loader ----
-
-#endif

@@ -1,6 +1,5 @@
 // The external module that a state runs, with its signal renaming.
-#ifndef VLM_RUN_INSTANCE_H
-#define VLM_RUN_INSTANCE_H
+#pragma once
 
 #include <cstdint>
 #include <iosfwd>
@@ -29,5 +28,3 @@ bool operator==(const vlm_run_instance& a, const vlm_run_instance& b);
 bool operator!=(const vlm_run_instance& a, const vlm_run_instance& b);
 // Debug form: index " " renaming " ".
 std::ostream& operator<<(std::ostream& os, const vlm_run_instance& r);
-
-#endif

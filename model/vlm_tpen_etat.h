@@ -1,8 +1,7 @@
 // A state ("star") of a chart. It refers to transitions, actions and its
 // external module only by index into the chart's tables, so it can be
 // copied, edited in a dialog and written back without any fix-up.
-#ifndef VLM_TPEN_ETAT_H
-#define VLM_TPEN_ETAT_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -125,5 +124,3 @@ private:
 bool operator!=(const vlm_tpen_etat& a, const vlm_tpen_etat& b);
 // Debug form, no final line end.
 std::ostream& operator<<(std::ostream& os, const vlm_tpen_etat& e);
-
-#endif

@@ -1,7 +1,6 @@
 // A transition of a chart: source and target are state indices (-1: none;
 // a transition without source is an initial transition).
-#ifndef VLM_TPEN_TRANSITION_H
-#define VLM_TPEN_TRANSITION_H
+#pragma once
 
 #include <cstdint>
 #include <iosfwd>
@@ -119,5 +118,3 @@ private:
 // Moves (*x, *y), the centre of a circle of radius r, onto that circle in
 // the direction of (xa, ya); nearly aligned points snap to xa or ya.
 void frontieres_corrections(double xa, double ya, double r, double* x, double* y);
-
-#endif

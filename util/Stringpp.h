@@ -46,8 +46,9 @@ String hex2toS(int v);
 String hex4toS(int v);
 String hex8toS(int32_t v);
 // Fixed point with n decimals (n <= 0: nothing after the point), the last
-// decimal rounded half up; a fraction rounding to 1 carries into the
-// integer part. Non-finite values give "nan", "inf" or "-inf".
+// decimal rounded to the nearest, a half rounded down (toward zero), since
+// only a remainder strictly above one half rounds up; a fraction rounding
+// to 1 carries into the integer part. Non-finite values give "nan", "inf" or "-inf".
 String dtoS(double d, int n);
 String ctoS(char c);
 

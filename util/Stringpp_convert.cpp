@@ -164,7 +164,7 @@ String dtoS(double d, int n) {
     double scale = std::pow(10.0, n);
     double v = scale * (f + 1);
     double k = std::trunc(v);
-    if (v - k > 0.5) k += 1;
+    if (v - k > 0.5) k += 1;  // strictly above: an exact half rounds down
     if (k >= 2 * scale) {  // the fraction rounded up to a whole unit
       k -= scale;
       i += 1;

@@ -1,7 +1,6 @@
 /* The baseline: conditions parsed into BuDDy and covered by its disjoint
  * cubes (bdd_allsat). C, so that BuDDy's own "bdd" never meets ours. */
-#ifndef BUDDY_WORKLOAD_H
-#define BUDDY_WORKLOAD_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -15,6 +14,4 @@ long buddy_parse_and_cover(char const* const* conditions, int count);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -4,6 +4,8 @@
 #include "bddpp.h"
 #include "chart_builder.h"
 
+using velmor_test::ChartBuilder;
+
 namespace {
 
 using Set = std::set<int>;
@@ -43,19 +45,20 @@ struct Analysis {
 TEST(Awaits, StatesOfASmallChart)
 {
     vlm_tpen_fichier chart;
+    ChartBuilder build(chart);
     chart.select_modele(3);
     chart.add_fin_action("emit o");
-    add_inputs(chart, {"a", "b", "c"});
-    int s0 = add_state(chart, "S0");
-    int s1 = add_state(chart, "S1", {0});
-    int s2 = add_state(chart, "S2");
-    int s3 = add_state(chart, "S3");
-    add_transition(chart, s0, s1, "a and not b");
-    add_transition(chart, s0, s2, "c");
-    add_transition(chart, s0, s0, "b", 0, {0});  // a self-loop takes no part
-    add_transition(chart, s1, s0, "1");
-    add_transition(chart, s2, s0, "0");
-    add_transition(chart, s3, s3, "a", 0, {0});
+    build.inputs({"a", "b", "c"});
+    int s0 = build.state("S0");
+    int s1 = build.state("S1", 0, 0, 1, {0});
+    int s2 = build.state("S2");
+    int s3 = build.state("S3");
+    build.trans(s0, s1, 1, 0, "a and not b");
+    build.trans(s0, s2, 1, 0, "c");
+    build.trans(s0, s0, 1, 0, "b", {0});  // a self-loop takes no part
+    build.trans(s1, s0, 1, 0, "1");
+    build.trans(s2, s0, 1, 0, "0");
+    build.trans(s3, s3, 1, 0, "a", {0});
 
     Analysis r(chart);
     struct Expected {
@@ -82,9 +85,10 @@ TEST(Awaits, StatesOfASmallChart)
 TEST(Awaits, WithoutInputsEverythingIsCleared)
 {
     vlm_tpen_fichier chart;
+    ChartBuilder build(chart);
     chart.select_modele(0);
-    int s = add_state(chart, "S", {});
-    add_transition(chart, s, s, "");
+    int s = build.state("S", 0, 0, 1, {});
+    build.trans(s, s, 1, 0, "");
     Analysis r(chart);
     EXPECT_EQ(r.awaited_true[0], Set());
     EXPECT_EQ(r.flags[0], 0);
@@ -93,6 +97,7 @@ TEST(Awaits, WithoutInputsEverythingIsCleared)
 TEST(Awaits, MoreThanAThousandImplicantsAreAllKept)
 {
     vlm_tpen_fichier chart;
+    ChartBuilder build(chart);
     chart.select_modele(0);
     std::vector<String> names;
     String parity;
@@ -100,10 +105,10 @@ TEST(Awaits, MoreThanAThousandImplicantsAreAllKept)
         names.push_back("i" + std::to_string(k));
         parity += (k ? " xor " : "") + names.back();
     }
-    add_inputs(chart, names);
-    int s = add_state(chart, "S");
-    int t = add_state(chart, "T");
-    add_transition(chart, s, t, parity);
+    build.inputs(names);
+    int s = build.state("S");
+    int t = build.state("T");
+    build.trans(s, t, 1, 0, parity);
     ::testing::internal::CaptureStderr();
     Analysis r(chart);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ERREUR trop d'implicants ...\n");

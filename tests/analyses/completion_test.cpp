@@ -5,6 +5,8 @@
 #include "bddpp.h"
 #include "chart_builder.h"
 
+using velmor_test::ChartBuilder;
+
 namespace {
 
 struct Case {
@@ -22,11 +24,12 @@ TEST_P(Completion, AppendsTheUncoveredPart)
 {
     Case const& c = GetParam();
     vlm_tpen_fichier chart;
+    ChartBuilder build(chart);
     chart.select_modele(c.kind);
-    add_inputs(chart, {"a", "b"});
-    int s = add_state(chart, "S");
-    int t = add_state(chart, "T");
-    for (auto const& text : c.conditions) add_transition(chart, s, t, text);
+    build.inputs({"a", "b"});
+    int s = build.state("S");
+    int t = build.state("T");
+    for (auto const& text : c.conditions) build.trans(s, t, 1, 0, text);
     int const before = chart.nbr_transitions();
 
     ::testing::internal::CaptureStderr();
@@ -72,9 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CompletionChart, WithoutKindNothingChanges)
 {
     vlm_tpen_fichier chart;
-    add_inputs(chart, {"a"});
-    int s = add_state(chart, "S");
-    add_transition(chart, s, s, "a");
+    ChartBuilder build(chart);
+    build.inputs({"a"});
+    int s = build.state("S");
+    build.trans(s, s, 1, 0, "a");
     EXPECT_EQ(chart.test_determinisme_avec_auto_completion(), 1);
     EXPECT_EQ(chart.nbr_transitions(), 1);
 }
@@ -82,12 +86,13 @@ TEST(CompletionChart, WithoutKindNothingChanges)
 TEST(CompletionChart, LoopConditionsAreExactlyTheUncoveredPart)
 {
     vlm_tpen_fichier chart;
+    ChartBuilder build(chart);
     chart.select_modele(0);
-    add_inputs(chart, {"a", "b", "c"});
+    build.inputs({"a", "b", "c"});
     std::vector<std::vector<String>> states = {{"a and b"}, {"<2> a or c", "<1> not b"}, {"a xor c"}};
     for (auto const& conditions : states) {
-        int s = add_state(chart, "S");
-        for (auto const& text : conditions) add_transition(chart, s, s, text);
+        int s = build.state("S");
+        for (auto const& text : conditions) build.trans(s, s, 1, 0, text);
     }
     int const before = chart.nbr_transitions();
     EXPECT_EQ(chart.test_determinisme_avec_auto_completion(), 1);

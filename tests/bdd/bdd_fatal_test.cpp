@@ -1,6 +1,11 @@
 // Internal errors of the package end the process with status 1.
 #include "bdd_test_support.h"
 
+#include <string>
+#include <vector>
+
+#include "bdd_tdd.h"
+
 namespace {
 
 using testing::ExitedWithCode;
@@ -169,6 +174,40 @@ TEST(BddFatalDeathTest, TableHitForOtherParts)
             m.Bdd_and(a, b);
         },
         ExitedWithCode(1), "^FATAL ERROR: bddpp_manager: two different nodes share the unique table key");
+}
+
+// The product limit: an implicant that would be the 1,000,001st ends the
+// enumeration and the process, here with a million earlier implicants of
+// which none implies the new one.
+TEST(BddFatalDeathTest, ImplicantBeyondTheProductLimit)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            bdd const x = m.New_var_last("x");
+            bdd const y = m.New_var_last("y");
+            Tdd tree(&m, x);
+            std::vector<bdd> primes(bddpp_manager::Max_number_of_terms(), y);
+            tree.Bdd_implicants_loc(m.Bdd_one(), primes);
+        },
+        ExitedWithCode(1), "^error in Tdd::Bdd_implicants_loc\\(\\) \nexcessive number of products \\.\\.\\.\n$");
+}
+
+// An XOR of 21 variables has 2^20 = 1,048,576 products, more than the
+// 1,000,000 a cover may hold; its disjoint cubes need more nodes still, so
+// the cover ends the process at the node-key limit on the way.
+TEST(BddFatalDeathTest, CoverOfAnXorOf21Variables)
+{
+    EXPECT_EXIT(
+        {
+            bddpp_manager m;
+            bdd f = m.Bdd_zero();
+            for (int i = 0; i < 21; ++i)
+                f = m.Bdd_xor(f, m.New_var_last("x" + std::to_string(i)));
+            std::vector<bdd> products;
+            m.Bdd_sop(f, products, 0);
+        },
+        ExitedWithCode(1), "^FATAL ERROR: bddpp_manager: global id 1048576 reaches the limit of 1048576 \\(2\\^20\\) nodes of the node keys\n$");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bddpp.h"
-#include "truth_support.h"
+#include "truth_table.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "bddpp.h"
-#include "truth_support.h"
+#include "truth_table.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "bddpp.h"
 #include "tool_oracles.h"
-#include "truth_support.h"
+#include "truth_table.h"
 
 namespace {
 
@@ -132,8 +132,8 @@ struct RandomNetworks : public ::testing::Test {
         for (int k = 0; k < kVars; ++k) names.push_back("x" + std::to_string(k));
         for (int r = 0; r < 6; ++r) {
             truth::Table t = truth::random_table(rng, kVars);
-            if (r == 0) t.assign(t.size(), 1);                              // constant 1
-            if (r == 1) for (unsigned i = 0; i < t.size(); ++i) t[i] = i & 1u;  // a variable
+            if (r == 0) t = truth::all_ones(kVars);       // constant 1
+            if (r == 1) t = truth::var_table(0, kVars);  // a variable
             bdd g = truth::function_of(m, t, kVars);
             if (r == 2) g = m.Bdd_not(g);
             functions.push_back(g);
@@ -142,7 +142,8 @@ struct RandomNetworks : public ::testing::Test {
     std::string expected_bits(bdd const& g)
     {
         std::string s;
-        for (int v : truth::table_of(g, kVars)) s += v ? '1' : '0';
+        const truth::Table t = truth::table_of(g, kVars);
+        for (unsigned i = 0; i < truth::assignments(kVars); ++i) s += t[i] ? '1' : '0';
         return s;
     }
     bddpp_manager m;

@@ -9,7 +9,7 @@
 #include "bddpp.h"
 #include "four_variables.h"
 #include "tool_oracles.h"
-#include "truth_support.h"
+#include "truth_table.h"
 
 namespace {
 
@@ -107,21 +107,21 @@ TEST(TablesRandom, EvaluationsAgreeWithTheTruthTable)
         bdd f = truth::function_of(m, t, n);
         std::string out(1u << n, '-');
         m.Truth_table(f, n, vars, out.data());
-        for (unsigned i = 0; i < t.size(); ++i) ASSERT_EQ(out[i], t[i] ? '1' : '0');
+        for (unsigned i = 0; i < truth::assignments(n); ++i) ASSERT_EQ(out[i], t[i] ? '1' : '0');
         // A partial assignment: the value when every completion agrees, else 2.
         std::vector<int> lits(n);
         for (int& l : lits) l = static_cast<int>(rng() % 3);
         int seen[2] = {0, 0};
-        for (unsigned i = 0; i < t.size(); ++i) {
+        for (unsigned i = 0; i < truth::assignments(n); ++i) {
             bool fits = true;
             for (int k = 0; k < n; ++k)
                 if (lits[k] != 2 && static_cast<int>((i >> k) & 1u) != lits[k]) fits = false;
-            if (fits) seen[t[i]] = 1;
+            if (fits) seen[t[i] ? 1 : 0] = 1;
         }
         int expected = seen[0] && seen[1] ? 2 : seen[1];
         EXPECT_EQ(m.Bdd_eval_for_literal(f, lits), expected);
         bdd restricted = m.Bdd_eval(f, lits);
-        for (unsigned i = 0; i < t.size(); ++i) {
+        for (unsigned i = 0; i < truth::assignments(n); ++i) {
             unsigned a = i;
             for (int k = 0; k < n; ++k)
                 if (lits[k] != 2) a = lits[k] ? (a | (1u << k)) : (a & ~(1u << k));
@@ -170,8 +170,8 @@ TEST(TablesWithAbc, BlifAndPlaTablesAreEquivalentToTheTruthTable)
         std::vector<std::string> support_names;
         std::istringstream split(ilb);
         for (std::string s; split >> s;) support_names.push_back(s);
-        truth::Table sub(1u << width);
-        for (unsigned i = 0; i < sub.size(); ++i) {
+        truth::Table sub;
+        for (unsigned i = 0; i < truth::assignments(width); ++i) {
             unsigned full = 0;
             int bit = 0;
             for (int k = 0; k < n; ++k)

@@ -22,19 +22,17 @@ Verdict from(ProcessResult const& r, bool ok)
 }
 }  // namespace
 
-std::string minterm_blif(std::vector<std::string> const& names, Table const& table,
+std::string minterm_blif(std::vector<std::string> const& names, truth::Table const& table,
                          std::string const& out)
 {
     std::string s = ".model reference\n.inputs";
     for (auto const& n : names) s += " " + n;
     s += "\n.outputs " + out + "\n";
-    bool any = false;
-    for (int v : table) any = any || v;
-    if (!any) return s + ".names " + out + "\n.end\n";  // abc wants no inputs on a constant 0
+    if (table.none()) return s + ".names " + out + "\n.end\n";  // abc wants no inputs on a constant 0
     s += ".names";
     for (auto const& n : names) s += " " + n;
     s += " " + out + "\n";
-    for (size_t i = 0; i < table.size(); ++i) {
+    for (unsigned i = 0; i < truth::assignments(static_cast<int>(names.size())); ++i) {
         if (!table[i]) continue;
         for (size_t k = 0; k < names.size(); ++k) s += ((i >> k) & 1) ? '1' : '0';
         s += " 1\n";

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "scratch_dir.h"
+#include "truth_table.h"
 
 namespace oracle {
 
-// Entry i of a table is the value under assignment i, bit k of i giving
-// the input names[k].
-using Table = std::vector<int>;
-
-// A BLIF model with one .names block listing the minterms of the table.
-std::string minterm_blif(std::vector<std::string> const& names, Table const& table,
+// A BLIF model with one .names block listing the minterms of the table,
+// bit k of an assignment giving the input names[k].
+std::string minterm_blif(std::vector<std::string> const& names, truth::Table const& table,
                          std::string const& out);
 
 // Result of asking a tool: ok, and what it said (for failure messages).

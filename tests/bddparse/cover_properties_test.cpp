@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "truth_table.h"
+#include "random_condition.h"
 
 namespace {
 
-using namespace bddtest;
+using namespace truth;
 
 struct declared_manager {
     explicit declared_manager(int nvars)
@@ -24,7 +24,7 @@ struct declared_manager {
     std::vector<String> names;
 };
 
-cube literals_of(bddpp_manager& m, bdd const& p)
+Cube literals_of(bddpp_manager& m, bdd const& p)
 {
     std::vector<int> l;
     m.Bdd_to_literals(p, l);
@@ -32,7 +32,7 @@ cube literals_of(bddpp_manager& m, bdd const& p)
 }
 
 // Same cubes, whatever the order.
-bool same_cubes(std::vector<cube> a, std::vector<cube> b)
+bool same_cubes(std::vector<Cube> a, std::vector<Cube> b)
 {
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
@@ -47,7 +47,7 @@ TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables)
     declared_manager dm(nvars);
     bddpp_manager& m = dm.m;
     condition_generator gen(1000u + static_cast<unsigned>(GetParam()), dm.names);
-    table const ones = all_ones(nvars);
+    Table const ones = all_ones(nvars);
 
     for (int round = 0; round < 12; ++round) {
         random_condition const c = gen.next(3);
@@ -55,16 +55,16 @@ TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables)
         int err = -1;
         bdd const f = m.Parse_expression(c.text, &err);
         ASSERT_EQ(err, 0);
-        ASSERT_EQ(truth_table(f, nvars), c.value);
+        ASSERT_EQ(table_of(f, nvars), c.value);
 
-        std::vector<cube> const primes = oracle_primes(c.value, nvars);
+        std::vector<Cube> const primes = prime_implicants(c.value, nvars);
         std::vector<bdd> found;
         m.Bdd_prime_implicants(f, found);
         if (m.Bdd_is_tautology(f)) {
             ASSERT_EQ(found.size(), 1u);
             EXPECT_EQ(found[0], f);
         } else {
-            std::vector<cube> found_cubes;
+            std::vector<Cube> found_cubes;
             for (bdd const& p : found)
                 found_cubes.push_back(literals_of(m, p));
             EXPECT_TRUE(same_cubes(found_cubes, primes));
@@ -75,10 +75,10 @@ TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables)
             std::vector<bdd> products;
             int const n = m.Bdd_sop(f, products, method);
             ASSERT_EQ(n, static_cast<int>(products.size()));
-            table covered;
+            Table covered;
             for (bdd const& p : products) {
                 ASSERT_TRUE(m.Bdd_is_cube(p));
-                covered |= truth_table(p, nvars);
+                covered |= table_of(p, nvars);
             }
             EXPECT_EQ(covered, c.value);
 
@@ -86,26 +86,26 @@ TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables)
                 // Disjoint cubes (method 3 and unknown methods give method 0's).
                 for (int k = 0; k < n; ++k)
                     for (int q = k + 1; q < n; ++q)
-                        EXPECT_TRUE((truth_table(products[k], nvars) & truth_table(products[q], nvars)).none());
+                        EXPECT_TRUE((table_of(products[k], nvars) & table_of(products[q], nvars)).none());
             }
             bool const constant = c.value.none() || c.value == ones;
             if ((method == 1 || method == 2) && !constant) {
                 for (int k = 0; k < n; ++k) {
-                    cube const pk = literals_of(m, products[k]);
+                    Cube const pk = literals_of(m, products[k]);
                     EXPECT_NE(std::find(primes.begin(), primes.end(), pk), primes.end()) << "not prime";
-                    table others;
+                    Table others;
                     for (int q = 0; q < n; ++q)
                         if (q != k)
-                            others |= truth_table(products[q], nvars);
+                            others |= table_of(products[q], nvars);
                     if (method == 1) {
                         EXPECT_NE(others, c.value) << "redundant product";
                     }
                 }
             }
             if (method == 2 && !constant) {
-                std::vector<cube> const essential = oracle_essential(primes, c.value, nvars);
+                std::vector<Cube> const essential = essential_implicants(primes, c.value, nvars);
                 ASSERT_GE(products.size(), essential.size());
-                std::vector<cube> first;
+                std::vector<Cube> first;
                 for (std::size_t k = 0; k < essential.size(); ++k)
                     first.push_back(literals_of(m, products[k]));
                 EXPECT_TRUE(same_cubes(first, essential));

@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "scratch_dir.h"
 #include "test_charts.h"
@@ -25,8 +23,7 @@ TEST(BatchWithDisplay, WarningBoxWaitsUntilDismissed) {
     const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
     const unsigned long box = std::strtoul(id.c_str(), nullptr, 10);
     ASSERT_NE(box, 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(velmor.running());  // waiting for the box
+    EXPECT_TRUE(velmor.running());  // the box is shown and the run waits on it
     focus(box);
     xdotool({"key", "Return"});
     EXPECT_EQ(velmor.wait(), 0);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "chart_builder.h"
 #include "vlm_norm.h"
 
 namespace {
@@ -11,44 +12,37 @@ constexpr int no_priority = 0;
 constexpr int default_priority = -1;
 
 // A chart of one model kind with boolean inputs, locals, pres and an
-// output, built through the model's appends.
-class chart_builder {
+// output, with the determinism report read back.
+class report_chart {
 public:
-    explicit chart_builder(int kind)
+    explicit report_chart(int kind) : build(kind, "m")
     {
-        chart.def_nom_module("m");
-        chart.select_modele(kind);
-        for (char const* name : {"a", "b", "c"})
-            chart.add_fin_input(vlm_declaration_variables(String("bool"), String(name)));
-        chart.add_fin_local(vlm_declaration_variables(String("bool"), String("l")));
+        build.inputs({"a", "b", "c"});
+        build.local("l", "bool");
         // Declared again as a local: still one variable.
-        chart.add_fin_local(vlm_declaration_variables(String("bool"), String("a")));
-        chart.add_fin_pre(vlm_declaration_pres(String("pre_o"), String("o"), String("0")));
-        chart.add_fin_output(vlm_declaration_variables(String("bool"), String("o")));
+        build.local("a", "bool");
+        build->add_fin_pre(vlm_declaration_pres(String("pre_o"), String("o"), String("0")));
+        build.output("o", "bool");
     }
 
-    int state(char const* label)
-    {
-        String const text(label);
-        chart.add_fin_etat(vlm_tpen_etat(1, &text, 0.0, 0.0, vlm_run_instance(), nullptr));
-        return chart.nbr_etats() - 1;
-    }
+    int state(char const* label) { return build.state(label); }
 
-    chart_builder& transition(int source, char const* condition, int priority, int kind = 0)
+    // A self-loop on source: the check looks only at where transitions leave.
+    report_chart& transition(int source, char const* condition, int priority, int kind = 0)
     {
-        chart.add_fin_transition(
-            vlm_tpen_transition(source, source, kind, 0.0, 0.0, priority, String(condition), {}));
+        build.trans(source, source, kind, priority, condition);
         return *this;
     }
 
     String report()
     {
         String text = "left over";
-        result = chart.test_determinisme(text);
+        result = build->test_determinisme(text);
         return text;
     }
 
-    vlm_tpen_fichier chart;
+    velmor_test::ChartBuilder build;
+    vlm_tpen_fichier& chart = *build;
     int result = -1;
 };
 
@@ -95,7 +89,7 @@ TEST(Determinism, OneStateFindings)
     };
     for (report_case const& k : cases) {
         SCOPED_TRACE(k.what);
-        chart_builder b(k.kind);
+        report_chart b(k.kind);
         int const s = b.state("S");
         for (auto const& [condition, priority] : k.conditions)
             b.transition(s, condition, priority);
@@ -108,7 +102,7 @@ TEST(Determinism, OneStateFindings)
 
 TEST(Determinism, ChartWithoutStatesOrWithoutKind)
 {
-    chart_builder empty(0);
+    report_chart empty(0);
     EXPECT_EQ(empty.report(), "");
     EXPECT_EQ(empty.result, 1);
 
@@ -117,7 +111,7 @@ TEST(Determinism, ChartWithoutStatesOrWithoutKind)
     EXPECT_EQ(no_kind.test_determinisme(report), 0);
     EXPECT_EQ(report, "Automaton Model undefined ...");
 
-    chart_builder unset(3);
+    report_chart unset(3);
     int const s = unset.state("S");
     unset.transition(s, "a", 0).transition(s, "a", 0);
     unset.chart.def_modele(-1);
@@ -127,7 +121,7 @@ TEST(Determinism, ChartWithoutStatesOrWithoutKind)
 
 TEST(Determinism, SeveralStatesInIndexOrder)
 {
-    chart_builder b(0);
+    report_chart b(0);
     int const s0 = b.state("S0");
     int const quiet = b.state("Q");  // no outgoing transition: nothing to say
     int const unlabelled = b.state("");
@@ -150,7 +144,7 @@ TEST(Determinism, SeveralStatesInIndexOrder)
 
 TEST(Determinism, ParseDiagnosticsGoToTheErrorStream)
 {
-    chart_builder b(3);
+    report_chart b(3);
     b.transition(b.state("S"), "a/b", 0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(b.report(), "PARSING ERROR about transition :a/b\n");
@@ -161,7 +155,7 @@ TEST(Determinism, ParseDiagnosticsGoToTheErrorStream)
 
 TEST(Determinism, TheChartIsLeftUnchanged)
 {
-    chart_builder b(0);
+    report_chart b(0);
     int const s = b.state("S");
     b.transition(s, "a", 3).transition(s, "b", default_priority);
     b.report();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "scratch_dir.h"
 #include "x_driver.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 // Opens the input box with a default text, sends `keys`, returns what the
 // program printed ("[answer]") or "" when it did not end.
 std::string answer_after(const std::vector<std::string>& keys) {
-  const std::string out = "/tmp/velmor_input_" + std::to_string(getpid()) + ".out";
+  const ScratchDir scratch("velmor_input");
+  const std::string out = scratch.file("answer.out");
   std::string printed;
   {
     Child child({FORMS_DEMO, "input", "Name @->?", "dflt"}, out);
@@ -29,7 +31,6 @@ std::string answer_after(const std::vector<std::string>& keys) {
   std::ifstream in(out);
   std::stringstream s;
   s << in.rdbuf();
-  std::remove(out.c_str());
   return s.str();
 }
 

@@ -26,11 +26,8 @@ void write_file(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// Places inside the window and inside the toolkit's file chooser.
+// Places inside the window. The file chooser is driven by keyboard alone.
 constexpr int save_x = 105, save_y = 545, quit_x = 275, quit_y = 545;
-constexpr int chooser_second_row_x = 60, chooser_second_row_y = 74;  // below "../"
-constexpr int chooser_ok_x = 370, chooser_ok_y = 357;
-constexpr int chooser_cancel_x = 440, chooser_cancel_y = 357;
 
 // One run of the window on `text`, in a fresh directory that holds the
 // text file and a file "out.txt" already holding "old".
@@ -44,7 +41,7 @@ class MessagesWindow : public ::testing::Test {
     dir_.emplace("velmor_messages");
     write_file(dir_->file("text.in"), text);
     write_file(out(), "old");
-    // The file chooser starts in the current directory: the fresh one.
+    // The program, and so its file chooser, starts in the fresh directory.
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(dir_->path().c_str()), 0);
@@ -61,19 +58,38 @@ class MessagesWindow : public ::testing::Test {
   }
   std::string out() const { return dir_->file("out.txt"); }
 
-  // Clicks "save" and picks out.txt in the chooser (OK) or cancels it;
-  // returns once the chooser is gone, so the next click reaches the window.
+  // Clicks "save" and types the name of out.txt into the chooser (Return)
+  // or cancels it (Escape); returns once the chooser is gone, so the next
+  // click reaches the window.
   void save(bool confirm) {
     click(window_, save_x, save_y);
     unsigned long chooser = find_window("save message");
     ASSERT_NE(chooser, 0u);
+    focus(chooser);
     if (confirm) {
-      click(chooser, chooser_second_row_x, chooser_second_row_y);
-      click(chooser, chooser_ok_x, chooser_ok_y);
+      // The chooser fills its name field with its directory (the scratch
+      // directory the program runs in), all of it selected; keys sent
+      // before that are lost. The name typed after it completes the path.
+      ASSERT_TRUE(wait_for_selection(chooser));
+      xdotool({"key", "End"});
+      xdotool({"type", "--delay", "20", "out.txt"});
+      xdotool({"key", "Return"});
     } else {
-      click(chooser, chooser_cancel_x, chooser_cancel_y);
+      xdotool({"key", "Escape"});
     }
     ASSERT_TRUE(wait_window_gone("save message"));
+  }
+
+  // True once the window shows selected text (the toolkit's selection
+  // colour, navy), false after 10 s.
+  static bool wait_for_selection(unsigned long window) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const Image image = capture(window);
+      for (size_t at = 0; at + 2 < image.rgb.size(); at += 3)
+        if (image.rgb[at] < 40 && image.rgb[at + 1] < 40 && image.rgb[at + 2] > 100) return true;
+    }
+    return false;
   }
 
   // Quits the window and waits for the program to end: every save it
@@ -98,8 +114,8 @@ class MessagesWindow : public ::testing::Test {
   // until the window has drawn some.
   std::vector<int> text_bands(int width, bool expect_text) {
     std::vector<int> bands;
-    for (int attempt = 0; attempt < 25; ++attempt) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
       Image image = capture(window_);
       if (image.width == 0) continue;
       bands.clear();

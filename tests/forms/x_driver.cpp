@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "run_process.h"
+#include "scratch_dir.h"
 
 bool have_display() {
   const char* display = std::getenv("DISPLAY");
@@ -128,12 +129,10 @@ bool Image::dark(int x, int y) const {
 
 Image capture(unsigned long window) {
   Image image;
-  char path[] = "/tmp/velmor_capture_XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return image;
-  close(fd);
+  const ScratchDir scratch("velmor_capture");
+  const std::string path = scratch.file("window.ppm");
   run_process({"/usr/bin/import", "-window", std::to_string(window), "-depth", "8",
-               std::string("ppm:") + path}, "", {}, 20);
+               "ppm:" + path}, "", {}, 20);
   std::ifstream in(path, std::ios::binary);
   std::string magic;
   int maxval = 0;
@@ -145,6 +144,5 @@ Image capture(unsigned long window) {
   } else {
     image = Image{};
   }
-  std::remove(path);
   return image;
 }

@@ -11,40 +11,6 @@
 
 namespace gentest {
 
-ChartBuilder::ChartBuilder(int model_kind, const String& module) {
-    chart->def_nom_module(module);
-    chart->select_modele(model_kind);
-}
-
-int ChartBuilder::state(const String& label, double x, double y, int kind,
-                        std::list<int> actions, vlm_run_instance run) {
-    chart->add_fin_etat(vlm_tpen_etat(kind, &label, x, y, run, &actions));
-    return chart->nbr_etats() - 1;
-}
-
-int ChartBuilder::trans(int source, int target, int kind, int priority, const String& condition,
-                        std::list<int> actions, std::list<double> points, double label_x,
-                        double label_y) {
-    chart->add_fin_transition(vlm_tpen_transition(source, target, kind, &points, &label_x,
-                                                  &label_y, priority, &condition, &actions));
-    return chart->nbr_transitions() - 1;
-}
-
-int ChartBuilder::action(const String& text) {
-    chart->add_fin_action(text);
-    return chart->nbr_actions() - 1;
-}
-
-void ChartBuilder::input(const String& n, const String& t) {
-    chart->add_fin_input(vlm_declaration_variables(t, n));
-}
-void ChartBuilder::output(const String& n, const String& t) {
-    chart->add_fin_output(vlm_declaration_variables(t, n));
-}
-void ChartBuilder::local(const String& n, const String& t) {
-    chart->add_fin_local(vlm_declaration_variables(t, n));
-}
-
 std::string temp_dir() {
     // Every directory handed out is removed when the test program ends.
     static std::vector<std::unique_ptr<ScratchDir>> dirs;

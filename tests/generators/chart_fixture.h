@@ -1,5 +1,5 @@
-// Small helpers to build charts with the model's own operations and to read
-// back what an export wrote.
+// Small helpers to read back what an export wrote; charts are built with
+// the shared ChartBuilder.
 #pragma once
 
 #include <list>
@@ -7,27 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "chart_builder.h"
 #include "vlm_norm.h"
 
 namespace gentest {
 
-// Builds a chart of one model kind through the model's appends.
-struct ChartBuilder {
-    std::unique_ptr<vlm_tpen_fichier> chart = std::make_unique<vlm_tpen_fichier>();
-
-    explicit ChartBuilder(int model_kind, const String& module = "M");
-    int state(const String& label, double x, double y, int kind = 1,
-              std::list<int> actions = {}, vlm_run_instance run = {});
-    int trans(int source, int target, int kind = 1, int priority = 0,
-              const String& condition = "", std::list<int> actions = {},
-              std::list<double> points = {}, double label_x = 0, double label_y = 0);
-    int action(const String& text);
-    void input(const String& name, const String& type = "pure");
-    void output(const String& name, const String& type = "pure");
-    void local(const String& name, const String& type = "pure");
-    vlm_tpen_fichier& operator*() { return *chart; }
-    vlm_tpen_fichier* operator->() { return chart.get(); }
-};
+using velmor_test::ChartBuilder;
 
 enum class Format { le, strl, fig };
 

@@ -10,6 +10,7 @@
 #include "fig_reader.h"
 #include "message_sink.h"
 #include "run_process.h"
+#include "le_structure.h"
 #include "strl_structure.h"
 #include "vlm_loader.h"
 
@@ -45,7 +46,9 @@ TEST_P(Example, LibraryExportsEqualTheGoldenFiles) {
     ASSERT_TRUE(chart) << name;
     MessageRecorder quiet;  // a sub-chart without initial transition would warn
     const String m = chart->mon_nom_module();
-    EXPECT_EQ(export_text(*chart, Format::le, m), read_file(example_path(name, ".le")));
+    const std::string le = export_text(*chart, Format::le, m);
+    EXPECT_EQ(le, read_file(example_path(name, ".le")));
+    EXPECT_THAT(le_structure_faults(le), testing::IsEmpty());
     std::string strl = export_text(*chart, Format::strl, m);
     EXPECT_EQ(strl, read_file(example_path(name, ".strl")));
     EXPECT_THAT(strl_structure_faults(strl), testing::IsEmpty());

@@ -4,30 +4,16 @@
 #include <sstream>
 
 #include "chart_fixture.h"
+#include "element_output.h"
 #include "le_generator.h"
 
 using namespace gentest;
+using velmor_test::ElementFormat;
+using velmor_test::state_text;
+using velmor_test::transition_text;
+using velmor_test::le_text;
 
 namespace {
-
-template <class T>
-std::string le_of(const T& x) {
-    std::ostringstream os;
-    x.put_le(os);
-    return os.str();
-}
-
-std::string state_line(vlm_tpen_fichier& c, int s) {
-    std::ostringstream os;
-    c.table_etats[s].put_le(os, c.table_progs_externes, c.table_actions);
-    return os.str();
-}
-
-std::string transition_line(vlm_tpen_fichier& c, int t) {
-    std::ostringstream os;
-    c.table_transitions[t].put_le(os, c.table_etats, c.table_actions);
-    return os.str();
-}
 
 bool starts_with(const std::string& text, const std::string& head) {
     return text.compare(0, head.size(), head) == 0;
@@ -39,14 +25,14 @@ TEST(LeDeclarations, WritersOfEachRecord) {
     std::ostringstream f;
     f << vlm_declaration_functions("boolean", "f", {"integer", "integer"});
     struct Case { std::string got, want; } cases[] = {
-        {le_of(vlm_declaration_variables(String("int"), String("x"))), "x: int"},
-        {le_of(vlm_declaration_variables(String("pure"), String("p"))), "p"},
-        {le_of(vlm_declaration_constants(String("integer"), String("N"), String("3"))), "integer N:=\"3\""},
-        {le_of(vlm_declaration_constants(String("integer"), String(""), String("3"))), "integer \"3\""},
-        {le_of(vlm_declaration_constants(String("integer"), String("N"), String(""))), "integer N"},
+        {le_text(vlm_declaration_variables(String("int"), String("x"))), "x: int"},
+        {le_text(vlm_declaration_variables(String("pure"), String("p"))), "p"},
+        {le_text(vlm_declaration_constants(String("integer"), String("N"), String("3"))), "integer N:=\"3\""},
+        {le_text(vlm_declaration_constants(String("integer"), String(""), String("3"))), "integer \"3\""},
+        {le_text(vlm_declaration_constants(String("integer"), String("N"), String(""))), "integer N"},
         {f.str(), "boolean f(integer,integer)"},
-        {le_of(vlm_declaration_pres(String("P"), String("S"), String("0"))), "P : S $ 0"},
-        {le_of(vlm_declaration_progs(String("./lib"), String("timer"), String("Timer"), {}, {}, {})),
+        {le_text(vlm_declaration_pres(String("P"), String("S"), String("0"))), "P : S $ 0"},
+        {le_text(vlm_declaration_progs(String("./lib"), String("timer"), String("Timer"), {}, {}, {})),
          "\"./lib\": timer: Timer"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
@@ -81,14 +67,14 @@ TEST(LeState, Lines) {
     int bare = b.state("", 0, 0, 1, {}, vlm_run_instance(0, ""));
     int frac = b.state("Q", 2.5, -3);
     int big = b.state("B", 1000000, 0.125);
-    EXPECT_EQ(state_line(*b, plain), "state: A geometry: <3.0,4.0> 1.0;");
-    EXPECT_EQ(state_line(*b, fin), "state: F final / go,stop geometry: <1.0,2.0> 1.0;");
-    EXPECT_EQ(state_line(*b, runs), "state: R run Timer[x/y] geometry: <0.0,0.0> 1.0;");
-    EXPECT_EQ(state_line(*b, bare),
+    EXPECT_EQ(state_text(*b, plain, ElementFormat::le), "state: A geometry: <3.0,4.0> 1.0;");
+    EXPECT_EQ(state_text(*b, fin, ElementFormat::le), "state: F final / go,stop geometry: <1.0,2.0> 1.0;");
+    EXPECT_EQ(state_text(*b, runs, ElementFormat::le), "state: R run Timer[x/y] geometry: <0.0,0.0> 1.0;");
+    EXPECT_EQ(state_text(*b, bare, ElementFormat::le),
               "state: " + b->table_etats[bare].un_nom() + " run Timer geometry: <0.0,0.0> 1.0;");
     // A whole coordinate keeps the ".0" form; any other is written plainly.
-    EXPECT_EQ(state_line(*b, frac), "state: Q geometry: <2.5,-3.0> 1.0;");
-    EXPECT_EQ(state_line(*b, big), "state: B geometry: <1000000.0,0.125> 1.0;");
+    EXPECT_EQ(state_text(*b, frac, ElementFormat::le), "state: Q geometry: <2.5,-3.0> 1.0;");
+    EXPECT_EQ(state_text(*b, big, ElementFormat::le), "state: B geometry: <1000000.0,0.125> 1.0;");
 }
 
 TEST(LeTransition, Lines) {
@@ -108,7 +94,7 @@ TEST(LeTransition, Lines) {
     };
     for (const auto& c : cases) {
         int t = b.trans(c.src, c.dst, c.kind, c.prio, c.cond, c.acts, {}, c.lx, c.ly);
-        EXPECT_EQ(transition_line(*b, t), c.want);
+        EXPECT_EQ(transition_text(*b, t, ElementFormat::le), c.want);
     }
 }
 
@@ -119,12 +105,12 @@ TEST(LeTransition, SuspendAndAbnormalKindsWarnOnStderr) {
     int susp = b.trans(A, B, 2, 0, "s");
     int odd = b.trans(A, B, 7, 0, "s");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(transition_line(*b, susp), "A  [s]  -> B geometry: <0,0>;");
+    EXPECT_EQ(transition_text(*b, susp, ElementFormat::le), "A  [s]  -> B geometry: <0,0>;");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Warning in  vlm_tpen_transition::put_le(): a suspend transition is not exportable "
               "in le format ...\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(transition_line(*b, odd), "A  [s]  ->B geometry: <0,0>;");
+    EXPECT_EQ(transition_text(*b, odd, ElementFormat::le), "A  [s]  ->B geometry: <0,0>;");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Warning in  vlm_tpen_transition::put_le(): found abnormal transition ...\n");
 }

@@ -4,35 +4,11 @@
 #include <set>
 #include <sstream>
 
+#include "text_scan.h"
+
 namespace gentest {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-bool starts(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
-
-std::vector<std::string> identifiers(const std::string& expr) {
-    std::vector<std::string> ids;
-    for (size_t i = 0; i < expr.size();) {
-        unsigned char c = expr[i];
-        if (std::isalpha(c) || c == '_') {
-            size_t j = i;
-            while (j < expr.size() && (std::isalnum(static_cast<unsigned char>(expr[j])) || expr[j] == '_')) ++j;
-            ids.push_back(expr.substr(i, j - i));
-            i = j;
-        } else if (std::isdigit(c)) {
-            while (i < expr.size() && std::isalnum(static_cast<unsigned char>(expr[i]))) ++i;
-        } else {
-            ++i;
-        }
-    }
-    return ids;
-}
 
 // The name a declaration line introduces: "name", "name: type", "name,",
 // ",name" or "f(args): result".
@@ -105,7 +81,7 @@ private:
         if (l[0] == '%') return;
         switch (zone_) {
             case Zone::declarations:
-                if (l == "function" || l == "Constant" || starts(l, "type ")) {
+                if (l == "function" || l == "Constant" || starts_with(l, "type ")) {
                     in_declarations_ = true;
                     return;
                 }
@@ -134,7 +110,7 @@ private:
     }
 
     void body(const std::string& l) {
-        if (starts(l, "module ")) {
+        if (starts_with(l, "module ")) {
             if (!blocks_.empty()) fault("module inside a block");
             seen_module_ = true;
             open("module");
@@ -144,7 +120,7 @@ private:
         } else if (l == "signal") {
             open("signal");
             zone_ = Zone::signal_list;
-        } else if (starts(l, "signal ")) {
+        } else if (starts_with(l, "signal ")) {
             open("signal");
             top()->names.insert(declared_name(l.substr(7)));
             zone_ = Zone::start_list;
@@ -156,7 +132,7 @@ private:
             open("loop");
         } else if (l == "end loop") {
             close("loop");
-        } else if (starts(l, "each ")) {
+        } else if (starts_with(l, "each ")) {
             uses(l.substr(5));
             close("loop");
         } else if (l == "abort" || l == "weak abort" || l == "suspend") {
@@ -164,14 +140,14 @@ private:
         } else if (l == "when") {
             if (!top() || (top()->kind != "abort" && top()->kind != "weak abort")) fault("\"when\" outside an abort");
             else top()->in_cases = true;
-        } else if (starts(l, "when ")) {
+        } else if (starts_with(l, "when ")) {
             // The simple form: closes the suspend or abort it ends.
             uses(l.substr(5));
             if (!top() || top()->in_cases ||
                 (top()->kind != "suspend" && top()->kind != "abort" && top()->kind != "weak abort"))
                 fault("\"" + l + "\" ends no block");
             else blocks_.pop_back();
-        } else if (starts(l, "case ")) {
+        } else if (starts_with(l, "case ")) {
             if (!top() || !top()->in_cases) fault("\"case\" outside an abort's cases");
             if (l.size() < 8 || l.compare(l.size() - 3, 3, " do") != 0) fault("\"case\" without \"do\"");
             else uses(l.substr(5, l.size() - 8));
@@ -179,7 +155,7 @@ private:
             std::string kind = l.substr(4);
             if (top() && top()->kind == kind && !top()->in_cases) fault("\"" + l + "\" without \"when\"");
             close(kind);
-        } else if (starts(l, "present ")) {
+        } else if (starts_with(l, "present ")) {
             if (l.size() < 13 || l.compare(l.size() - 5, 5, " then") != 0) fault("\"present\" without \"then\"");
             else uses(l.substr(8, l.size() - 13));
             open("present");
@@ -194,11 +170,11 @@ private:
         } else if (l == "||") {
             // A statement operator: anywhere inside the module body.
             if (!top() || top()->kind == "module") fault("\"||\" outside a statement block");
-        } else if (starts(l, "emit ")) {
+        } else if (starts_with(l, "emit ")) {
             std::string e = l.substr(5);
             if (!e.empty() && e.back() == ';') e.pop_back();
             uses(e);
-        } else if (starts(l, "run ")) {
+        } else if (starts_with(l, "run ")) {
             auto sig = l.find("[signal ");
             if (sig != std::string::npos) {
                 // "[signal new/old]": the new name lives in this scope.

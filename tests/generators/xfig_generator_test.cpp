@@ -5,26 +5,18 @@
 #include <sstream>
 
 #include "chart_fixture.h"
+#include "element_output.h"
 
 using namespace gentest;
+using velmor_test::ElementFormat;
+using velmor_test::state_text;
+using velmor_test::transition_text;
 using testing::HasSubstr;
 
 namespace {
 
 const std::string header = lines({"#FIG 3.2", "Landscape", "Center", "Inches", "Letter", "100.00",
                                   "Single", "-2", "1200 2"});
-
-std::string state_objects(vlm_tpen_fichier& c, int s) {
-    std::ostringstream os;
-    c.table_etats[s].put_xfig(os, c.table_progs_externes, c.table_actions);
-    return os.str();
-}
-
-std::string transition_objects(vlm_tpen_fichier& c, int t) {
-    std::ostringstream os;
-    c.table_transitions[t].put_xfig(os, c.table_etats, c.table_actions);
-    return os.str();
-}
 
 std::string polyline(int count, const char* points) {
     return "2 1 0 1 0 7 50 -1 -1 0.000 0 0 -1 1 0 " + std::to_string(count) +
@@ -47,14 +39,14 @@ TEST(XfigState, CirclesLabelRunAndActions) {
     int fin = b.state("A", 2, 3, 2);
     int full = b.state("", 2, 3, 1, {a1, a2}, vlm_run_instance(0, ""));
     const char* circle = " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n";
-    EXPECT_EQ(state_objects(*b, normal),
+    EXPECT_EQ(state_text(*b, normal, ElementFormat::fig),
               std::string(circle) + "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n");
-    EXPECT_EQ(state_objects(*b, fin),
+    EXPECT_EQ(state_text(*b, fin, ElementFormat::fig),
               std::string(circle) +
                   " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 400 400 2000 3000 2500 3000\n"
                   "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n");
     // No label: an empty text, never the internal name; a backslash is doubled.
-    EXPECT_EQ(state_objects(*b, full),
+    EXPECT_EQ(state_text(*b, full, ElementFormat::fig),
               std::string(circle) + "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 \\001\n" +
                   "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 3100 Timer\\001\n" +
                   "4 0 0 50 -1 0 24 0.0000 4 135 780 2900 3100 go\\001\n" +
@@ -92,7 +84,7 @@ TEST(XfigTransition, PolylinesAndLabels) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         int t = b.trans(c.src, c.dst, 1, c.prio, c.cond, c.acts, c.pts, 3.5, 2.5);
-        EXPECT_EQ(transition_objects(*b, t), c.want) << "case " << i;
+        EXPECT_EQ(transition_text(*b, t, ElementFormat::fig), c.want) << "case " << i;
     }
     export_text(*b, Format::fig);  // fig2dev reads every one of these
 }
@@ -111,5 +103,5 @@ TEST(XfigFile, StatesThenTransitionsEachClosed) {
 TEST(XfigState, FarPositionsStayInTheIntRange) {
     ChartBuilder b(3);
     int s = b.state("A", 1e12, -1e12);
-    EXPECT_THAT(state_objects(*b, s), HasSubstr(" 2147483647 -2147483648 500 500 "));
+    EXPECT_THAT(state_text(*b, s, ElementFormat::fig), HasSubstr(" 2147483647 -2147483648 500 500 "));
 }

@@ -114,6 +114,7 @@ TEST(StringFunctions, DtoSTable) {
     const char* expected;
   } cases[] = {
       {3.14159, 2, "3.14"}, {-2.5, 1, "-2.5"}, {2.25, 1, "2.2"},  // half rounds down
+      {-2.25, 1, "-2.2"},  // toward zero
       {2.26, 1, "2.3"},     {7, 0, "7."},      {7.9, -3, "7."},
       {0.05, 3, "0.050"},
       // A fraction that rounds to a whole unit carries into the integer part.

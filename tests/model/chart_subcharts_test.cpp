@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart_builder.h"
+#include "model_charts.h"
 #include "chart_invariants.h"
 
 TEST(SubCharts, MergeAndSplitKeepTheWalkOrder) {

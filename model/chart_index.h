@@ -1,8 +1,7 @@
 // One pass over a chart's transitions that the writers then look up, so an
 // export costs time in proportion to the chart's size rather than to the
 // product of its states (or sub-charts) and transitions.
-#ifndef VELMOR_CHART_INDEX_H
-#define VELMOR_CHART_INDEX_H
+#pragma once
 
 #include <vector>
 
@@ -31,5 +30,3 @@ struct chart_index {
 };
 
 }  // namespace velmor
-
-#endif

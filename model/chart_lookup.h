@@ -1,8 +1,7 @@
 // Safe reads of the chart's tables by index for the writers: a model file
 // written elsewhere may hold an index outside its table, and an export must
 // then write a visible placeholder rather than read past the table.
-#ifndef VELMOR_CHART_LOOKUP_H
-#define VELMOR_CHART_LOOKUP_H
+#pragma once
 
 #include <vector>
 
@@ -36,5 +35,3 @@ inline String state_name_at(const std::vector<vlm_tpen_etat>& etats, int i) {
 }
 
 }  // namespace velmor
-
-#endif

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "chart_builder.h"
+#include "model_charts.h"
 #include "chart_invariants.h"
 
 using testing::internal::CaptureStderr;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "chart_builder.h"
+#include "model_charts.h"
 #include "chart_invariants.h"
 
 using testing::internal::CaptureStderr;
