@@ -13,7 +13,7 @@ using K = OFL_drawn::Kind;
 
 std::vector<std::vector<int>> lines(const OFL_recording_drawing& rec) {
     std::vector<std::vector<int>> out;
-    for (const OFL_drawn& d : rec.of_kind(K::line)) out.push_back(d.args);
+    for (const OFL_drawn& d : rec.of_kind(K::line)) out.push_back(d.args());
     return out;
 }
 
@@ -33,7 +33,7 @@ TEST(VisionSheet, ClipsOnlyWhenTheRectangleIsActive) {
         EXPECT_EQ(rec.clip_depth(), 0);
         const auto pushes = rec.of_kind(K::push_clip);
         EXPECT_EQ(pushes.size(), c.clips ? 3u : 0u) << c.w << "x" << c.h;
-        for (const OFL_drawn& p : pushes) EXPECT_EQ(p.args, (std::vector<int>{c.x, c.y, c.w, c.h}));
+        for (const OFL_drawn& p : pushes) EXPECT_EQ(p.args(), (std::vector<int>{c.x, c.y, c.w, c.h}));
     }
 }
 
@@ -58,7 +58,7 @@ TEST(VisionSheet, EachPrimitiveSetsItsColourAndDraws) {
     EXPECT_EQ(rec.calls[1].kind, K::rect);
     EXPECT_EQ(rec.calls[1].colour, 63u);
     EXPECT_EQ(rec.calls[3].kind, K::arc);
-    EXPECT_EQ(rec.calls[3].args, (std::vector<int>{5, 6, 7, 7}));
+    EXPECT_EQ(rec.calls[3].args(), (std::vector<int>{5, 6, 7, 7}));
     EXPECT_EQ(rec.calls[3].a2, 360);
     EXPECT_EQ(rec.calls[5].kind, K::pie);
     EXPECT_EQ(rec.calls[5].colour, 49u);
@@ -74,7 +74,7 @@ TEST(VisionSheet, CircboundFillsThenOutlinesInBlack) {
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(pies[0].colour, 255u);
     EXPECT_EQ(arcs[0].colour, 56u);
-    EXPECT_EQ(arcs[0].args, (std::vector<int>{55, 135, 30, 30}));
+    EXPECT_EQ(arcs[0].args(), (std::vector<int>{55, 135, 30, 30}));
 }
 
 TEST(VisionSheet, DashLineReturnsToSolid) {
@@ -83,8 +83,8 @@ TEST(VisionSheet, DashLineReturnsToSolid) {
     sheet.ofl_dash_line(0, 0, 10, 0, 56);
     const auto styles = rec.of_kind(K::line_style);
     ASSERT_EQ(styles.size(), 2u);
-    EXPECT_EQ(styles[0].args, (std::vector<int>{1, 0}));
-    EXPECT_EQ(styles[1].args, (std::vector<int>{0, 0}));
+    EXPECT_EQ(styles[0].args(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(styles[1].args(), (std::vector<int>{0, 0}));
 }
 
 TEST(VisionSheet, BreakLineTruncatesTowardZero) {
@@ -124,7 +124,7 @@ TEST(VisionSheet, ArrowboundSector) {
         sheet.ofl_arrowbound(c.x1, c.y1, c.x2, c.y2, 63);
         const auto pies = rec.of_kind(K::pie);
         ASSERT_EQ(pies.size(), 1u);
-        EXPECT_EQ(pies[0].args, c.box);
+        EXPECT_EQ(pies[0].args(), c.box);
         EXPECT_EQ(pies[0].colour, 63u);
         EXPECT_NEAR(pies[0].a1, 160 - c.t, 1e-4);
         EXPECT_NEAR(pies[0].a2, 200 - c.t, 1e-4);
@@ -166,10 +166,10 @@ TEST(VisionSheet, TextPrimitivesSetFontThenColourThenDraw) {
     sheet.ofl_drw_String(4, 1, 2, 300, 30, 88, 8, 12, "<2> a/emit x");
     ASSERT_EQ(rec.calls.size(), 3u);
     EXPECT_EQ(rec.calls[0].kind, K::font);
-    EXPECT_EQ(rec.calls[0].args, (std::vector<int>{8, 12}));
+    EXPECT_EQ(rec.calls[0].args(), (std::vector<int>{8, 12}));
     EXPECT_EQ(rec.calls[2].kind, K::text);
     EXPECT_EQ(rec.calls[2].str, "<2> a/emit x");
-    EXPECT_EQ(rec.calls[2].args, (std::vector<int>{1, 2, 300, 30, 4}));
+    EXPECT_EQ(rec.calls[2].args(), (std::vector<int>{1, 2, 300, 30, 4}));
     EXPECT_EQ(rec.calls[2].colour, 88u);
     EXPECT_EQ(rec.calls[2].face, 8);
     EXPECT_EQ(rec.calls[2].size, 12);

@@ -23,11 +23,11 @@ TEST_F(ViewTest, StateDiscLabelFinalRingAndActions) {
     const auto t = rec.of_kind(K::text);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].str, "A");
-    EXPECT_EQ(t[0].args, (V{55, 112, 30, 30, 0}));
+    EXPECT_EQ(t[0].args(), (V{55, 112, 30, 30, 0}));
     EXPECT_EQ(t[1].str, "emit x");
-    EXPECT_EQ(t[1].args, (V{92, 135, 75, 30, 4}));
+    EXPECT_EQ(t[1].args(), (V{92, 135, 75, 30, 4}));
     EXPECT_EQ(t[2].str, "emit y");
-    EXPECT_EQ(t[2].args, (V{92, 165, 75, 30, 4}));
+    EXPECT_EQ(t[2].args(), (V{92, 165, 75, 30, 4}));
     for (const OFL_drawn& d : t) {
         EXPECT_EQ(d.colour, VISU_BLACK);
         EXPECT_EQ(d.face, 8);
@@ -60,7 +60,7 @@ TEST_F(ViewTest, RunModuleNameInsideTheDiscOnlyForAModuleOfTheTable) {
     const auto t = rec.of_kind(K::text);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].str, "counter");
-    EXPECT_EQ(t[0].args, (V{55, 135, 30, 30, 0}));
+    EXPECT_EQ(t[0].args(), (V{55, 135, 30, 30, 0}));
 }
 
 TEST_F(ViewTest, NoTextAtScaleTenOrLess) {
@@ -127,7 +127,7 @@ TEST_F(ViewTest, NormalTerminationStartsWithAGreenWedge) {
     // Apex 12 pixels outside the circle (97, 150), arc on the circle (85, 150).
     const auto pies = drawn(K::pie, VISU_GREEN);
     ASSERT_EQ(pies.size(), 1u);
-    EXPECT_EQ(pies[0].args, (V{85, 138, 24, 24}));
+    EXPECT_EQ(pies[0].args(), (V{85, 138, 24, 24}));
     EXPECT_NEAR(pies[0].a1, 160, 1e-4);  // opening back toward the source
     EXPECT_EQ(args(K::line, VISU_BLACK).back(), (V{97, 150, 145, 150}));
 }
@@ -226,7 +226,7 @@ TEST_F(ViewTest, LabelTexts) {
         const auto txt = rec.of_kind(K::text);
         ASSERT_EQ(txt.size(), 1u);
         EXPECT_EQ(txt[0].str, c.expected);
-        EXPECT_EQ(txt[0].args, (V{100, 180, 300, 30, 4}));
+        EXPECT_EQ(txt[0].args(), (V{100, 180, 300, 30, 4}));
         EXPECT_EQ(txt[0].colour, VISU_RED);
     }
 }
@@ -248,7 +248,7 @@ TEST_F(ViewTest, FullRedrawOrder) {
     EXPECT_EQ(rec.calls[0].kind, K::color);
     EXPECT_EQ(rec.calls[0].colour, VISU_BACKGROUND);
     EXPECT_EQ(rec.calls[1].kind, K::rectf);
-    EXPECT_EQ(rec.calls[1].args, (V{10, 60, 950, 500}));
+    EXPECT_EQ(rec.calls[1].args(), (V{10, 60, 950, 500}));
     EXPECT_EQ(rec.clip_depth(), 0);
     // Both discs before any line; no handles.
     size_t last_white = 0, first_line = rec.calls.size();
@@ -289,8 +289,8 @@ TEST_F(ViewTest, SubChartBoxesForKindsOneToThree) {
         std::vector<V> got;
         for (size_t i = 1; i + 1 < rec.calls.size(); ++i)
             if (rec.calls[i].kind == K::line && rec.calls[i - 1].kind == K::line_style &&
-                rec.calls[i - 1].args[0] == 1)
-                got.push_back(rec.calls[i].args);
+                rec.calls[i - 1].args()[0] == 1)
+                got.push_back(rec.calls[i].args());
         EXPECT_EQ(got, expected) << kind;
         // The second sub-chart is the lone state at (10, 8): its disc and a
         // margin of 0.5 unit.
@@ -303,7 +303,7 @@ TEST_F(ViewTest, ScrolledFiguresAreClippedToTheCanvas) {
     v.xforms_hslide(100);
     v.xforms_draw();
     EXPECT_EQ(args(K::pie, VISU_WHITE), (std::vector<V>{{-45, 135, 30, 30}}));
-    for (const OFL_drawn& p : rec.of_kind(K::push_clip)) EXPECT_EQ(p.args, (V{10, 60, 950, 500}));
+    for (const OFL_drawn& p : rec.of_kind(K::push_clip)) EXPECT_EQ(p.args(), (V{10, 60, 950, 500}));
 }
 
 TEST_F(ViewTest, OutOfRangeIndicesDrawNothing) {
@@ -329,7 +329,7 @@ TEST_F(ViewTest, FarAwayCoordinatesArePinned) {
     v.xforms_draw();
     v.motion(100, 100);
     for (const OFL_drawn& d : rec.calls)
-        for (int a : d.args) EXPECT_LE(std::abs(static_cast<long long>(a)), 1LL << 28);
+        for (int a : d.args()) EXPECT_LE(std::abs(static_cast<long long>(a)), 1LL << 28);
 }
 
 }  // namespace

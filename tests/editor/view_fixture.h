@@ -45,7 +45,7 @@ protected:
     }
     std::vector<std::vector<int>> args(K kind, unsigned colour) const {
         std::vector<std::vector<int>> out;
-        for (const OFL_drawn& d : drawn(kind, colour)) out.push_back(d.args);
+        for (const OFL_drawn& d : drawn(kind, colour)) out.push_back(d.args());
         return out;
     }
     std::vector<String> texts() const {
