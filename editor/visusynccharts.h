@@ -136,6 +136,10 @@ private:
     // Makes the window current when there is one to draw on; false when
     // nothing can be drawn (a window not shown, or no target at all).
     bool begin_drawing();
+    // Whether single elements can be drawn now (no window made current).
+    bool can_draw() const;
+    // The action texts of state i in that colour, shifted right by shift.
+    void draw_actions(int i, unsigned colour, int shift);
     bool valid_state(int i) const { return i >= 0 && i < nbr_etats(); }
     bool valid_transition(int t) const { return t >= 0 && t < nbr_transitions(); }
     int box_x = 0, box_y = 0, box_w = 0, box_h = 0;  // canvas box when not linked

@@ -3,6 +3,8 @@
 // each call so that the chart drawing is checked without a display.
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "Stringpp.h"
@@ -50,7 +52,11 @@ OFL_drawing& ofl_toolkit_drawing();
 struct OFL_drawn {
     enum Kind { push_clip, pop_clip, color, line_style, line, rect, rectf, arc, pie, font, text };
     Kind kind = line;
-    std::vector<int> args;
+    // Integer arguments kept inline (at most five), so that recording a
+    // large chart allocates little.
+    std::array<int, 5> arg{};
+    int nargs = 0;
+    std::vector<int> args() const { return std::vector<int>(arg.begin(), arg.begin() + nargs); }
     unsigned colour = 0;
     double a1 = 0, a2 = 0;  // angles of arc and pie
     int face = 0, size = 0;
@@ -79,7 +85,7 @@ public:
     void text(const char* s, int x, int y, int w, int h, unsigned align) override;
 
 private:
-    OFL_drawn& add(OFL_drawn::Kind k, std::vector<int> args);
+    OFL_drawn& add(OFL_drawn::Kind k, std::initializer_list<int> args);
     unsigned colour_ = 0;
     int face_ = 0, size_ = 0, depth_ = 0;
 };

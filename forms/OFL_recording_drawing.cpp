@@ -3,11 +3,11 @@
 
 #include "OFL_drawing.h"
 
-OFL_drawn& OFL_recording_drawing::add(OFL_drawn::Kind k, std::vector<int> args) {
+OFL_drawn& OFL_recording_drawing::add(OFL_drawn::Kind k, std::initializer_list<int> args) {
     calls.emplace_back();
     OFL_drawn& d = calls.back();
     d.kind = k;
-    d.args = std::move(args);
+    for (int a : args) d.arg[static_cast<size_t>(d.nargs++)] = a;
     d.colour = colour_;
     d.face = face_;
     d.size = size_;
