@@ -248,16 +248,33 @@ TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
     EXPECT_NE(err().find("ouverture de missing.vlm\nFILE NOT FOUND !\n"), std::string::npos) << err();
     EXPECT_TRUE(editor->running());
     // The initial chart stays: a model kind and a name make it savable.
+    // Choosing SyncCharts twice brings its five types in once.
+    editor->file_change_model(3);
     editor->file_change_model(3);
     editor->file_name("fresh");
     editor->file_save("fresh");
     answer_export_warning("fresh.strl");
     ASSERT_TRUE(file_exists("fresh.strl"));
-    EXPECT_EQ(read_text(dir->file("fresh.vlm")).rfind("Name: fresh : synccharts_model:;\n", 0), 0u);
+    EXPECT_EQ(read_text(dir->file("fresh.vlm")).rfind(
+                  "Name: fresh : synccharts_model:;\n\nType:\nboolean,\ninteger,\nfloat,\ndouble,\nstring\n;\n", 0),
+              0u)
+        << read_text(dir->file("fresh.vlm"));
+}
+
+TEST_F(EditorGui, OldExtensionIsLoadedAfterAWarning) {
+    copy_example("basic_lights.vlm", "old.sct");
+    ASSERT_NO_FATAL_FAILURE(start({"old.sct"}));
+    EXPECT_TRUE(editor->dismiss_box()) << "BE CAREFUL !";
+    // Red (2, 2) is drawn, and the trace is beside the file read.
+    EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    EXPECT_TRUE(file_exists("old.sct.log"));
+    EXPECT_NE(err().find("ouverture de old.sct\n"), std::string::npos);
 }
 
 TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
     ASSERT_NO_FATAL_FAILURE(start({}));
+    editor->pick(Editor::file_menu, {"Down", "Down", "Return"});
+    EXPECT_TRUE(editor->dismiss_box()) << "Name: CREATE OR LOAD AN AUTOMATON FIRST!";
     // The guard answers before any file chooser.
     editor->pick_save();
     EXPECT_TRUE(editor->dismiss_box()) << "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
