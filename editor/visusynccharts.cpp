@@ -120,9 +120,10 @@ double visusynccharts::pixel_to_model_x(int x) const {
 double visusynccharts::pixel_to_model_y(int y) const {
     return static_cast<double>(y - canvas_y() + vslide) / scale;
 }
+// The zoom never sets a scale below 1; a scale of 0 would only divide by zero.
 double visusynccharts::pixel_to_snapped_x(int x) const {
-    return static_cast<double>((x + scale / 2 - canvas_x() + hslide) / scale);
+    return scale > 0 ? static_cast<double>((x + scale / 2 - canvas_x() + hslide) / scale) : 0;
 }
 double visusynccharts::pixel_to_snapped_y(int y) const {
-    return static_cast<double>((y + scale / 2 - canvas_y() + vslide) / scale);
+    return scale > 0 ? static_cast<double>((y + scale / 2 - canvas_y() + vslide) / scale) : 0;
 }
