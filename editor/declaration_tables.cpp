@@ -1,4 +1,4 @@
-#include "declaration_commands.h"
+#include "declaration_tables.h"
 
 #include "ofd_constant_form.h"
 #include "ofd_function_form.h"
