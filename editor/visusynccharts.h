@@ -114,6 +114,22 @@ public:
     void export_strl5(String const& path, String const& module);
     void export_xfig(String const& path, String const& module);
 
+    // ---- declaration commands (defined with the table dialogs) ----
+    // Each runs its table dialog with the view's window as parent and, on
+    // OK, replaces its table; progs_handling also keeps the states' runs on
+    // the same modules.
+    void inputs_handling();
+    void outputs_handling();
+    void locals_handling();
+    void variables_handling();
+    void sensors_handling();
+    void progs_handling();
+    void functions_handling();
+    void constants_handling();
+    void pres_handling();
+    void types_handling();
+    // ---- end declaration commands ----
+
     // ---- fields ----
     unsigned background = VISU_BACKGROUND;
     int scale = 30;
