@@ -35,6 +35,14 @@ TEST_F(ViewTest, SnappedConversionRoundsToTheNearestUnit) {
     }
 }
 
+TEST_F(ViewTest, NoScaleGivesTheOriginRatherThanADivisionByZero) {
+    v.change_scale(0);
+    EXPECT_EQ(v.pixel_to_model_x(100), 0);
+    EXPECT_EQ(v.pixel_to_model_y(100), 0);
+    EXPECT_EQ(v.pixel_to_snapped_x(100), 0);
+    EXPECT_EQ(v.pixel_to_snapped_y(100), 0);
+}
+
 TEST(Scale2FontSize, EveryScale) {
     for (int s = -5; s <= 60; ++s) {
         const int expected = s > 40 ? 18 : s > 30 ? 14 : s > 20 ? 12 : s > 15 ? 9 : s > 10 ? 7 : 0;
