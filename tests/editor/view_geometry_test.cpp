@@ -110,6 +110,9 @@ TEST_F(ViewTest, CanvasHandsMotionAndDragDeltas) {
     EXPECT_EQ(v.highlight_index, s);
     EXPECT_EQ(canvas.handle(FL_MOVE), 0);
     EXPECT_EQ(canvas.last_x, 100);
+    // A press is taken, so that the drags and the release come to the canvas.
+    EXPECT_EQ(canvas.handle(FL_PUSH), 1);
+    EXPECT_EQ(v.press_x, 100);
     Fl::e_x = 103;
     EXPECT_EQ(canvas.handle(FL_DRAG), 0);
     EXPECT_EQ(canvas.last_x, 103);
