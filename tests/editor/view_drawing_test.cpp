@@ -150,14 +150,14 @@ TEST_F(ViewTest, TransitionThroughBendPoints) {
     state(6, 3);
     transition(0, 1, 1, {4, 1}, 4, 1);
     v.trans_xforms_draw(0, 0, VISU_BLACK);
-    const auto l = args(K::line, VISU_BLACK);
-    ASSERT_EQ(l.size(), 4u);
-    // From the source circle toward the bend point (130, 90), then on to
-    // the target circle with an arrowhead.
-    EXPECT_EQ(l[0][2], 130);
-    EXPECT_EQ(l[0][3], 90);
-    EXPECT_EQ(l[3][0], 130);
-    EXPECT_EQ(l[3][1], 90);
+    // From the source circle toward the bend point (130, 90): 15 pixels from
+    // (70, 150) at 45 degrees, (80.6, 139.4); then on to the target circle,
+    // (179.4, 139.4), with an arrowhead of length 10 at 45 -+ 17.2 degrees
+    // (10 cos 0.485 = 8.8, 10 sin 0.485 = 4.7).
+    EXPECT_EQ(args(K::line, VISU_BLACK), (std::vector<V>{{80, 139, 130, 90},
+                                                         {171, 135, 179, 139},
+                                                         {175, 131, 179, 139},
+                                                         {130, 90, 179, 139}}));
 }
 
 TEST_F(ViewTest, InitialTransitions) {
