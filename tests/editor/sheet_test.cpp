@@ -155,11 +155,20 @@ TEST(VisionSheet, BreakLineTruncatesTowardZero) {
     }
 }
 
-TEST(VisionSheet, BreakLineOfExtremeCoordinatesDoesNotOverflow) {
+TEST(VisionSheet, ExtremeCoordinatesDoNotOverflow) {
     OFL_recording_drawing rec;
     OFL_vision_sheet sheet(rec);
+    sheet.define(INT_MAX, INT_MIN, INT_MAX, INT_MAX, 56);
     sheet.ofl_break_line(INT_MAX, INT_MIN, INT_MIN, INT_MAX, 56);
     EXPECT_EQ(rec.of_kind(K::line).size(), 3u);
+    sheet.ofl_arrowbound(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 63);
+    const auto pies = rec.of_kind(K::pie);
+    ASSERT_EQ(pies.size(), 1u);
+    EXPECT_EQ(pies[0].args()[2], INT_MAX);  // twice the length, pinned
+    sheet.ofl_drw_arrow_line(INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, 0.3, 88);
+    sheet.ofl_drw_arrow_line(0, INT_MIN, 0, INT_MAX, INT_MAX, 0.3, 88);
+    EXPECT_EQ(rec.of_kind(K::line).size(), 9u);
+    EXPECT_EQ(rec.clip_depth(), 0);
 }
 
 TEST(VisionSheet, ArrowboundSector) {

@@ -322,6 +322,28 @@ TEST_F(ViewTest, OutOfRangeIndicesDrawNothing) {
     EXPECT_TRUE(rec.calls.empty());
 }
 
+TEST_F(ViewTest, EndsNamingNoStateCountAsNoEnd) {
+    // Ends that a file may give but the state table does not hold.
+    state(2, 3);
+    transition(7, 0, 1, {1, 1}, 3, 3);   // from no state: drawn from its point
+    transition(0, 9, 1, {}, 3, 3);       // to no state, no point: the label only
+    transition(-5, 9, 1, {1, 1}, 3, 3);  // neither: nothing
+    v.trans_xforms_draw(0, 3, VISU_BLACK);
+    // From (40, 90) to the circle around (70, 150): 15 pixels back along
+    // the slope 2, (63.3, 136.6).
+    EXPECT_EQ(args(K::line, VISU_BLACK).back(), (V{40, 90, 63, 136}));
+    EXPECT_TRUE(rec.of_kind(K::pie).empty());
+    rec.calls.clear();
+    v.trans_xforms_draw(1, 3, VISU_BLACK);
+    EXPECT_TRUE(rec.of_kind(K::line).empty());
+    EXPECT_EQ(rec.of_kind(K::text).size(), 1u);
+    rec.calls.clear();
+    v.trans_xforms_draw(2, 3, VISU_BLACK);
+    EXPECT_TRUE(rec.of_kind(K::line).empty());
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(v.trans_xforms_highlight(t, 500, 500), 0);
+    EXPECT_EQ(v.trans_xforms_highlight(0, 45, 95), 1);
+}
+
 TEST_F(ViewTest, FarAwayCoordinatesArePinned) {
     state(1e300, -1e300);
     state(0.0 / 0.0, 2);
