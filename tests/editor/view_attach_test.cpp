@@ -86,4 +86,20 @@ TEST(Attach, DestroyedViewLeavesTheCanvasUnlinked) {
     EXPECT_EQ(canvas->editor, nullptr);
 }
 
+TEST(Attach, AViewOutlivingItsWindowDrawsNothing) {
+    auto window = std::make_unique<Fl_Window>(1000, 600);
+    window->end();
+    visusynccharts view;
+    view.fl_add_visusynccharts(window.get(), 10, 60, 950, 500, 50, 30);
+    view.select_modele(3);
+    const String l = "a";
+    view.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+    window.reset();  // the canvas goes with it
+    EXPECT_EQ(view.feuille, nullptr);
+    EXPECT_EQ(view.window, nullptr);
+    view.xforms_redraw(30);
+    view.motion(70, 150);
+    EXPECT_EQ(view.highlight_kind, ITEM_STATE);
+}  // the view's end must not touch the canvas
+
 }  // namespace
