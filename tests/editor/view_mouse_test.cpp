@@ -67,6 +67,7 @@ TEST_F(MouseTest, StateToStateMakesAStrongTransition) {
     EXPECT_EQ(tr(0).mon_type_trans(), 1);
     EXPECT_EQ(tr(0).ma_priorite(), 0);
     EXPECT_EQ(tr(0).ma_receptivite(), "");
+    EXPECT_TRUE(tr(0).mes_actions().empty());
     EXPECT_TRUE(points(0).empty());
     EXPECT_EQ(tr(0).posx_receptivite(), 4);
     EXPECT_EQ(tr(0).posy_receptivite(), 3.5);
@@ -116,6 +117,7 @@ TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
     ASSERT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(tr(0).mon_ident_etat_amont(), -1);
     EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
+    EXPECT_EQ(tr(0).mon_type_trans(), 1);
     EXPECT_EQ(points(0), (L{2, 3}));
     EXPECT_EQ(tr(0).posx_receptivite(), 4);
     EXPECT_EQ(tr(0).posy_receptivite(), 3.5);
