@@ -114,6 +114,22 @@ public:
     void export_strl5(String const& path, String const& module);
     void export_xfig(String const& path, String const& module);
 
+    // ---- declaration commands (defined with the table dialogs) ----
+    // Each runs its table dialog with the view's window as parent and, on
+    // OK, replaces its table; progs_handling also keeps the states' runs on
+    // the same modules.
+    void inputs_handling();
+    void outputs_handling();
+    void locals_handling();
+    void variables_handling();
+    void sensors_handling();
+    void progs_handling();
+    void functions_handling();
+    void constants_handling();
+    void pres_handling();
+    void types_handling();
+    // ---- end declaration commands ----
+
     // ---- fields ----
     unsigned background = VISU_BACKGROUND;
     int scale = 30;
@@ -136,6 +152,11 @@ private:
     // Makes the window current when there is one to draw on; false when
     // nothing can be drawn (a window not shown, or no target at all).
     bool begin_drawing();
+    // Highlights the state, then the transition, under the pointer (the
+    // last hit of each kind wins).
+    void highlight_states_then_transitions(int x, int y);
+    // Appends a state named after the counter at the snapped position.
+    void new_state(int x, int y);
     // Whether single elements can be drawn now (no window made current).
     bool can_draw() const;
     // The action texts of state i in that colour, shifted right by shift.
