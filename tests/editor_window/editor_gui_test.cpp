@@ -275,6 +275,8 @@ TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
     ASSERT_NO_FATAL_FAILURE(start({}));
     editor->pick(Editor::file_menu, {"Down", "Down", "Return"});
     EXPECT_TRUE(editor->dismiss_box()) << "Name: CREATE OR LOAD AN AUTOMATON FIRST!";
+    editor->pick(Editor::io_menu, {"Down", "Return"});
+    EXPECT_TRUE(editor->dismiss_box()) << "Inputs: CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
     // The guard answers before any file chooser.
     editor->pick_save();
     EXPECT_TRUE(editor->dismiss_box()) << "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
@@ -303,6 +305,24 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     editor->check_determinism();
     EXPECT_TRUE(editor->dismiss_box()) << "No error detected ...";
     EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
+}
+
+// The I/O and Types menus reach the table dialogs; closing a dialog cancels it.
+TEST_F(EditorGui, DeclarationMenusOpenTheirDialogs) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    // (menu, entry): I/O Inputs and Sensors, Types Modify.
+    const std::pair<int, int> picks[] = {{Editor::io_menu, 1}, {Editor::io_menu, 8}, {Editor::types_menu, 1}};
+    for (const auto& [menu, entry] : picks) {
+        std::vector<std::string> keys(static_cast<size_t>(entry), "Down");
+        keys.push_back("Return");
+        editor->pick(menu, keys);
+        std::vector<unsigned long> dialogs;
+        ASSERT_TRUE(wait_for([&] { return !(dialogs = editor->other_windows()).empty(); }));
+        close_window(dialogs[0]);
+        EXPECT_TRUE(wait_for([&] { return editor->other_windows().empty(); }));
+    }
+    EXPECT_TRUE(editor->running());
 }
 
 TEST_F(EditorGui, AboutEscapeQuit) {
