@@ -242,6 +242,20 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     EXPECT_EQ(read_text(dir->file("kept.strl")), read_text(examples + "syncchart_alarm.strl"));
 }
 
+// A module name the model file cannot hold: Save says so in a box and the
+// file it would have replaced is untouched.
+TEST_F(EditorGui, RefusedSaveLeavesThePreviousFile) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    editor->file_name("two words");
+    editor->file_save("a");
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_EQ(read_text(dir->file("a.vlm")), read_text(examples + "syncchart_alarm.vlm"));
+    EXPECT_TRUE(read_text(dir->file("a.strl")).empty()) << "no export beside a refused model file";
+    EXPECT_TRUE(editor->running());
+}
+
 TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
     ASSERT_NO_FATAL_FAILURE(start({"missing.vlm"}));
     EXPECT_TRUE(editor->dismiss_box());
