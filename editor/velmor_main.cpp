@@ -1,11 +1,11 @@
-// Process entry: help, version, batch generation; the editor road is not
-// built in this version.
+// Process entry: help, version, batch generation or the editor.
 #include <cstdlib>
 #include <iostream>
 
 #include "batch_generation.h"
 #include "command_line.h"
 #include "message_box_sink.h"
+#include "ofd_editeur.h"
 #include "process_guard.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +29,5 @@ int main(int argc, char** argv) {
     case velmor::CommandLine::editor:
       break;
   }
-  std::cerr << "velmor: the editor window is not available in this version" << std::endl;
-  return 1;
+  return velmor::run_editor(argc, argv, velmor::version_text);
 }

@@ -10,6 +10,7 @@
 #include "atomic_file.h"
 #include "forms_text.h"
 #include "formspp.h"
+#include "g_time.h"
 
 namespace {
 
@@ -44,5 +45,7 @@ void fl_show_Sbigmessages(const String& text, int width) {
     if (changed == save) save_messages(text);
     else if (changed == quit) break;
     if (!window->shown()) break;
+    // Waiting for the user must not keep a core busy.
+    velmor::usleep(1000);
   }
 }

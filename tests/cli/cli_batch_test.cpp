@@ -168,13 +168,14 @@ TEST(CommandLine, UnreachableDisplayNeitherWaitsNorDies) {
   EXPECT_NE(r.err.find("WARNING: No initial transition found!"), std::string::npos) << r.err;
 }
 
-TEST(CommandLine, EditorRoadIsNotAvailable) {
+TEST(CommandLine, EditorRoadWithoutADisplayEndsWithAClearError) {
   for (const std::vector<std::string>& argv :
        {std::vector<std::string>{VELMOR_EXE}, std::vector<std::string>{VELMOR_EXE, "m.vlm"}}) {
     ProcessResult r = run_process(argv, "", {"DISPLAY"}, 30);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "velmor: the editor window is not available in this version\n");
+    EXPECT_EQ(r.err,
+              "velmor: cannot open the display; the editor needs one (velmor -h lists the batch options)\n");
   }
 }
 

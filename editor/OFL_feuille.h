@@ -1,0 +1,27 @@
+// The chart canvas: a toolkit widget with no logic of its own. Draw
+// requests and pointer events go to the linked chart view.
+#pragma once
+
+#include <FL/Fl_Widget.H>
+
+class visusynccharts;
+
+class OFL_feuille : public Fl_Widget {
+public:
+    OFL_feuille(int x, int y, int w, int h, const char* label);
+    // Unlinks the view, which may outlive its window.
+    ~OFL_feuille() override;
+
+    void draw() override;
+    int handle(int event) override;
+    // Stops handing pointer events to the view; draw requests still go on.
+    void desactivate();
+
+    int active = 1;
+    int x0, y0;          // the constructor's x and y
+    int last_x, last_y;  // window position of the previous event, for drag deltas
+    visusynccharts* editor = nullptr;  // not owned
+};
+
+// The private event number that asks the canvas for a full redraw.
+constexpr int OFL_REDRAW_EVENT = 100;

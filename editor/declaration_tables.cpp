@@ -1,0 +1,81 @@
+#include "declaration_tables.h"
+
+#include "ofd_constant_form.h"
+#include "ofd_function_form.h"
+#include "ofd_io_form.h"
+#include "ofd_pre_form.h"
+#include "ofd_prog_form.h"
+#include "ofd_type_form.h"
+#include "run_remap.h"
+#include "vlm_norm.h"
+
+namespace velmor {
+
+namespace {
+
+// Runs the dialog; on OK the table becomes a copy of its records.
+template <class Dialog, class Table>
+int replace_table(Dialog& dialog, Table& table) {
+    if (dialog.activation() != 1) return 0;
+    table.assign(dialog.value().begin(), dialog.value().end());
+    return 1;
+}
+
+int signals_handling(vlm_tpen_fichier& chart, Fl_Window* parent, const char* title,
+                     std::vector<vlm_declaration_variables>& table) {
+    OFD_IO_form dialog(parent, chart.mon_modele(), title, table, chart.ma_table_types());
+    return replace_table(dialog, table);
+}
+
+}  // namespace
+
+int inputs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return signals_handling(chart, parent, "INPUTS", chart.table_inputs);
+}
+
+int outputs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return signals_handling(chart, parent, "OUTPUTS", chart.table_outputs);
+}
+
+int locals_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return signals_handling(chart, parent, "LOCALS", chart.table_locals);
+}
+
+int variables_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return signals_handling(chart, parent, "VARIABLES", chart.table_variables);
+}
+
+int sensors_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return signals_handling(chart, parent, "SENSORS", chart.table_sensors);
+}
+
+int progs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    OFD_PROG_form dialog(parent, "EXTERNAL RUNS", chart.table_progs_externes);
+    const std::vector<vlm_declaration_progs> old_table = chart.table_progs_externes;
+    if (!replace_table(dialog, chart.table_progs_externes)) return 0;
+    remap_runs(chart, old_table);
+    return 1;
+}
+
+int functions_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    OFD_FUNCTION_form dialog(parent, chart.mon_modele(), chart.table_fonctions, chart.ma_table_types());
+    return replace_table(dialog, chart.table_fonctions);
+}
+
+int constants_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    OFD_CONSTANT_form dialog(parent, chart.mon_modele(), chart.table_constantes, chart.ma_table_types());
+    return replace_table(dialog, chart.table_constantes);
+}
+
+int pres_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    OFD_PRE_form dialog(parent, chart.table_pres, chart.table_inputs, chart.table_outputs, chart.table_locals,
+                        chart.table_constantes);
+    return replace_table(dialog, chart.table_pres);
+}
+
+int types_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    OFD_TYPE_form dialog(parent, chart.table_types);
+    return replace_table(dialog, chart.table_types);
+}
+
+}  // namespace velmor

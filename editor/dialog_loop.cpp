@@ -1,0 +1,91 @@
+#include "dialog_loop.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Choice.H>
+
+#include "formspp.h"
+#include "g_time.h"
+
+namespace velmor {
+
+int run_dialog(Fl_Window* form, Fl_Window* parent, Fl_Widget* ok, Fl_Widget* cancel,
+               const std::function<void(Fl_Widget*)>& act, const std::function<bool()>& accept) {
+    if (parent) fl_deactivate_form(parent);
+    fl_show_form(form, FL_PLACE_MOUSE, FL_TRANSIENT, "");
+    int result = 0;
+    for (;;) {
+        Fl::check();
+        Fl_Widget* w = Fl::readqueue();
+        if (!form->shown()) w = cancel;
+        velmor::usleep(1000);
+        if (w == cancel) break;
+        if (w == ok) {
+            if (!accept()) continue;
+            result = 1;
+            break;
+        }
+        if (w) act(w);
+    }
+    fl_hide_form(form);
+    if (parent) fl_activate_form(parent);
+    return result;
+}
+
+String menu_item_text(const String& text) {
+    String escaped;
+    for (char c : text) {
+        if (c == '\\' || c == '/' || c == '_') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+Fl_Choice* add_choice(int x, int y, int w, int h, const char* label, const std::vector<String>& items,
+                      bool choose_first) {
+    auto* choice = new Fl_Choice(x, y, w, h, label);
+    use_times_labels(choice);
+    for (const String& item : items) choice->add(menu_item_text(item).c_str(), 0, nullptr, nullptr, 0);
+    if (choose_first && !items.empty()) choice->value(0);
+    return choice;
+}
+
+std::vector<String> browser_lines(Fl_Widget* browser) {
+    auto* b = static_cast<Fl_Browser*>(browser);
+    std::vector<String> lines;
+    for (int i = 1; i <= b->size(); ++i) lines.push_back(b->text(i) ? b->text(i) : "");
+    return lines;
+}
+
+Fl_Browser* add_table_browser(int x, int y, int w, int h) {
+    auto* browser = static_cast<Fl_Browser*>(fl_add_browser(FL_HOLD_BROWSER, x, y, w, h, ""));
+    // A line is a record's text, never formatting codes.
+    browser->format_char(0);
+    use_times_labels(browser);
+    return browser;
+}
+
+void add_form_background(int w, int h) { fl_add_box(FL_UP_BOX, 0, 0, w, h, ""); }
+
+Fl_Widget* add_form_title(int x, int y, int w, int h, const String& title) {
+    Fl_Widget* text = fl_add_text(FL_NORMAL_TEXT, x, y, w, h, nullptr);
+    text->copy_label(title.c_str());
+    fl_set_object_lalign(text, FL_ALIGN_INSIDE);
+    fl_set_object_lstyle(text, FL_BOLD_STYLE);
+    text->labelsize(12);
+    return text;
+}
+
+Fl_Widget* add_bold_button(int x, int y, int w, int h, const char* label) {
+    Fl_Widget* button = fl_add_button(FL_NORMAL_BUTTON, x, y, w, h, label);
+    fl_set_object_lstyle(button, FL_BOLD_STYLE);
+    button->labelsize(12);
+    return button;
+}
+
+void use_times_labels(Fl_Widget* widget) {
+    widget->labelfont(FL_TIMES);
+    widget->labelsize(12);
+}
+
+}  // namespace velmor

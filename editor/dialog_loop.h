@@ -1,0 +1,47 @@
+// The polling loop of every dialog of the editor, and the Forms-style
+// pieces their forms share.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <FL/forms.H>
+
+#include "Stringpp.h"
+
+namespace velmor {
+
+// Runs a dialog: deactivates the parent (when there is one), shows the form
+// modal under the pointer with an empty title, and turn after turn takes
+// the next changed widget from the toolkit's read queue, sleeping 2 ms per
+// turn so that an open dialog keeps no core busy. A closed form counts as
+// `cancel`. `act` handles every other widget. At `ok`, `accept` runs: when
+// it returns false (it has told the user why) the dialog stays open with
+// what was typed. The form is hidden and the parent reactivated before
+// returning 1 for OK, 0 for cancel.
+int run_dialog(Fl_Window* form, Fl_Window* parent, Fl_Widget* ok, Fl_Widget* cancel,
+               const std::function<void(Fl_Widget*)>& act, const std::function<bool()>& accept);
+
+// A label text for a menu or choice item that shows it literally (no
+// submenu at '/', no divider for a leading '_', no escape at '\').
+String menu_item_text(const String& text);
+
+// A choice listing the texts in order; the first is chosen unless
+// `choose_first` is false. The widget is made inside the current form.
+Fl_Choice* add_choice(int x, int y, int w, int h, const char* label, const std::vector<String>& items,
+                      bool choose_first = true);
+
+// The browser's lines, first to last; the browser shows them literally.
+std::vector<String> browser_lines(Fl_Widget* browser);
+// A hold browser for the table dialogs, its lines shown literally.
+Fl_Browser* add_table_browser(int x, int y, int w, int h);
+
+// The background box and the title text every dialog form starts with.
+void add_form_background(int w, int h);
+Fl_Widget* add_form_title(int x, int y, int w, int h, const String& title);
+// A plain push button labelled "OK" or "cancel", in the bold label style.
+Fl_Widget* add_bold_button(int x, int y, int w, int h, const char* label);
+// The Times 12 labels of the table dialogs.
+void use_times_labels(Fl_Widget* widget);
+
+}  // namespace velmor

@@ -1,0 +1,121 @@
+// The document commands of the File and Check menus: New, Name, Load, Save,
+// Export xfig, Change model, Determinism and About.
+#include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Window.H>
+
+#include "document_names.h"
+#include "editor_boxes.h"
+#include "formspp.h"
+#include "message_sink.h"
+#include "ofd_editeur.h"
+#include "visu_document.h"
+#include "visusynccharts.h"
+#include "zoom_scroll.h"
+
+void OFD_editeur::replace_current(std::unique_ptr<visusynccharts> view, int scale) {
+    // The canvas is relinked to the new view before the old one goes, so no
+    // draw request or pointer event can reach a destroyed view.
+    std::unique_ptr<visusynccharts> previous = std::move(current);
+    current = std::move(view);
+    add_visusynccharts(current.get(), scale);
+    previous.reset();
+}
+
+void OFD_editeur::new_chart(int kind) {
+    auto view = std::make_unique<visusynccharts>();
+    view->select_modele(kind);
+    fl_set_object_label(model_box, velmor::model_label(kind));
+    zoom_index = velmor::initial_zoom_index;
+    replace_current(std::move(view), 30);
+    change_menu_IO(kind);
+}
+
+void OFD_editeur::name() {
+    if (!current || current->mon_modele() == -1) {
+        velmor::three_line_box("", "CREATE OR LOAD AN AUTOMATON FIRST!", "");
+        return;
+    }
+    const String answer = fl_show_Sinput("New module name", current->mon_nom_module());
+    if (!answer.empty()) current->def_nom_module(answer);
+}
+
+void OFD_editeur::load(const char* file, int scale) {
+    String path;
+    if (file) {
+        path = file;
+    } else {
+        const char* chosen = fl_file_chooser("vlm file selection", "*.vlm", "", 0);
+        if (!chosen) return;
+        path = chosen;
+    }
+    if (velmor::ends_with(path, ".sct"))
+        velmor::three_line_box("BE CAREFUL !", "Due to problems of transmissions with some mailer systems,",
+                               "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
+                               "extension is accepted yet ...");
+    // The file is read first: the current chart is replaced only by a chart
+    // that was read and accepted, and stays as it was otherwise.
+    const bool readable = velmor::model_file_readable(path);
+    std::unique_ptr<visusynccharts> view(parse_visusynccharts(path));
+    if (!view) {
+        if (readable)
+            velmor::three_line_box("", "FILE REJECTED!",
+                                   "The reasons are written on the standard error stream.");
+        else
+            velmor::three_line_box("", "FILE NOT FOUND!", "");
+        return;
+    }
+    if (view->encapsulated()) {
+        velmor::three_line_box("", "ENCAPSULATED AUTOMATON!\nloading operation rejected...", "");
+        return;
+    }
+    const int kind = view->mon_modele();
+    replace_current(std::move(view), scale);
+    show_model(kind);
+    current->change_mode(3);
+    set_mode_buttons(3);
+    change_menu_IO(kind);
+}
+
+void OFD_editeur::save() {
+    if (!current || !current->correct_initialisation()) return;
+    const String module = current->mon_nom_module();
+    const String proposed = module + ".vlm";
+    const char* chosen = fl_file_chooser("save vlm file", "*.vlm", proposed.c_str(), 0);
+    if (!chosen) return;
+    const String path = chosen;
+    // A model file that was not written gets no export beside it.
+    if (!velmor::write_model_file(*current, path, module)) return;
+    const String extension = velmor::save_export_extension(current->mon_modele());
+    if (extension.empty()) return;
+    const String base = supress_filename_extension(path);
+    const velmor::ExportKind kind = extension == ".le" ? velmor::ExportKind::le : velmor::ExportKind::strl5;
+    velmor::write_export(*current, kind, base + extension, velmor::stored_module_name(module));
+}
+
+void OFD_editeur::export_xfig() {
+    if (!current || !current->correct_initialisation()) return;
+    const String module = current->mon_nom_module();
+    const String proposed = module + ".fig";
+    const char* chosen = fl_file_chooser("save xfig file", "*.fig", proposed.c_str(), 0);
+    if (!chosen) return;
+    current->export_xfig(chosen, module);
+}
+
+void OFD_editeur::change_model(int kind) {
+    if (!current) return;
+    current->select_modele(kind);
+    fl_set_object_label(model_box, velmor::model_label(kind));
+    change_menu_IO(kind);
+}
+
+void OFD_editeur::determinism() {
+    String report;
+    if (current->test_determinisme(report)) velmor::show_user_message("No error detected ...");
+    else fl_show_Sbigmessages(report, 80);
+}
+
+void OFD_editeur::about() {
+    velmor::show_user_message("velmor: Synccharts Editor  v. " + version +
+                              "\n\nDraw states and transitions, declare the chart's interface,"
+                              "\ncheck it for determinism, save it and export it.");
+}

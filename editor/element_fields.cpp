@@ -1,0 +1,145 @@
+#include "element_fields.h"
+
+#include "declaration_checks.h"
+#include "vlm_norm.h"
+
+namespace velmor {
+
+namespace {
+
+const char* const type_labels[] = {" Weak transition ", " Strong transition ", " Suspend transition ",
+                                   " Normal Term. transition "};
+
+// The last action of the table with exactly that text; -1 when none.
+int last_action_with_text(const std::vector<String>& table, const String& text) {
+    for (size_t i = table.size(); i-- > 0;)
+        if (table[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+String actions_problem(const ActionTexts& texts) {
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const String p = quoted_text_problem("action " + std::to_string(k + 1), texts[k]);
+        if (!p.empty()) return p;
+    }
+    return "";
+}
+
+bool shows_run(int model_kind) { return model_kind == 2 || model_kind == 3; }
+
+}  // namespace
+
+ActionTexts action_texts(const std::list<int>& actions, const std::vector<String>& table) {
+    ActionTexts texts;
+    size_t k = 0;
+    for (int a : actions) {
+        if (k == texts.size()) break;
+        if (a >= 0 && static_cast<size_t>(a) < table.size()) texts[k] = table[static_cast<size_t>(a)];
+        ++k;
+    }
+    return texts;
+}
+
+std::list<int> actions_from_texts(const ActionTexts& texts, const std::list<int>& old_actions,
+                                  vlm_tpen_fichier& chart) {
+    std::list<int> actions;
+    for (const String& text : texts) {
+        if (text.empty()) continue;
+        int index = last_action_with_text(chart.ma_table_actions(), text);
+        if (index == -1) {
+            chart.add_fin_action(text);
+            index = chart.nbr_actions() - 1;
+        }
+        actions.push_back(index);
+    }
+    auto hidden = old_actions.begin();
+    for (size_t k = 0; k < texts.size() && hidden != old_actions.end(); ++k) ++hidden;
+    actions.insert(actions.end(), hidden, old_actions.end());
+    return actions;
+}
+
+String transition_type_label(int kind) {
+    if (kind >= 0 && kind <= 3) return type_labels[kind];
+    return " Unknown transition " + std::to_string(kind) + " ";
+}
+
+String transition_priority_label(int priority) {
+    if (priority == -1) return " Default ";
+    if (priority == 0) return " No priority ";
+    if (priority >= 1 && priority <= 10) return " Priority " + std::to_string(priority) + " ";
+    return " Unknown priority " + std::to_string(priority) + " ";
+}
+
+// ---- state dialog ----
+
+StarFields star_fields(const vlm_tpen_etat& state, const vlm_tpen_fichier& chart) {
+    StarFields f;
+    f.kind = state.mon_type();
+    f.label = state.mon_nom();
+    f.run_shown = shows_run(chart.mon_modele());
+    const int run = state.mon_ident_run();
+    if (f.run_shown && run >= 0 && run < chart.nbr_progs_externes()) {
+        f.run = chart.ma_table_progs_externes()[static_cast<size_t>(run)].nom_module();
+        f.run_parameters = state.mes_renomages_param_run();
+    }
+    f.actions = action_texts(state.mes_actions(), chart.ma_table_actions());
+    return f;
+}
+
+String star_problem(const StarFields& f) {
+    String p = quoted_text_problem("label", clever_substitute_space(f.label, '_'));
+    if (p.empty()) p = quoted_text_problem("run parameters", f.run_parameters);
+    if (p.empty()) p = actions_problem(f.actions);
+    return p;
+}
+
+String apply_star_fields(vlm_tpen_etat& state, const StarFields& f, vlm_tpen_fichier& chart) {
+    if (f.kind == 1) state.normal();
+    if (f.kind == 2) state.final();
+    state.replace_nom(clever_substitute_space(f.label, '_'));
+    const String run = clever_substitute_space(f.run, '_');
+    state.change_ident_run(-1);
+    state.change_renomages_param_run("");
+    state.change_mon_diametre(1.0);
+    String message;
+    if (!run.empty()) {
+        const auto& modules = chart.ma_table_progs_externes();
+        for (size_t j = 0; j < modules.size(); ++j) {
+            if (modules[j].nom_module() != run) continue;
+            state.change_ident_run(static_cast<int>(j));
+            state.change_mon_diametre(static_cast<double>(run.size()) / 3.4);
+            state.change_renomages_param_run(f.run_parameters);
+        }
+        if (shows_run(chart.mon_modele()) && state.mon_ident_run() == -1)
+            message = run + "\n\nNOT FOUND in runs table: deleted !";
+    }
+    const std::list<int> actions = actions_from_texts(f.actions, state.mes_actions(), chart);
+    state.efface_actions();
+    for (int a : actions) state.add_action(a);
+    return message;
+}
+
+// ---- transition dialog ----
+
+TransFields trans_fields(const vlm_tpen_transition& t, const vlm_tpen_fichier& chart) {
+    TransFields f;
+    f.kind = t.mon_type_trans();
+    f.priority = t.ma_priorite();
+    f.condition = t.ma_receptivite();
+    f.actions = action_texts(t.mes_actions(), chart.ma_table_actions());
+    return f;
+}
+
+String trans_problem(const TransFields& f) {
+    const String p = quoted_text_problem("condition", f.condition);
+    return p.empty() ? actions_problem(f.actions) : p;
+}
+
+void apply_trans_fields(vlm_tpen_transition& t, const TransFields& f, vlm_tpen_fichier& chart) {
+    t.modif_type_trans(f.kind);
+    t.modif_priorite(f.priority);
+    t.modif_receptivite(f.condition);
+    t.modif_actions(actions_from_texts(f.actions, t.mes_actions(), chart));
+}
+
+}  // namespace velmor

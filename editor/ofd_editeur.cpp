@@ -1,0 +1,262 @@
+// The main window: its form, the zoom and scroll controls, the edit-mode
+// buttons and the polling command loop.
+#include "ofd_editeur.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Button.H>
+#include <FL/Fl_Slider.H>
+#include <FL/Fl_Window.H>
+#include <FL/forms.H>
+
+#include <iostream>
+#include <vector>
+
+#include "declaration_commands.h"
+#include "g_time.h"
+#include "message_box_sink.h"
+#include "visusynccharts.h"
+#include "zoom_scroll.h"
+
+namespace {
+
+// The window manager's close ends the editor; Escape, which the toolkit
+// would treat the same way, must not lose the chart.
+void close_unless_escape(Fl_Widget* w, void*) {
+    if (Fl::event() != FL_CLOSE && Fl::event_key() == FL_Escape) return;
+    Fl::default_atclose(static_cast<Fl_Window*>(w), nullptr);
+}
+
+Fl_Menu_Button* add_menu(int x, int y, int w, int h, const char* label, const char* items) {
+    // A plain menu button: the Forms menu types make popup buttons, which
+    // are not drawn.
+    auto* menu = new Fl_Menu_Button(x, y, w, h, label);
+    menu->labelfont(FL_TIMES);
+    menu->labelsize(12);
+    menu->add(items);
+    return menu;
+}
+
+Fl_Widget* add_mode_button(int x, const char* label) {
+    Fl_Widget* button = fl_add_button(FL_RADIO_BUTTON, x, 20, 30, 30, label);
+    button->labelfont(FL_TIMES);
+    button->labelsize(12);
+    return button;
+}
+
+void set_button(Fl_Widget* button, int value) { static_cast<Fl_Button*>(button)->value(value); }
+
+double slider_value(Fl_Widget* slider) { return static_cast<Fl_Slider*>(slider)->value(); }
+
+}  // namespace
+
+OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::move(version_)) {
+    // The toolkit edits its own copy of the count; argv itself loses the
+    // toolkit's switches.
+    int count = argc;
+    fl_initialize(&count, argv, "velmor", nullptr, 0);
+
+    current = std::make_unique<visusynccharts>();
+    current->select_modele(-1);
+
+    window = fl_bgn_form(FL_NO_BOX, 1000, 600);
+    fl_add_box(FL_UP_BOX, 0, 0, 1000, 600, "");
+    model_box = fl_add_box(FL_ROUNDED_BOX, 840, 20, 120, 30, velmor::model_label(-1));
+    model_box->align(FL_ALIGN_INSIDE);
+    model_box->labelfont(FL_TIMES);
+    model_box->labelsize(14);
+    v_fine_slider = fl_add_slider(FL_VERT_NICE_SLIDER, 960, 60, 20, 500, "");
+    fl_set_slider_bounds(v_fine_slider, 0, 1000);
+    v_coarse_slider = fl_add_slider(FL_VERT_NICE_SLIDER, 980, 60, 20, 520, "");
+    fl_set_slider_bounds(v_coarse_slider, 0, 10000);
+    h_fine_slider = fl_add_slider(FL_HOR_NICE_SLIDER, 10, 560, 950, 20, "");
+    fl_set_slider_bounds(h_fine_slider, 0, 1000);
+    fl_set_slider_value(h_fine_slider, 0);
+    h_coarse_slider = fl_add_slider(FL_HOR_NICE_SLIDER, 10, 580, 970, 20, "");
+    fl_set_slider_bounds(h_coarse_slider, 0, 10000);
+    fl_set_slider_value(h_coarse_slider, 0);
+    minus_button = fl_add_button(FL_NORMAL_BUTTON, 380, 20, 30, 30, "-");
+    plus_button = fl_add_button(FL_NORMAL_BUTTON, 420, 20, 30, 30, "+");
+    title = "velmor: Synccharts Editor  v. " + version;
+    title_box = fl_add_box(FL_NO_BOX, 460, 20, 260, 30, title.c_str());
+    title_box->align(FL_ALIGN_INSIDE);
+    title_box->labelfont(FL_TIMES);
+    title_box->labelsize(14);
+    file_menu = add_menu(20, 20, 60, 30, "File", velmor::file_menu_items);
+    io_menu = add_menu(100, 20, 80, 30, "I/O", velmor::io_menu_items(0));
+    types_menu = add_menu(200, 20, 70, 30, "Types", velmor::types_menu_items);
+    check_menu = add_menu(290, 20, 70, 30, "Check", velmor::check_menu_items);
+    fl_bgn_group();
+    ins_button = add_mode_button(710, "Ins");
+    edit_button = add_mode_button(740, "Edit");
+    mov_button = add_mode_button(770, "Mov");
+    del_button = add_mode_button(800, "Del");
+    fl_end_group();
+    fl_end_form();
+    window->resizable(title_box);
+    window->callback(close_unless_escape);
+}
+
+// The window and its widgets belong to the toolkit until the process ends.
+OFD_editeur::~OFD_editeur() = default;
+
+void OFD_editeur::fl_scale_set_slider_value(Fl_Widget* slider, double factor) {
+    auto* s = static_cast<Fl_Slider*>(slider);
+    s->value(s->value() * factor);
+}
+
+void OFD_editeur::add_visusynccharts(visusynccharts* view, int scale) {
+    fl_freeze_form(window);
+    view->fl_add_visusynccharts(window, 10, 60, 950, 500, 50, scale);
+    fl_unfreeze_form(window);
+    view->change_scale(scale);
+    view->change_mode(1);
+    view->xforms_redraw(scale);
+    set_mode_buttons(1);
+}
+
+void OFD_editeur::set_mode_buttons(int mode) {
+    set_button(ins_button, mode == 1);
+    set_button(edit_button, mode == 2);
+    set_button(mov_button, mode == 3);
+    set_button(del_button, mode == 4);
+}
+
+void OFD_editeur::show_model(int kind) {
+    model_box->hide();
+    fl_set_object_label(model_box, velmor::model_label(kind));
+    model_box->show();
+}
+
+void OFD_editeur::change_menu_IO(int kind) {
+    io_menu->clear();
+    io_menu->add(velmor::io_menu_items(kind));
+    if (!current) return;
+    for (const char* type : velmor::builtin_types(kind)) current->add_type(type);
+}
+
+void OFD_editeur::activation(const char* file) {
+    zoom_index = velmor::initial_zoom_index;
+    fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, "velmor");
+    add_visusynccharts(current.get(), 30);
+    running = 1;
+    if (file) load(file, 30);
+    while (running) {
+        Fl::check();
+        dispatch(Fl::readqueue());
+        if (!window->shown()) running = 0;
+        velmor::usleep(1000);
+    }
+    fl_hide_form(window);
+}
+
+void OFD_editeur::dispatch(Fl_Widget* w) {
+    if (!w) return;
+    if (w == file_menu) {
+        file_command(fl_get_menu(file_menu));
+    } else if (w == io_menu) {
+        const int kind = current ? current->mon_modele() : -1;
+        declaration_command(velmor::io_menu_command(fl_get_menu(io_menu), kind));
+    } else if (w == types_menu) {
+        declaration_command(velmor::types_menu_command(fl_get_menu(types_menu)));
+    } else if (w == check_menu) {
+        if (!velmor::check_menu_determinism(fl_get_menu(check_menu))) return;
+        if (!current) {
+            std::cerr << "internal error: instance devrait etre defini ..." << std::endl;
+            return;
+        }
+        if (current->correct_initialisation()) determinism();
+    } else if (w == minus_button) {
+        zoom(-1);
+    } else if (w == plus_button) {
+        zoom(+1);
+    } else if (w == h_fine_slider || w == h_coarse_slider) {
+        scroll_horizontal();
+    } else if (w == v_fine_slider || w == v_coarse_slider) {
+        scroll_vertical();
+    } else if (w == ins_button || w == edit_button || w == mov_button || w == del_button) {
+        const int mode = w == ins_button ? 1 : w == edit_button ? 2 : w == mov_button ? 3 : 4;
+        if (current) current->change_mode(mode);
+    }
+}
+
+void OFD_editeur::file_command(int code) {
+    const velmor::FileAction action = velmor::file_menu_action(code);
+    switch (action.command) {
+        case velmor::FileCommand::new_chart: new_chart(action.kind); break;
+        case velmor::FileCommand::name: name(); break;
+        case velmor::FileCommand::load:
+            zoom_index = velmor::initial_zoom_index;
+            load(nullptr, 30);
+            break;
+        case velmor::FileCommand::save: save(); break;
+        case velmor::FileCommand::export_xfig: export_xfig(); break;
+        case velmor::FileCommand::change_model: change_model(action.kind); break;
+        case velmor::FileCommand::about: about(); break;
+        case velmor::FileCommand::quit: running = 0; break;
+        case velmor::FileCommand::unknown:
+            std::cerr << "anormalement trouve: " << code << std::endl;
+            break;
+    }
+}
+
+void OFD_editeur::declaration_command(velmor::DeclarationCommand command) {
+    if (command == velmor::DeclarationCommand::none) return;
+    if (!current) {
+        std::cerr << "internal error: instance devrait etre defini ..." << std::endl;
+        return;
+    }
+    if (current->correct_initialisation()) velmor::run_declaration_command(*current, command);
+}
+
+void OFD_editeur::zoom(int delta) {
+    set_button(delta < 0 ? minus_button : plus_button, 0);
+    const velmor::ZoomStep step = velmor::zoom_step(zoom_index, delta);
+    if (step.moved) {
+        zoom_index = step.index;
+        for (Fl_Widget* slider : {h_coarse_slider, h_fine_slider, v_coarse_slider, v_fine_slider})
+            fl_scale_set_slider_value(slider, step.factor);
+    }
+    if (current) current->xforms_redraw(velmor::zoom_steps[zoom_index]);
+    redraw_sliders();
+}
+
+void OFD_editeur::scroll_horizontal() {
+    const int offset = velmor::scroll_offset(slider_value(h_coarse_slider), slider_value(h_fine_slider));
+    if (current) {
+        current->xforms_hslide(offset);
+        current->xforms_redraw(velmor::zoom_steps[zoom_index]);
+    }
+    redraw_sliders();
+}
+
+void OFD_editeur::scroll_vertical() {
+    const int offset = velmor::scroll_offset(slider_value(v_coarse_slider), slider_value(v_fine_slider));
+    if (current) {
+        current->xforms_vslide(offset);
+        current->xforms_redraw(velmor::zoom_steps[zoom_index]);
+    }
+    redraw_sliders();
+}
+
+void OFD_editeur::redraw_sliders() {
+    for (Fl_Widget* slider : {h_coarse_slider, h_fine_slider, v_coarse_slider, v_fine_slider})
+        slider->redraw();
+}
+
+namespace velmor {
+
+int run_editor(int argc, char** argv, const String& version) {
+    // Without a display the toolkit would end the process at the first window.
+    if (!display_available()) {
+        std::cerr << "velmor: cannot open the display; the editor needs one "
+                     "(velmor -h lists the batch options)" << std::endl;
+        return 1;
+    }
+    OFD_editeur editor(argc, argv, version);
+    // The toolkit has taken its switches out of argv: the file is what is left.
+    const char* file = argc == 2 ? argv[1] : nullptr;
+    editor.activation(file);
+    return 0;
+}
+
+}  // namespace velmor

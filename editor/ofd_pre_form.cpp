@@ -1,0 +1,93 @@
+#include "ofd_pre_form.h"
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Choice.H>
+
+#include <iostream>
+
+#include "declaration_checks.h"
+#include "declaration_lines.h"
+#include "dialog_loop.h"
+#include "formspp.h"
+
+using namespace velmor;
+
+namespace {
+
+String item(const std::vector<String>& items, int i) {
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) return "";
+    return items[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+OFD_PRE_form::OFD_PRE_form(Fl_Window* parent_window, const std::vector<vlm_declaration_pres>& pres,
+                           const std::vector<vlm_declaration_variables>& inputs,
+                           const std::vector<vlm_declaration_variables>& outputs,
+                           const std::vector<vlm_declaration_variables>& locals,
+                           const std::vector<vlm_declaration_constants>& constants)
+    : parent(parent_window) {
+    for (const auto* table : {&inputs, &outputs, &locals})
+        for (const auto& v : *table) signal_items.push_back(v.nom());
+    for (const auto& c : constants) constant_items.push_back(c.name());
+
+    form.reset(fl_bgn_form(FL_NO_BOX, 640, 360));
+    add_form_background(640, 360);
+    add_form_title(120, 20, 260, 30, "Pres monitor");
+    name_input = fl_add_input(FL_NORMAL_INPUT, 180, 60, 190, 30, "Pre name");
+    signal_choice = add_choice(180, 100, 190, 30, "Associated signal name", signal_items);
+    // Starts at the first constant: an empty initial value cannot be saved.
+    constant_choice = add_choice(180, 140, 190, 30, "Initial constant value", constant_items);
+    browser = add_table_browser(400, 20, 230, 330);
+    add_button = fl_add_button(FL_NORMAL_BUTTON, 120, 200, 80, 40, "add signal");
+    del_button = fl_add_button(FL_NORMAL_BUTTON, 240, 200, 80, 40, "del signal");
+    ok_button = add_bold_button(140, 300, 40, 40, "OK");
+    cancel_button = add_bold_button(250, 300, 60, 40, "cancel");
+    for (Fl_Widget* w : {add_button, del_button, name_input}) use_times_labels(w);
+    fl_end_form();
+
+    for (const auto& p : pres) fl_add_browser_Sline(browser, pre_line(p));
+}
+
+OFD_PRE_form::~OFD_PRE_form() = default;
+
+String OFD_PRE_form::nom_signal_select(int i) const { return item(signal_items, i); }
+String OFD_PRE_form::nom_constant_select(int i) const { return item(constant_items, i); }
+
+void OFD_PRE_form::add() {
+    const LineAdd outcome = pre_add(fl_get_input(name_input), nom_signal_select(signal_choice->value()),
+                                    nom_constant_select(constant_choice->value()));
+    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
+    if (!outcome.line.empty()) fl_add_browser_Sline(browser, outcome.line);
+}
+
+bool OFD_PRE_form::accept() {
+    std::vector<String> lines;
+    for (const String& line : browser_lines(browser)) {
+        String error;
+        if (pre_record(line, &error)) {
+            lines.push_back(line);
+        } else {
+            std::cerr << error << std::endl;
+        }
+    }
+    const String problem =
+        first_line_problem(lines, [](const String& line) { return pre_problem(*pre_record(line, nullptr)); });
+    if (!problem.empty()) {
+        fl_show_Smessages(problem);
+        return false;
+    }
+    result.clear();
+    for (const String& line : lines) result.push_back(*pre_record(line, nullptr));
+    return true;
+}
+
+int OFD_PRE_form::activation() {
+    return run_dialog(
+        form.get(), parent, ok_button, cancel_button,
+        [this](Fl_Widget* w) {
+            if (w == add_button) add();
+            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
+        },
+        [this] { return accept(); });
+}

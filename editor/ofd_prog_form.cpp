@@ -1,0 +1,118 @@
+#include "ofd_prog_form.h"
+
+#include <FL/Fl_Browser.H>
+
+#include <iostream>
+
+#include "declaration_checks.h"
+#include "declaration_lines.h"
+#include "dialog_loop.h"
+#include "formspp.h"
+#include "vlm_loader.h"
+#include "vlm_norm.h"
+
+using namespace velmor;
+
+namespace {
+
+// A module's model file read as the editor's Load reads it; null when it
+// cannot be read or is rejected.
+std::unique_ptr<vlm_tpen_fichier> read_module_chart(const String& path) {
+    return vlm_charge_modele(path, std::cerr, "ouverture de ");
+}
+
+}  // namespace
+
+OFD_PROG_form::OFD_PROG_form(Fl_Window* parent_window, const String& title,
+                             const std::vector<vlm_declaration_progs>& table)
+    : parent(parent_window) {
+    form.reset(fl_bgn_form(FL_NO_BOX, 660, 300));
+    add_form_background(660, 300);
+    browser = add_table_browser(400, 20, 250, 270);
+    add_button = fl_add_button(FL_NORMAL_BUTTON, 100, 160, 80, 40, "add run");
+    del_button = fl_add_button(FL_NORMAL_BUTTON, 230, 160, 80, 40, "del run");
+    browse_button = fl_add_button(FL_NORMAL_BUTTON, 340, 60, 50, 90, "browse");
+    module_input = fl_add_input(FL_NORMAL_INPUT, 80, 60, 250, 30, "Module name");
+    file_input = fl_add_input(FL_NORMAL_INPUT, 80, 90, 250, 30, "File name");
+    path_input = fl_add_input(FL_NORMAL_INPUT, 80, 120, 250, 30, "Path");
+    add_form_title(60, 25, 260, 30, title + " monitor");
+    ok_button = add_bold_button(120, 230, 40, 40, "OK");
+    cancel_button = add_bold_button(240, 230, 60, 40, "cancel");
+    for (Fl_Widget* w : {add_button, del_button, browse_button, module_input, file_input, path_input})
+        use_times_labels(w);
+    fl_end_form();
+
+    for (const auto& p : table) fl_add_browser_Sline(browser, prog_line(p.nom_module(), p.chemin(), p.nom_fichier()));
+}
+
+OFD_PROG_form::~OFD_PROG_form() = default;
+
+void OFD_PROG_form::add() {
+    const LineAdd outcome = prog_add(fl_get_input(module_input), fl_get_input(file_input), fl_get_input(path_input));
+    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
+    if (outcome.line.empty()) return;
+    fl_add_browser_Sline(browser, outcome.line);
+    for (Fl_Widget* input : {module_input, file_input, path_input}) fl_set_input(input, "");
+}
+
+void OFD_PROG_form::browse() {
+    const char* chosen =
+        fl_show_file_selector("vlm file selection", my_current_directory().c_str(), "*.vlm", "");
+    if (!chosen || !*chosen) return;
+    const BrowsedModule module = browsed_module(chosen, my_current_directory());
+    fl_set_Sinput(path_input, module.path);
+    fl_set_Sinput(file_input, module.file);
+    const auto chart = read_module_chart(module.model_file);
+    fl_set_Sinput(module_input, chart ? chart->mon_nom_module() : module.file);
+}
+
+bool OFD_PROG_form::accept() {
+    std::vector<String> lines;
+    std::vector<ProgLine> fields;
+    for (const String& line : browser_lines(browser)) {
+        const auto f = prog_fields(line);
+        if (!f) {
+            // The dialog makes no such line; it must not end the editor.
+            std::cerr << "error in \"OFD_PROG_form::activation()\"" << std::endl;
+            fl_show_Smessages("\"" + line + "\"\nhas no \" --> \" between module and path: skipped");
+            continue;
+        }
+        lines.push_back(line);
+        fields.push_back(*f);
+    }
+    const String problem = first_line_problem(lines, [](const String& line) {
+        const ProgLine f = *prog_fields(line);
+        return prog_problem(vlm_declaration_progs(f.path, f.file, f.module, {}, {}, {}));
+    });
+    if (!problem.empty()) {
+        fl_show_Smessages(problem);
+        return false;
+    }
+    result.clear();
+    for (const ProgLine& f : fields) {
+        const String model_file = f.path + "/" + f.file + ".vlm";
+        const auto chart = read_module_chart(model_file);
+        if (!chart) {
+            fl_show_Smessages("Parsing Error about file: " + model_file + " !\n  cancelling in Run Table ...");
+            continue;
+        }
+        const auto& in = chart->ma_table_inputs();
+        const auto& out = chart->ma_table_outputs();
+        result.emplace_back(f.path, f.file, f.module, std::list<vlm_declaration_variables>(in.begin(), in.end()),
+                            std::list<vlm_declaration_variables>(),
+                            std::list<vlm_declaration_variables>(out.begin(), out.end()));
+    }
+    return true;
+}
+
+int OFD_PROG_form::activation() {
+    result.clear();
+    return run_dialog(
+        form.get(), parent, ok_button, cancel_button,
+        [this](Fl_Widget* w) {
+            if (w == add_button) add();
+            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
+            else if (w == browse_button) browse();
+        },
+        [this] { return accept(); });
+}

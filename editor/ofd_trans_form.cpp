@@ -1,0 +1,85 @@
+#include "ofd_trans_form.h"
+
+#include <FL/Fl_Menu_Button.H>
+
+#include "dialog_loop.h"
+#include "formspp.h"
+#include "vlm_norm.h"
+
+using namespace velmor;
+
+namespace {
+
+// Item index of the suspend kind in the kind menu.
+constexpr int suspend_item = 2;
+
+Fl_Menu_Button* add_menu_button(int x, int y, int w, int h, const char* label, const char* items) {
+    auto* menu = new Fl_Menu_Button(x, y, w, h, label);
+    menu->labelfont(FL_TIMES);
+    menu->labelsize(12);
+    menu->add(items);
+    return menu;
+}
+
+}  // namespace
+
+OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transition& edited, int mk)
+    : parent(parent_window), transition(edited) {
+    const bool kinds = mk == 2 || mk == 3;
+    const int row = kinds ? 70 : 40;
+    form.reset(fl_bgn_form(FL_NO_BOX, 580, 360));
+    add_form_background(580, 360);
+    actions_text = fl_add_text(FL_NORMAL_TEXT, 80, 120, 80, 20, "Actions");
+    fl_set_object_lalign(actions_text, FL_ALIGN_INSIDE);
+    fl_set_object_lstyle(actions_text, FL_BOLD_STYLE);
+    priority_menu = add_menu_button(10, row, 120, 30, "Priority",
+                                    " Default | No priority | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 ");
+    condition_input = fl_add_input(FL_NORMAL_INPUT, 220, row, 330, 30, "Condition");
+    type_menu = add_menu_button(160, 20, 160, 30, "",
+                                " Weak transition | Strong transition | Suspend transition | Normal Term. transition ");
+    if (mk == 2) type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
+    if (!kinds) type_menu->hide();
+    for (int k = 0; k < action_input_count; ++k) {
+        const int x = k < 7 ? 20 : 290;
+        const int y = k < 7 ? 150 + 20 * k : 10 + 20 * k;
+        action_inputs[static_cast<size_t>(k)] = fl_add_input(FL_NORMAL_INPUT, x, y, 260, 20, "");
+    }
+    ok_button = fl_add_button(FL_NORMAL_BUTTON, 170, 310, 50, 40, "Ok");
+    cancel_button = fl_add_button(FL_NORMAL_BUTTON, 230, 310, 80, 40, "Cancel");
+    fl_end_form();
+}
+
+OFD_trans_form::~OFD_trans_form() = default;
+
+int OFD_trans_form::activation(vlm_tpen_fichier& chart, const vlm_tpen_transition& in_chart) {
+    TransFields fields = trans_fields(in_chart, chart);
+    // The buttons show the values held here, so that a value outside the
+    // menus (from a file) stays until the user picks another.
+    type_menu->copy_label(transition_type_label(fields.kind).c_str());
+    priority_menu->copy_label(transition_priority_label(fields.priority).c_str());
+    fl_set_Sinput(condition_input, fields.condition);
+    for (size_t k = 0; k < fields.actions.size(); ++k) fl_set_Sinput(action_inputs[k], fields.actions[k]);
+
+    return run_dialog(
+        form.get(), parent, ok_button, cancel_button,
+        [this, &fields](Fl_Widget* w) {
+            if (w == type_menu && type_menu->value() >= 0) {
+                fields.kind = type_menu->value();
+                type_menu->copy_label(transition_type_label(fields.kind).c_str());
+            } else if (w == priority_menu && priority_menu->value() >= 0) {
+                fields.priority = priority_of_item(priority_menu->value());
+                priority_menu->copy_label(transition_priority_label(fields.priority).c_str());
+            }
+        },
+        [this, &chart, &fields] {
+            fields.condition = fl_get_input(condition_input);
+            for (size_t k = 0; k < fields.actions.size(); ++k) fields.actions[k] = fl_get_input(action_inputs[k]);
+            const String problem = trans_problem(fields);
+            if (!problem.empty()) {
+                fl_show_Smessages(problem + "\nThe model file cannot hold it.");
+                return false;
+            }
+            apply_trans_fields(transition, fields, chart);
+            return true;
+        });
+}

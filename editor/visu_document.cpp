@@ -1,0 +1,96 @@
+// The document operations of the chart view: its guard, Save's model file,
+// the exports and the editor's model-file loader.
+#include "visu_document.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "document_names.h"
+#include "vlm_loader.h"
+#include "visusynccharts.h"
+
+visusynccharts* parse_visusynccharts(String const& name) {
+    std::unique_ptr<vlm_tpen_fichier> chart = vlm_charge_modele(name, std::cerr, "ouverture de ");
+    if (!chart) return nullptr;
+    return new visusynccharts(*chart);
+}
+
+int visusynccharts::correct_initialisation() {
+    if (mon_modele() == -1) {
+        user.message("", "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!", "");
+        return 0;
+    }
+    if (mon_nom_module().empty()) {
+        user.message("", "NAME THE AUTOMATON MODULE FIRST!", "");
+        return 0;
+    }
+    return 1;
+}
+
+void visusynccharts::sauve(String const& path, String const& module) {
+    velmor::write_model_file(*this, path, module);
+}
+
+void visusynccharts::export_le(String const& path, String const& module) {
+    velmor::write_export(*this, velmor::ExportKind::le, path, module);
+}
+
+void visusynccharts::export_strl5(String const& path, String const& module) {
+    velmor::write_export(*this, velmor::ExportKind::strl5, path, module);
+}
+
+void visusynccharts::export_xfig(String const& path, String const& module) {
+    velmor::write_export(*this, velmor::ExportKind::xfig, path, module);
+}
+
+namespace velmor {
+
+namespace {
+// The box of a file left unwritten: the file, then the writer's reason.
+void report_unwritten(visusynccharts& view, const String& file, const String& why) {
+    view.user.message("", file + " NOT WRITTEN!", why.empty() ? String("the file cannot be written") : why);
+}
+}  // namespace
+
+bool model_file_readable(const String& path) {
+    // Not opened: opening a FIFO would wait for its writer, and the loader
+    // opens it again.
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    return access(path.c_str(), R_OK) == 0;
+}
+
+bool write_model_file(visusynccharts& view, const String& path, const String& module) {
+    const String file = model_file_name(path);
+    view.def_nom_module(stored_module_name(module));
+    String why;
+    if (view.put_vlm(file, view.mon_nom_module(), &why)) return true;
+    report_unwritten(view, file, why);
+    return false;
+}
+
+bool write_export(visusynccharts& view, ExportKind kind, const String& path, const String& module) {
+    String why;
+    String file;
+    bool written = false;
+    switch (kind) {
+        case ExportKind::le:
+            file = export_file_name(path, ".le");
+            written = view.put_le(file, module, &why);
+            break;
+        case ExportKind::strl5:
+            file = export_file_name(path, ".strl");
+            written = view.put_strl5(file, module, &why);
+            break;
+        case ExportKind::xfig:
+            file = export_file_name(path, ".fig");
+            written = view.put_xfig(file, module, &why);
+            break;
+    }
+    if (!written) report_unwritten(view, file, why);
+    return written;
+}
+
+}  // namespace velmor

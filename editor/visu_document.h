@@ -1,0 +1,30 @@
+// The chart view's file operations: reading a model file into a new view,
+// and writing the model file and the exports with a box when it fails.
+#pragma once
+
+#include <memory>
+
+#include "Stringpp.h"
+
+class visusynccharts;
+
+// Reads a model file as the batch loader does (same trace file, same
+// failure lines on stderr), announcing it with "ouverture de " on stderr;
+// a new chart view, or null when the file cannot be read or is rejected.
+visusynccharts* parse_visusynccharts(String const& name);
+
+namespace velmor {
+
+// True when the loader can open the file at all (a readable regular file):
+// what tells a missing file from a rejected one.
+bool model_file_readable(const String& path);
+
+// The writers behind sauve and the exports: the file name rules of Save and
+// Export, then the writer. A chart the writer refuses or a file it cannot
+// write shows a box with the writer's reason and leaves the previous file
+// intact; false then.
+bool write_model_file(visusynccharts& view, const String& path, const String& module);
+enum class ExportKind { le, strl5, xfig };
+bool write_export(visusynccharts& view, ExportKind kind, const String& path, const String& module);
+
+}  // namespace velmor

@@ -1,0 +1,28 @@
+// The toolkit target of the clip sheet.
+#include <FL/Enumerations.H>
+#include <FL/fl_draw.H>
+
+#include "OFL_drawing.h"
+
+void OFL_toolkit_drawing::push_clip(int x, int y, int w, int h) { fl_push_clip(x, y, w, h); }
+void OFL_toolkit_drawing::pop_clip() { fl_pop_clip(); }
+void OFL_toolkit_drawing::color(unsigned colour) { fl_color(static_cast<Fl_Color>(colour)); }
+void OFL_toolkit_drawing::line_style(int style, int width) { fl_line_style(style, width, nullptr); }
+void OFL_toolkit_drawing::line(int x1, int y1, int x2, int y2) { fl_line(x1, y1, x2, y2); }
+void OFL_toolkit_drawing::rect(int x, int y, int w, int h) { fl_rect(x, y, w, h); }
+void OFL_toolkit_drawing::rectf(int x, int y, int w, int h) { fl_rectf(x, y, w, h); }
+void OFL_toolkit_drawing::arc(int x, int y, int w, int h, double a1, double a2) {
+    fl_arc(x, y, w, h, a1, a2);
+}
+void OFL_toolkit_drawing::pie(int x, int y, int w, int h, double a1, double a2) {
+    fl_pie(x, y, w, h, a1, a2);
+}
+void OFL_toolkit_drawing::font(int face, int size) { fl_font(face, size); }
+void OFL_toolkit_drawing::text(const char* s, int x, int y, int w, int h, unsigned align) {
+    fl_draw(s, x, y, w, h, static_cast<Fl_Align>(align), nullptr, 1);
+}
+
+OFL_drawing& ofl_toolkit_drawing() {
+    static OFL_toolkit_drawing toolkit;
+    return toolkit;
+}

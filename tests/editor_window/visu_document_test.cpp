@@ -1,0 +1,172 @@
+// The chart view's document operations without a display: the guard, the
+// loader twin, the Save and export files and the boxes of a failed write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "scratch_dir.h"
+#include "visu_document.h"
+#include "visusynccharts.h"
+
+namespace {
+
+const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// A view whose three-line boxes are recorded instead of shown.
+struct RecordedView {
+    std::unique_ptr<visusynccharts> view;
+    std::vector<std::vector<String>> boxes;
+    explicit RecordedView(visusynccharts* v) : view(v) {
+        view->user.message = [this](const String& a, const String& b, const String& c) {
+            boxes.push_back({a, b, c});
+        };
+    }
+};
+
+// Loads a copy of an example chart from the scratch directory, so that its
+// trace file is written there.
+RecordedView load_copy(const ScratchDir& dir, const std::string& example) {
+    dir.write(example, read_file(examples + example));
+    testing::internal::CaptureStderr();
+    visusynccharts* view = parse_visusynccharts(dir.file(example));
+    testing::internal::GetCapturedStderr();
+    return RecordedView(view);
+}
+
+TEST(CorrectInitialisation, NeedsAModelKindThenAModuleName) {
+    struct Case { int kind; const char* module; int result; const char* box; };
+    const Case cases[] = {
+        {-1, "", 0, "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!"},
+        {-1, "m", 0, "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!"},
+        {0, "", 0, "NAME THE AUTOMATON MODULE FIRST!"},
+        {3, "", 0, "NAME THE AUTOMATON MODULE FIRST!"},
+        {2, "m", 1, nullptr},
+        {3, " ", 1, nullptr},  // a blank name is a name
+    };
+    for (const Case& c : cases) {
+        RecordedView v(new visusynccharts());
+        v.view->select_modele(c.kind);
+        v.view->def_nom_module(c.module);
+        EXPECT_EQ(v.view->correct_initialisation(), c.result) << c.kind << " '" << c.module << "'";
+        if (c.box) {
+            ASSERT_EQ(v.boxes.size(), 1u);
+            EXPECT_EQ(v.boxes[0], (std::vector<String>{"", c.box, ""}));
+        } else {
+            EXPECT_TRUE(v.boxes.empty());
+        }
+    }
+}
+
+TEST(ParseVisusynccharts, AnnouncesOnStderrAndCountsTheStates) {
+    ScratchDir dir("velmor_visu");
+    dir.write("a.vlm", read_file(examples + "syncchart_alarm.vlm"));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    std::unique_ptr<visusynccharts> view(parse_visusynccharts(dir.file("a.vlm")));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(err.rfind("ouverture de " + dir.file("a.vlm") + "\n", 0), 0u) << err;
+    EXPECT_EQ(view->nbr_etats(), 5);
+    EXPECT_EQ(view->state_counter, 5u);
+    EXPECT_EQ(view->mon_modele(), 3);
+    EXPECT_TRUE(exists(dir.file("a.vlm.log")));
+}
+
+TEST(ParseVisusynccharts, MissingAndRejectedFilesGiveNoView) {
+    ScratchDir dir("velmor_visu");
+    dir.write("bad.vlm", "Name: x : nonsense");
+    mkdir(dir.file("folder.vlm").c_str(), 0755);
+    struct Case { std::string path; bool readable; const char* line; };
+    const Case cases[] = {
+        {dir.file("missing.vlm"), false, "FILE NOT FOUND !\n"},
+        {dir.file("folder.vlm"), false, "FILE NOT FOUND !\n"},
+        {dir.file("bad.vlm"), true, "ERROR about loading file : "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(velmor::model_file_readable(c.path), c.readable) << c.path;
+        testing::internal::CaptureStderr();
+        std::unique_ptr<visusynccharts> view(parse_visusynccharts(c.path));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(view) << c.path;
+        EXPECT_NE(err.find(c.line), std::string::npos) << err;
+    }
+    EXPECT_TRUE(velmor::model_file_readable(examples + "basic_lights.vlm"));
+}
+
+TEST(Sauve, AppendsVlmAndStoresTheModuleWithoutIt) {
+    ScratchDir dir("velmor_visu");
+    struct Case { const char* path; const char* module; const char* file; const char* stored; };
+    const Case cases[] = {
+        {"out", "m", "out.vlm", "m"},
+        {"out2.vlm", "m.vlm", "out2.vlm", "m"},
+        {"x.txt", "m", "x.txt.vlm", "m"},
+        {"a", "lights", "a.vlm", "lights"},
+    };
+    for (const Case& c : cases) {
+        RecordedView v = load_copy(dir, "basic_lights.vlm");
+        v.view->sauve(dir.file(c.path), c.module);
+        EXPECT_TRUE(v.boxes.empty());
+        EXPECT_EQ(v.view->mon_nom_module(), c.stored);
+        const std::string text = read_file(dir.file(c.file));
+        EXPECT_EQ(text.rfind(std::string("Name: ") + c.stored + " :", 0), 0u) << c.file << ": " << text.substr(0, 40);
+    }
+}
+
+TEST(Exports, NameRulesAndTheTextOfTheBatchWriters) {
+    ScratchDir dir("velmor_visu");
+    RecordedView v = load_copy(dir, "syncchart_alarm.vlm");
+    for (const char* path : {"pic", "pic.vlm", "pic.fig"}) {
+        std::remove(dir.file("pic.fig").c_str());
+        v.view->export_xfig(dir.file(path), "alarm");
+        EXPECT_EQ(read_file(dir.file("pic.fig")), read_file(examples + "syncchart_alarm.fig")) << path;
+    }
+    v.view->export_strl5(dir.file("s.vlm"), "alarm");
+    EXPECT_EQ(read_file(dir.file("s.strl")), read_file(examples + "syncchart_alarm.strl"));
+    v.view->export_le(dir.file("l"), "alarm");
+    EXPECT_EQ(read_file(dir.file("l.le")), read_file(examples + "syncchart_alarm.le"));
+    EXPECT_TRUE(v.boxes.empty());
+}
+
+TEST(FailedWrites, ShowTheReasonAndKeepThePreviousFile) {
+    ScratchDir dir("velmor_visu");
+    dir.write("keep.vlm", "old model");
+
+    // A label the model file cannot quote: the writer refuses the chart.
+    RecordedView refused = load_copy(dir, "basic_lights.vlm");
+    refused.view->table_etats[1].replace_nom("say \"hi\"");
+    refused.view->sauve(dir.file("keep"), "lights");
+    ASSERT_EQ(refused.boxes.size(), 1u);
+    EXPECT_EQ(refused.boxes[0][1], dir.file("keep.vlm") + " NOT WRITTEN!");
+    EXPECT_FALSE(refused.boxes[0][2].empty());
+    EXPECT_EQ(read_file(dir.file("keep.vlm")), "old model");
+
+    // A directory that does not exist: the file cannot be written.
+    RecordedView nowhere = load_copy(dir, "basic_lights.vlm");
+    const std::string missing = dir.file("no/such/dir/x");
+    EXPECT_FALSE(velmor::write_model_file(*nowhere.view, missing, "lights"));
+    nowhere.view->export_xfig(missing, "lights");
+    ASSERT_EQ(nowhere.boxes.size(), 2u);
+    EXPECT_EQ(nowhere.boxes[0][1], missing + ".vlm NOT WRITTEN!");
+    EXPECT_EQ(nowhere.boxes[1][1], missing + ".fig NOT WRITTEN!");
+    for (const auto& box : nowhere.boxes) EXPECT_FALSE(box[2].empty());
+
+}
+
+}  // namespace
