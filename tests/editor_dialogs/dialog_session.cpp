@@ -1,0 +1,110 @@
+#include "dialog_session.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+std::vector<unsigned long> toolkit_windows() {
+    std::istringstream ids(xdotool({"search", "--onlyvisible", "--class", "^FLTK$"}));
+    std::vector<unsigned long> windows;
+    for (unsigned long id; ids >> id;) windows.push_back(id);
+    return windows;
+}
+
+// Polls `found` every 20 ms for at most 10 s; its last answer.
+template <class Found>
+unsigned long poll_window(Found found) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        for (unsigned long w : toolkit_windows())
+            if (found(w)) return w;
+        if (std::chrono::steady_clock::now() > deadline) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+DialogSession::DialogSession(const ScratchDir& dir, const std::vector<std::string>& args) : dir_(dir) {
+    std::vector<std::string> argv{DIALOGS_DRIVER};
+    argv.insert(argv.end(), args.begin(), args.begin() + 1);
+    argv.push_back(dir.file("in.vlm"));
+    argv.push_back(dir.file("out.vlm"));
+    argv.insert(argv.end(), args.begin() + 1, args.end());
+    child_ = std::make_unique<Child>(argv, dir.file("driver.out"));
+}
+
+unsigned long DialogSession::dialog(int width, int height) {
+    return poll_window([&](unsigned long w) {
+        const WindowSize size = window_size(w);
+        return size.width == width && size.height == height;
+    });
+}
+
+unsigned long DialogSession::other_window(const std::set<unsigned long>& known) {
+    return poll_window([&](unsigned long w) { return !known.count(w); });
+}
+
+bool DialogSession::gone(unsigned long window) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        bool shown = false;
+        for (unsigned long w : toolkit_windows()) shown = shown || w == window;
+        if (!shown) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+int DialogSession::pid() {
+    std::istringstream out(read_file(dir_.file("driver.out")));
+    std::string word;
+    int pid = 0;
+    out >> word >> pid;
+    return word == "pid" ? pid : 0;
+}
+
+std::string DialogSession::finish() {
+    if (child_->wait(10) != 0) return "";
+    std::istringstream out(read_file(dir_.file("driver.out")));
+    std::string line, last;
+    while (std::getline(out, line))
+        if (line.rfind("result ", 0) == 0) last = line;
+    return last;
+}
+
+void press(unsigned long window, int x, int y) {
+    xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "sleep",
+             "0.05", "click", "1"});
+}
+
+void type_into(unsigned long window, int x, int y, const std::string& text) {
+    press(window, x, y);
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "--delay", "20", text});
+}
+
+void keys(const std::vector<std::string>& names) {
+    std::vector<std::string> args{"key", "--delay", "80"};
+    args.insert(args.end(), names.begin(), names.end());
+    xdotool(args);
+}
+
+int dark_pixels(const Image& image, int x, int y, int w, int h) {
+    int n = 0;
+    for (int j = y; j < y + h && j < image.height; ++j)
+        for (int i = x; i < x + w && i < image.width; ++i)
+            if (image.dark(i, j)) ++n;
+    return n;
+}

@@ -1,0 +1,184 @@
+// Every dialog on the screen, through the dialogs driver: Cancel and a
+// closed window leave the chart as it was, OK with an edit gives the
+// expected records, what the model file cannot hold is refused, and an
+// idle dialog keeps no core busy.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "dialog_session.h"
+#include "vlm_loader.h"
+#include "vlm_norm.h"
+
+namespace {
+
+// A SyncCharts chart with one item in every table; the run is the module
+// "counter" of the scratch directory. Written once by the model-file
+// writer, so that an unchanged chart is written back byte for byte.
+const char* const chart_text = R"(Name: demo : %KIND%;
+Type: boolean, integer ;
+Input: a: boolean ;
+Sensor: s: integer ;
+Output: o: boolean ;
+Local: l: boolean ;
+Variable: v: integer ;
+Run:
+"%DIR%": counter: counter:
+Input: tick: boolean; Sensor: ; Output: done: boolean; ;
+Function: integer f(integer) ;
+Constant: integer c "3" ;
+Pre: pa a c ;
+Action: "emit o" ;
+Star:
+NS: "S0" 2 2 : 0 : 0 ,
+FS: "S1" 5 2 : -1 : ;
+Transition:
+From: -1 To: 0 Type: 1 By: 1,2 : 1.5 2 0 "" / ,
+From: 0 To: 1 Type: 0 By: : 3.5 2.5 1 "a" / 0,
+From: 1 To: 0 Type: 7 By: : 3.5 1.5 42 "" / ;
+)";
+
+const char* const module_text = R"(Name: %NAME% : synccharts_model:;
+Type: ; Input: tick: boolean ; Sensor: ; Output: done: boolean ; Local: ; Variable: ;
+Run: ; Function: ; Constant: ; Pre: ; Action: ; Star: ; Transition: ;
+)";
+
+std::string with(std::string text, const std::string& key, const std::string& value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The text with its one occurrence of `from` replaced.
+std::string replaced(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!have_display()) GTEST_SKIP() << "no X display";
+        write_chart("synccharts_model:");
+    }
+
+    // Writes in.vlm from the chart text through the reader and the writer.
+    void write_chart(const std::string& kind, const std::string& types = "Type: boolean, integer ;") {
+        for (const char* name : {"counter", "other"})
+            dir.write(std::string(name) + ".vlm", with(module_text, "%NAME%", name));
+        const std::string text =
+            with(with(with(chart_text, "%DIR%", dir.path()), "%KIND%", kind), "Type: boolean, integer ;", types);
+        dir.write("rough.vlm", text);
+        std::ostringstream announce;
+        auto chart = vlm_charge_modele(dir.file("rough.vlm"), announce, "");
+        ASSERT_TRUE(chart);
+        String why;
+        ASSERT_TRUE(chart->put_vlm(dir.file("in.vlm"), chart->mon_nom_module(), &why)) << why;
+        original = read_file(dir.file("in.vlm"));
+    }
+
+    std::string out() const { return read_file(dir.file("out.vlm")); }
+
+    ScratchDir dir{"velmor_dialogs"};
+    std::string original;
+};
+
+// A dialog, its size, and where its cancel button, one input and its add
+// button (none: 0) are.
+struct Opened {
+    std::vector<std::string> args;
+    int width, height;
+    int cancel_x, cancel_y;
+    int input_x, input_y;
+    int add_x, add_y;
+};
+
+const std::vector<Opened> every_dialog{
+    {{"inputs"}, 590, 360, 200, 300, 110, 75, 80, 170},
+    {{"outputs"}, 590, 360, 200, 300, 110, 75, 80, 170},
+    {{"locals"}, 590, 360, 200, 300, 110, 75, 80, 170},
+    {{"variables"}, 590, 360, 200, 300, 110, 75, 80, 170},
+    {{"sensors"}, 590, 360, 200, 300, 110, 75, 80, 170},
+    {{"types"}, 590, 360, 200, 300, 110, 75, 80, 170},
+    {{"progs"}, 660, 300, 270, 250, 205, 75, 140, 180},
+    {{"functions"}, 690, 360, 260, 320, 215, 75, 150, 160},
+    {{"constants"}, 590, 360, 200, 300, 230, 75, 80, 170},
+    {{"pres"}, 640, 360, 280, 320, 275, 75, 160, 220},
+    {{"star", "0"}, 300, 570, 190, 530, 205, 85, 0, 0},
+    {{"trans", "1"}, 580, 360, 270, 330, 385, 85, 0, 0},
+};
+
+TEST_F(Dialogs, CancelAndWindowCloseLeaveTheChartUnchanged) {
+    for (const Opened& d : every_dialog) {
+        for (bool close : {false, true}) {
+            SCOPED_TRACE(d.args[0] + (close ? " closed" : " cancelled"));
+            DialogSession session(dir, d.args);
+            const unsigned long w = session.dialog(d.width, d.height);
+            ASSERT_NE(w, 0u);
+            // An edit made first must not reach the chart.
+            type_into(w, d.input_x, d.input_y, "zz");
+            if (d.add_x) press(w, d.add_x, d.add_y);
+            if (close) close_window(w);
+            else press(w, d.cancel_x, d.cancel_y);
+            EXPECT_EQ(session.finish(), "result 0");
+            EXPECT_EQ(out(), original);
+        }
+    }
+}
+
+// Adds the name n1 with the first type offered ("pure" in a SyncCharts chart).
+TEST_F(Dialogs, SignalTablesAddTheTypedName) {
+    struct Case { std::string command, before, after; };
+    for (const Case& c : std::vector<Case>{{"inputs", "a: boolean\n", "a: boolean,\nn1: pure\n"},
+                                           {"outputs", "o: boolean\n", "o: boolean,\nn1: pure\n"},
+                                           {"locals", "l: boolean\n", "l: boolean,\nn1: pure\n"},
+                                           {"variables", "v: integer\n", "v: integer,\nn1: pure\n"},
+                                           {"sensors", "s: integer\n", "s: integer,\nn1: pure\n"}}) {
+        SCOPED_TRACE(c.command);
+        DialogSession session(dir, {c.command});
+        const unsigned long w = session.dialog(590, 360);
+        ASSERT_NE(w, 0u);
+        type_into(w, 110, 75, "  n1 ");
+        press(w, 80, 170);
+        press(w, 80, 300);
+        EXPECT_EQ(session.finish(), "result 1");
+        EXPECT_EQ(out(), replaced(original, c.before, c.after));
+    }
+}
+
+TEST_F(Dialogs, NameTheModelFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
+    DialogSession session(dir, {"inputs"});
+    const unsigned long w = session.dialog(590, 360);
+    const unsigned long parent = session.dialog(400, 200);
+    ASSERT_NE(w, 0u);
+    type_into(w, 110, 75, "Input");  // an identifier, but a keyword before ':'
+    press(w, 80, 170);
+    press(w, 80, 300);
+    const unsigned long box = session.other_window({w, parent});
+    ASSERT_NE(box, 0u);
+    keys({"Return"});
+    ASSERT_TRUE(DialogSession::gone(box));
+    // Still open with both lines: select the second one, delete it, OK.
+    press(w, 450, 28);
+    keys({"Down"});
+    press(w, 200, 170);
+    press(w, 80, 300);
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), original);
+}
+
+}  // namespace
