@@ -108,3 +108,13 @@ int dark_pixels(const Image& image, int x, int y, int w, int h) {
             if (image.dark(i, j)) ++n;
     return n;
 }
+
+Image drawn_capture(unsigned long window, int x, int y) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        Image image = capture(window);
+        if (image.width > x && image.height > y && !image.dark(x, y)) return image;
+        if (std::chrono::steady_clock::now() > deadline) return Image{};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -93,6 +94,24 @@ protected:
 
     std::string out() const { return read_file(dir.file("out.vlm")); }
 
+    // The chart of in.vlm after `edit`, as the writer writes it.
+    template <class Edit>
+    std::string expected(Edit edit) {
+        std::ostringstream announce;
+        auto chart = vlm_charge_modele(dir.file("in.vlm"), announce, "");
+        EXPECT_TRUE(chart);
+        if (!chart) return "";
+        edit(*chart);
+        String why;
+        EXPECT_TRUE(chart->put_vlm(dir.file("expected.vlm"), chart->mon_nom_module(), &why)) << why;
+        return read_file(dir.file("expected.vlm"));
+    }
+
+    vlm_declaration_progs module(const String& name) const {
+        return vlm_declaration_progs(dir.path(), name, name, {vlm_declaration_variables("boolean", "tick")}, {},
+                                     {vlm_declaration_variables("boolean", "done")});
+    }
+
     ScratchDir dir{"velmor_dialogs"};
     std::string original;
 };
@@ -179,6 +198,199 @@ TEST_F(Dialogs, NameTheModelFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
     press(w, 80, 300);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), original);
+}
+
+TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
+    {
+        DialogSession session(dir, {"types"});
+        const unsigned long w = session.dialog(590, 360);
+        ASSERT_NE(w, 0u);
+        type_into(w, 110, 75, " t2 ");
+        press(w, 80, 170);
+        press(w, 80, 300);
+        EXPECT_EQ(session.finish(), "result 1");
+        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) { c.table_types.push_back("t2"); }));
+    }
+    {
+        DialogSession session(dir, {"functions"});
+        const unsigned long w = session.dialog(690, 360);
+        ASSERT_NE(w, 0u);
+        press(w, 500, 28);  // the first line: integer f(integer)
+        press(w, 150, 260);  // Add param of the first type
+        type_into(w, 215, 75, "g");
+        press(w, 150, 160);
+        press(w, 140, 320);
+        EXPECT_EQ(session.finish(), "result 1");
+        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
+                      c.table_fonctions = {vlm_declaration_functions("integer", "f", {"integer", "boolean"}),
+                                           vlm_declaration_functions("boolean", "g", {})};
+                  }));
+    }
+    {
+        DialogSession session(dir, {"constants"});
+        const unsigned long w = session.dialog(590, 360);
+        ASSERT_NE(w, 0u);
+        type_into(w, 230, 75, "d");
+        type_into(w, 230, 115, " 4 ");
+        press(w, 80, 170);
+        press(w, 80, 300);
+        EXPECT_EQ(session.finish(), "result 1");
+        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
+                      c.table_constantes.push_back(vlm_declaration_constants("boolean", "d", "4"));
+                  }));
+    }
+    {
+        // The signal and the initial constant start at the first ones offered.
+        DialogSession session(dir, {"pres"});
+        const unsigned long w = session.dialog(640, 360);
+        ASSERT_NE(w, 0u);
+        type_into(w, 275, 75, "pb");
+        press(w, 160, 220);
+        press(w, 160, 320);
+        EXPECT_EQ(session.finish(), "result 1");
+        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
+                      c.table_pres.push_back(vlm_declaration_pres("pb", "a", "c"));
+                  }));
+    }
+}
+
+TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
+    DialogSession session(dir, {"progs"});
+    const unsigned long w = session.dialog(660, 300);
+    ASSERT_NE(w, 0u);
+    auto add_module = [&](const std::string& name) {
+        type_into(w, 205, 75, name);
+        type_into(w, 205, 135, dir.path());
+        press(w, 140, 180);
+    };
+    add_module("other");
+    press(w, 500, 28);  // the first line: counter
+    press(w, 270, 180);
+    add_module("counter");
+    press(w, 140, 250);
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
+                  c.table_progs_externes = {module("other"), module("counter")};
+                  c.table_etats[0].change_ident_run(1);
+              }));
+}
+
+TEST_F(Dialogs, StateDialogStoresKindLabelAndActions) {
+    DialogSession session(dir, {"star", "0"});
+    const unsigned long w = session.dialog(300, 570);
+    ASSERT_NE(w, 0u);
+    type_into(w, 205, 85, "  my state ");
+    press(w, 185, 35);  // F
+    type_into(w, 150, 250, "emit x");  // the third action input
+    press(w, 95, 530);
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
+                  vlm_tpen_etat& s = c.table_etats[0];
+                  s.final();
+                  s.replace_nom("my_state");
+                  c.add_fin_action("emit x");
+                  s.add_action(1);
+              }));
+}
+
+TEST_F(Dialogs, TransitionDialogStoresPickedKindPriorityAndCondition) {
+    {
+        DialogSession session(dir, {"trans", "1"});
+        const unsigned long w = session.dialog(580, 360);
+        ASSERT_NE(w, 0u);
+        press(w, 70, 85);  // the priority menu: the fifth item is " 3 "
+        keys({"Down", "Down", "Down", "Down", "Down", "Return"});
+        press(w, 240, 35);  // the kind menu: the third item is suspend
+        keys({"Down", "Down", "Down", "Return"});
+        type_into(w, 385, 85, "a and b");
+        press(w, 195, 330);
+        EXPECT_EQ(session.finish(), "result 1");
+        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
+                      vlm_tpen_transition t = c.table_transitions[1];
+                      t.modif_type_trans(2);
+                      t.modif_priorite(3);
+                      t.modif_receptivite("a and b");
+                      c.replace_transition(1, t);
+                  }));
+    }
+    {
+        // Kind 7 and priority 42 are outside the menus: OK keeps them.
+        DialogSession session(dir, {"trans", "2"});
+        const unsigned long w = session.dialog(580, 360);
+        ASSERT_NE(w, 0u);
+        press(w, 195, 330);
+        EXPECT_EQ(session.finish(), "result 1");
+        EXPECT_EQ(out(), original);
+    }
+}
+
+TEST_F(Dialogs, FunctionsAndConstantsNeedTypes) {
+    write_chart("synccharts_model:", "Type: ;");
+    for (const char* command : {"functions", "constants"}) {
+        SCOPED_TRACE(command);
+        DialogSession session(dir, {command});
+        const unsigned long parent = session.dialog(400, 200);
+        ASSERT_NE(parent, 0u);
+        const unsigned long box = session.other_window({parent});  // "DEFINE TYPES FIRST!"
+        ASSERT_NE(box, 0u);
+        keys({"Return"});
+        EXPECT_EQ(session.finish(), "result 0");
+        EXPECT_EQ(out(), original);
+    }
+}
+
+TEST_F(Dialogs, KindMenuOnlyInChartsWithTransitionKinds) {
+    struct Case { std::string kind; bool kinds; };
+    for (const Case& c : std::vector<Case>{{"basic_model:", false}, {"synccharts_model:", true}}) {
+        SCOPED_TRACE(c.kind);
+        write_chart(c.kind);
+        DialogSession session(dir, {"trans", "1"});
+        const unsigned long w = session.dialog(580, 360);
+        ASSERT_NE(w, 0u);
+        const Image image = drawn_capture(w, 290, 5);  // on the background
+        ASSERT_EQ(image.width, 580);
+        // The kind menu's box; the priority button at y 40 without kinds, 70 with them.
+        EXPECT_EQ(dark_pixels(image, 160, 20, 55, 18) > 0, c.kinds);
+        EXPECT_EQ(dark_pixels(image, 10, 40, 120, 30) > 0, !c.kinds);
+        EXPECT_EQ(dark_pixels(image, 10, 70, 120, 30) > 0, c.kinds);
+        close_window(w);
+        EXPECT_EQ(session.finish(), "result 0");
+    }
+}
+
+// Processor time (user and system) of a process, in seconds.
+double cpu_seconds(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    // The fields after the command name, which is in parentheses.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+TEST_F(Dialogs, AnIdleDialogKeepsNoCoreBusy) {
+    for (const Opened& d : {every_dialog[0], every_dialog[11]}) {
+        SCOPED_TRACE(d.args[0]);
+        DialogSession session(dir, d.args);
+        const unsigned long w = session.dialog(d.width, d.height);
+        ASSERT_NE(w, 0u);
+        const int pid = session.pid();
+        ASSERT_GT(pid, 0);
+        const double before = cpu_seconds(pid);
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // the span measured
+        const double used = cpu_seconds(pid) - before;
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(used, 0.1 * elapsed) << used << " s of processor time in " << elapsed << " s";
+        press(w, d.cancel_x, d.cancel_y);
+        EXPECT_EQ(session.finish(), "result 0");
+    }
 }
 
 }  // namespace
