@@ -15,10 +15,11 @@ std::vector<unsigned long> toolkit_windows() {
     return windows;
 }
 
-// Polls `found` every 20 ms for at most 10 s; its last answer.
+// Polls `found` every 20 ms for at most 20 s (a loaded machine may be slow
+// to start the driver); its last answer.
 template <class Found>
 unsigned long poll_window(Found found) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (;;) {
         for (unsigned long w : toolkit_windows())
             if (found(w)) return w;

@@ -16,9 +16,9 @@ public:
     // Runs the driver on dir/in.vlm, writing dir/out.vlm; `args` is the
     // dialog's name and, for star and trans, the element's index.
     DialogSession(const ScratchDir& dir, const std::vector<std::string>& args);
-    // The shown toolkit window of that size, 0 after 10 s.
+    // The shown toolkit window of that size, 0 after 20 s.
     unsigned long dialog(int width, int height);
-    // A shown toolkit window that is not one of `known`, 0 after 10 s.
+    // A shown toolkit window that is not one of `known`, 0 after 20 s.
     unsigned long other_window(const std::set<unsigned long>& known);
     // True once the window is no longer shown (false after 10 s).
     static bool gone(unsigned long window);

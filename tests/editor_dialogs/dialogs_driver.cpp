@@ -5,7 +5,8 @@
 // functions constants pres types) or star / trans with the element's index.
 // Prints "pid <n>" at the start and "result <0|1>" at the end; the chart is
 // written with the model-file writer whatever the dialog returned, after
-// applying an OK as the editor does.
+// applying an OK as the editor does. It works in the directory of in.vlm,
+// as a user who started the editor beside the chart.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/forms.H>
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const String dialog = argv[1];
+    String file;
+    const String directory = last_record(argv[2], '/', file);
+    if (!file.empty() && !directory.empty() && chdir(directory.c_str()) != 0) return 2;
     auto chart = vlm_charge_modele(argv[2], std::cerr, "reading ");
     if (!chart) return 2;
     visusynccharts view(*chart);

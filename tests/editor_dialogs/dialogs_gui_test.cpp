@@ -81,6 +81,8 @@ protected:
     void write_chart(const std::string& kind, const std::string& types = "Type: boolean, integer ;") {
         for (const char* name : {"counter", "other"})
             dir.write(std::string(name) + ".vlm", with(module_text, "%NAME%", name));
+        // A module whose name is not its file's.
+        dir.write("timer_file.vlm", with(module_text, "%NAME%", "timer"));
         const std::string text =
             with(with(with(chart_text, "%DIR%", dir.path()), "%KIND%", kind), "Type: boolean, integer ;", types);
         dir.write("rough.vlm", text);
@@ -272,6 +274,33 @@ TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
     EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
                   c.table_progs_externes = {module("other"), module("counter")};
                   c.table_etats[0].change_ident_run(1);
+              }));
+}
+
+TEST_F(Dialogs, BrowseFillsTheModuleFromItsModelFile) {
+    DialogSession session(dir, {"progs"});
+    const unsigned long w = session.dialog(660, 300);
+    const unsigned long parent = session.dialog(400, 200);
+    ASSERT_NE(w, 0u);
+    press(w, 365, 105);
+    const unsigned long chooser = session.other_window({w, parent});
+    ASSERT_NE(chooser, 0u);
+    // The chooser shows the current directory (the chart's). A key that
+    // completes nothing, End and BackSpace leave that directory with the
+    // cursor after it; the name is then typed whole, each key replacing
+    // the completion the chooser selected.
+    focus(chooser);
+    keys({"underscore", "End", "BackSpace"});
+    xdotool({"type", "--delay", "60", "timer_file.vlm"});
+    keys({"Return"});
+    ASSERT_TRUE(DialogSession::gone(chooser));
+    press(w, 140, 180);  // add: the module named in the file, the path "." (the current directory)
+    press(w, 140, 250);
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
+                  const vlm_declaration_progs m = module("timer");
+                  c.table_progs_externes.push_back(vlm_declaration_progs(
+                      ".", "timer_file", "timer", m.my_inputs_list(), {}, m.my_outputs_list()));
               }));
 }
 
