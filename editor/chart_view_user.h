@@ -22,5 +22,5 @@ struct chart_view_user {
         edit_transition;
 };
 
-// The toolkit's three-line box, and the element dialogs when they are built.
+// The editor's three-line box and the state and transition dialogs.
 chart_view_user toolkit_chart_view_user();

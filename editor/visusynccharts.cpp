@@ -114,15 +114,17 @@ double visusynccharts::model_to_pixel_x(double u) const {
 double visusynccharts::model_to_pixel_y(double v) const {
     return v * scale + (canvas_y() - vslide);
 }
+// The zoom never sets a scale below 1; a scale of 0 would only divide by
+// zero and put infinite coordinates into the chart.
 double visusynccharts::pixel_to_model_x(int x) const {
-    return static_cast<double>(x - canvas_x() + hslide) / scale;
+    return scale > 0 ? static_cast<double>(x - canvas_x() + hslide) / scale : 0;
 }
 double visusynccharts::pixel_to_model_y(int y) const {
-    return static_cast<double>(y - canvas_y() + vslide) / scale;
+    return scale > 0 ? static_cast<double>(y - canvas_y() + vslide) / scale : 0;
 }
 double visusynccharts::pixel_to_snapped_x(int x) const {
-    return static_cast<double>((x + scale / 2 - canvas_x() + hslide) / scale);
+    return scale > 0 ? static_cast<double>((x + scale / 2 - canvas_x() + hslide) / scale) : 0;
 }
 double visusynccharts::pixel_to_snapped_y(int y) const {
-    return static_cast<double>((y + scale / 2 - canvas_y() + vslide) / scale);
+    return scale > 0 ? static_cast<double>((y + scale / 2 - canvas_y() + vslide) / scale) : 0;
 }

@@ -152,6 +152,11 @@ private:
     // Makes the window current when there is one to draw on; false when
     // nothing can be drawn (a window not shown, or no target at all).
     bool begin_drawing();
+    // Highlights the state, then the transition, under the pointer (the
+    // last hit of each kind wins).
+    void highlight_states_then_transitions(int x, int y);
+    // Appends a state named after the counter at the snapped position.
+    void new_state(int x, int y);
     // Whether single elements can be drawn now (no window made current).
     bool can_draw() const;
     // The action texts of state i in that colour, shifted right by shift.

@@ -1,6 +1,29 @@
 // Mouse editing: the highlight follows the pointer; presses, releases and
-// drags edit the chart in the current mode.
+// drags edit the chart in the current mode (Ins, Edit, Mov, Del).
+#include <cmath>
+#include <limits>
+#include <list>
+#include <vector>
+
 #include "visusynccharts.h"
+
+namespace {
+constexpr int weak = 0, strong = 1;
+constexpr int light_esterel = 2, syncharts = 3;
+}  // namespace
+
+void visusynccharts::highlight_states_then_transitions(int x, int y) {
+    for (int i = 0; i < nbr_etats(); ++i)
+        if (step_xforms_highlight(i, x, y)) {
+            highlight_kind = ITEM_STATE;
+            highlight_index = i;
+        }
+    for (int t = 0; t < nbr_transitions(); ++t)
+        if (trans_xforms_highlight(t, x, y)) {
+            highlight_kind = ITEM_TRANSITION;
+            highlight_index = t;
+        }
+}
 
 void visusynccharts::motion(int x, int y) {
     if (mon_modele() == -1) return;
@@ -12,14 +35,188 @@ void visusynccharts::motion(int x, int y) {
             highlight_kind = ITEM_LABEL;
             highlight_index = t;
         }
-    for (int i = 0; i < nbr_etats(); ++i)
-        if (step_xforms_highlight(i, x, y)) {
-            highlight_kind = ITEM_STATE;
-            highlight_index = i;
+    highlight_states_then_transitions(x, y);
+}
+
+void visusynccharts::push(int x, int y) {
+    if (!correct_initialisation()) return;
+    press_x = x;
+    press_y = y;
+    const int i = highlight_index;
+    switch (mode) {
+    case MODE_INS:
+        press_kind = highlight_kind == ITEM_STATE || highlight_kind == ITEM_TRANSITION
+                         ? highlight_kind
+                         : ITEM_NONE;
+        press_index = i;
+        break;
+    case MODE_EDIT:
+        if (highlight_kind == ITEM_STATE && valid_state(i) && user.edit_state) {
+            vlm_tpen_etat copy = table_etats[i];
+            if (user.edit_state(window, *this, copy) != 1 || !valid_state(i)) return;
+            table_etats[i] = copy;
+            homogenise_boucles_etat(i);
+            internal_raj_actions();
+            xforms_draw();
+        } else if (highlight_kind == ITEM_TRANSITION && valid_transition(i) && user.edit_transition) {
+            vlm_tpen_transition copy = table_transitions[i];
+            if (user.edit_transition(window, *this, copy) != 1 || !valid_transition(i)) return;
+            replace_transition(i, copy);
+            internal_raj_actions();
+            xforms_redraw(scale);
         }
-    for (int t = 0; t < nbr_transitions(); ++t)
-        if (trans_xforms_highlight(t, x, y)) {
-            highlight_kind = ITEM_TRANSITION;
-            highlight_index = t;
+        break;
+    case MODE_DEL:
+        if (highlight_kind == ITEM_STATE && valid_state(i))
+            sup_etat(i);
+        else if (highlight_kind == ITEM_TRANSITION && valid_transition(i))
+            sup_transition(i);
+        highlight_kind = ITEM_NONE;
+        xforms_redraw(scale);
+        break;
+    default:  // Mov, or no mode after a Load
+        break;
+    }
+}
+
+void visusynccharts::drag(int x, int y, int, int) {
+    if (mon_modele() == -1) return;
+    const int kind = mon_modele();
+    const int i = highlight_index;
+    const int h = scale / 2;
+    if (mode == MODE_INS) {
+        begin_drawing();
+        xforms_unhighlight();
+        // Labels are not tested: a release over one counts as empty canvas.
+        highlight_states_then_transitions(x, y);
+    } else if (mode == MODE_MOV) {
+        begin_drawing();
+        if (highlight_kind == ITEM_TRANSITION && valid_transition(i)) {
+            trans_xforms_undraw(i, kind);
+            trans_xforms_move(i, x - h, y - h);
+            trans_xforms_draw(i, kind, VISU_RED);
+        } else if (highlight_kind == ITEM_LABEL && valid_transition(i)) {
+            cond_trans_xforms_undraw(i);
+            cond_trans_xforms_move(i, x - h, y - h);
+            cond_trans_xforms_draw(i, VISU_RED);
+        } else if (highlight_kind == ITEM_STATE && valid_state(i)) {
+            step_xforms_undraw(i);
+            step_xforms_move(i, x, y);
+            step_xforms_draw(i, VISU_RED);
         }
+    }
+}
+
+void visusynccharts::step_xforms_move(int i, int x, int y) {
+    if (!valid_state(i)) return;
+    vlm_tpen_etat& e = table_etats[i];
+    const double nx = pixel_to_snapped_x(x), ny = pixel_to_snapped_y(y);
+    const double dx = nx - e.ma_posx(), dy = ny - e.ma_posy();
+    e.change_ma_posx(nx);
+    e.change_ma_posy(ny);
+    // Self-loops and initial transitions travel with their state.
+    for (vlm_tpen_transition& t : table_transitions) {
+        const int src = t.mon_ident_etat_amont(), tgt = t.mon_ident_etat_aval();
+        if (tgt == i && (src == i || src == -1)) t.translation_points(dx, dy);
+    }
+}
+
+void visusynccharts::trans_xforms_move(int t, int x, int y) {
+    if (!valid_transition(t)) return;
+    const double px = pixel_to_model_x(x + scale / 2), py = pixel_to_model_y(y + scale / 2);
+    const std::list<double> flat = table_transitions[t].liste_positions();
+    std::vector<double> p(flat.begin(), flat.end());
+    int nearest = -1;
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k + 1 < p.size(); k += 2) {
+        const double d = std::hypot(p[k] - px, p[k + 1] - py);
+        if (nearest < 0 || d < best) {
+            best = d;
+            nearest = static_cast<int>(k / 2);
+        }
+    }
+    if (nearest >= 0) table_transitions[t].modif_coords_point(nearest, px, py);
+}
+
+void visusynccharts::cond_trans_xforms_move(int t, int x, int y) {
+    if (!valid_transition(t)) return;
+    table_transitions[t].modif_coords_condition(pixel_to_model_x(x), pixel_to_model_y(y));
+}
+
+void visusynccharts::new_state(int x, int y) {
+    const String label = (mon_modele() == syncharts ? "star" : "state") + std::to_string(state_counter);
+    const double px = pixel_to_snapped_x(x), py = pixel_to_snapped_y(y);
+    add_fin_etat(vlm_tpen_etat(1, &label, px, py, vlm_run_instance(), nullptr));
+    ++state_counter;
+}
+
+void visusynccharts::release(int x, int y) {
+    if (mon_modele() == -1) return;
+    if (mode == MODE_MOV || mode == MODE_DEL) {
+        xforms_draw();
+        return;
+    }
+    if (mode != MODE_INS) return;
+    const int H = highlight_index, P = press_index;
+    // A transition label half a unit right of and below the middle of two points.
+    auto label_between = [](double ax, double ay, double bx, double by) {
+        return std::pair<double, double>((ax + bx) / 2 + 0.5, (ay + by) / 2 + 0.5);
+    };
+    switch (highlight_kind) {
+    case ITEM_STATE:
+        if (press_kind == ITEM_TRANSITION) {
+            user.message("STAR to TRANSITION", "FORBIDDEN", "");
+        } else if (valid_state(H)) {
+            const vlm_tpen_etat& h = table_etats[H];
+            const double xh = h.ma_posx(), yh = h.ma_posy();
+            if (press_kind == ITEM_STATE && P == H) {
+                add_fin_transition(
+                    vlm_tpen_transition(P, H, strong, {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1, yh));
+                homogenise_boucles_etat(H);
+                xforms_draw();
+            } else if (press_kind == ITEM_STATE && valid_state(P)) {
+                const vlm_tpen_etat& p = table_etats[P];
+                const auto l = label_between(p.ma_posx(), p.ma_posy(), xh, yh);
+                add_fin_transition(vlm_tpen_transition(P, H, strong, {}, l.first, l.second));
+                xforms_draw();
+            } else if (press_kind == ITEM_NONE) {
+                const double px = pixel_to_model_x(press_x), py = pixel_to_model_y(press_y);
+                const auto l = label_between(px, py, xh, yh);
+                add_fin_transition(vlm_tpen_transition(-1, H, strong, {px, py}, l.first, l.second));
+                xforms_draw();
+            }
+        }
+        press_kind = ITEM_NONE;
+        break;
+    case ITEM_TRANSITION:
+        if (press_kind == ITEM_TRANSITION) {
+            if (P == H && valid_transition(H)) {
+                const int kind = mon_modele();
+                trans_xforms_draw(H, kind, background);
+                table_transitions[H].add_point(pixel_to_model_x(x), pixel_to_model_y(y));
+                trans_xforms_draw(H, kind, VISU_RED);
+            }
+        } else {
+            if (press_kind == ITEM_STATE) user.message("TRANSITION to STAR", "FORBIDDEN", "");
+            press_kind = ITEM_NONE;
+        }
+        break;
+    case ITEM_NONE:
+        if (press_kind == ITEM_NONE) {
+            new_state(x, y);
+            xforms_draw();
+        } else if (press_kind == ITEM_STATE) {
+            if (mon_modele() == light_esterel && valid_state(P)) {
+                const vlm_tpen_etat& p = table_etats[P];
+                const double px = pixel_to_model_x(x), py = pixel_to_model_y(y);
+                const auto l = label_between(px, py, p.ma_posx(), p.ma_posy());
+                add_fin_transition(vlm_tpen_transition(P, -1, weak, {px, py}, l.first, l.second));
+            }
+            xforms_draw();
+            press_kind = ITEM_NONE;
+        }
+        break;
+    default:  // a label: nothing
+        break;
+    }
 }

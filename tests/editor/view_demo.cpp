@@ -4,17 +4,24 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "OFL_feuille.h"
 #include "visusynccharts.h"
 
+visusynccharts* the_view = nullptr;
+void list_transitions(int);
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     std::unique_ptr<vlm_tpen_fichier> parsed(parse(argv[1]));
     if (!parsed) return 1;
     visusynccharts view(*parsed);
+    the_view = &view;
+    std::signal(SIGTERM, list_transitions);
     Fl_Window window(1000, 600, "view demo");
     window.end();
     view.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, argc > 2 ? std::atoi(argv[2]) : 30);
@@ -27,4 +34,15 @@ int main(int argc, char** argv) {
     }
     while (window.shown()) Fl::wait(1.0);
     return 0;
+}
+
+// Lists the chart's transitions on the standard output (at SIGTERM too,
+// so that a driving script sees what the mouse made).
+void list_transitions(int) {
+    std::printf("%d states\n", the_view->nbr_etats());
+    for (const vlm_tpen_transition& t : the_view->ma_table_transitions())
+        std::printf("transition %d -> %d, %zu point values\n", t.mon_ident_etat_amont(),
+                    t.mon_ident_etat_aval(), t.liste_positions().size());
+    std::fflush(stdout);
+    std::_Exit(0);
 }

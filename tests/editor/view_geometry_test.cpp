@@ -35,6 +35,14 @@ TEST_F(ViewTest, SnappedConversionRoundsToTheNearestUnit) {
     }
 }
 
+TEST_F(ViewTest, NoScaleGivesTheOriginRatherThanADivisionByZero) {
+    v.change_scale(0);
+    EXPECT_EQ(v.pixel_to_model_x(100), 0);
+    EXPECT_EQ(v.pixel_to_model_y(100), 0);
+    EXPECT_EQ(v.pixel_to_snapped_x(100), 0);
+    EXPECT_EQ(v.pixel_to_snapped_y(100), 0);
+}
+
 TEST(Scale2FontSize, EveryScale) {
     for (int s = -5; s <= 60; ++s) {
         const int expected = s > 40 ? 18 : s > 30 ? 14 : s > 20 ? 12 : s > 15 ? 9 : s > 10 ? 7 : 0;
@@ -102,6 +110,9 @@ TEST_F(ViewTest, CanvasHandsMotionAndDragDeltas) {
     EXPECT_EQ(v.highlight_index, s);
     EXPECT_EQ(canvas.handle(FL_MOVE), 0);
     EXPECT_EQ(canvas.last_x, 100);
+    // A press is taken, so that the drags and the release come to the canvas.
+    EXPECT_EQ(canvas.handle(FL_PUSH), 1);
+    EXPECT_EQ(v.press_x, 100);
     Fl::e_x = 103;
     EXPECT_EQ(canvas.handle(FL_DRAG), 0);
     EXPECT_EQ(canvas.last_x, 103);

@@ -1,0 +1,419 @@
+// Mouse editing in the four modes, with scripted dialogs and message boxes.
+// Scale 30 on the canvas (10, 60): the model point (u, v) is the pixel
+// (10 + 30u, 60 + 30v).
+#include <cmath>
+
+#include "view_fixture.h"
+
+namespace {
+
+using L = std::list<double>;
+
+int px(double u) { return static_cast<int>(10 + 30 * u); }
+int py(double v) { return static_cast<int>(60 + 30 * v); }
+
+class MouseTest : public ViewTest {
+protected:
+    // The pointer comes to (x1, y1), presses, drags to (x2, y2) and releases.
+    void gesture(int x1, int y1, int x2, int y2) {
+        v.motion(x1, y1);
+        v.push(x1, y1);
+        if (x1 != x2 || y1 != y2) v.drag(x2, y2, x2 - x1, y2 - y1);
+        v.release(x2, y2);
+    }
+    void click(int x, int y) { gesture(x, y, x, y); }
+    const vlm_tpen_transition& tr(int t) const { return v.table_transitions[t]; }
+    L points(int t) const { return tr(t).liste_positions(); }
+};
+
+TEST_F(MouseTest, ClicksOnEmptyCanvasCreateNumberedStates) {
+    struct Case {
+        int kind;
+        const char* first;
+        const char* second;
+    } cases[] = {{3, "star0", "star1"}, {0, "state0", "state1"}, {1, "state0", "state1"},
+                 {2, "state0", "state1"}};
+    for (const Case& c : cases) {
+        visusynccharts fresh;
+        fresh.draw_offscreen(rec, 10, 60, 950, 500);
+        fresh.select_modele(c.kind);
+        fresh.def_nom_module("m");
+        fresh.motion(100, 100);
+        fresh.push(100, 100);
+        fresh.release(100, 100);
+        fresh.motion(400, 300);
+        fresh.push(400, 300);
+        fresh.release(400, 300);
+        ASSERT_EQ(fresh.nbr_etats(), 2);
+        const vlm_tpen_etat& e = fresh.table_etats[0];
+        EXPECT_EQ(e.mon_nom(), c.first);
+        EXPECT_EQ(fresh.table_etats[1].mon_nom(), c.second);
+        EXPECT_EQ(e.ma_posx(), 3);
+        EXPECT_EQ(e.ma_posy(), 1);
+        EXPECT_EQ(e.mon_type(), 1);
+        EXPECT_EQ(e.mon_ident_run(), -1);
+        EXPECT_EQ(e.mon_diametre(), 1);
+        EXPECT_TRUE(e.mes_actions().empty());
+        EXPECT_EQ(fresh.state_counter, 2u);
+    }
+}
+
+TEST_F(MouseTest, StateToStateMakesAStrongTransition) {
+    const int a = state(2, 3), b = state(5, 3);
+    gesture(px(2), py(3), px(5), py(3));
+    ASSERT_EQ(v.nbr_transitions(), 1);
+    EXPECT_EQ(tr(0).mon_ident_etat_amont(), a);
+    EXPECT_EQ(tr(0).mon_ident_etat_aval(), b);
+    EXPECT_EQ(tr(0).mon_type_trans(), 1);
+    EXPECT_EQ(tr(0).ma_priorite(), 0);
+    EXPECT_EQ(tr(0).ma_receptivite(), "");
+    EXPECT_TRUE(points(0).empty());
+    EXPECT_EQ(tr(0).posx_receptivite(), 4);
+    EXPECT_EQ(tr(0).posy_receptivite(), 3.5);
+    EXPECT_EQ(v.press_kind, ITEM_NONE);
+    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());  // full redraw
+}
+
+TEST_F(MouseTest, SelfLoopsAreSpreadAroundTheirState) {
+    state(2, 3);
+    click(px(2), py(3));
+    ASSERT_EQ(v.nbr_transitions(), 1);
+    EXPECT_EQ(tr(0).mon_ident_etat_amont(), 0);
+    EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
+    const L one = points(0);
+    ASSERT_EQ(one.size(), 4u);
+    // One loop: its two points at +-45 degrees, one diameter from the centre.
+    EXPECT_NEAR(one.front(), 2 + std::cos(6.283 / 8), 1e-9);
+    click(px(2), py(3));
+    ASSERT_EQ(v.nbr_transitions(), 2);
+    // Two loops: spread on opposite sides.
+    EXPECT_NE(points(0), one);
+    EXPECT_GT(points(0).front(), 2);
+    EXPECT_LT(points(1).front(), 2);
+}
+
+TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
+    state(5, 3);
+    gesture(70, 150, px(5), py(3));
+    ASSERT_EQ(v.nbr_transitions(), 1);
+    EXPECT_EQ(tr(0).mon_ident_etat_amont(), -1);
+    EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
+    EXPECT_EQ(points(0), (L{2, 3}));
+    EXPECT_EQ(tr(0).posx_receptivite(), 4);
+    EXPECT_EQ(tr(0).posy_receptivite(), 3.5);
+}
+
+TEST_F(MouseTest, ClicksOnATransitionAddAtMostTwoBendPoints) {
+    v.select_modele(0);
+    state(2, 3);
+    state(6, 3);
+    transition(0, 1, 1, {}, 4, 1);
+    click(120, 150);
+    EXPECT_EQ(points(0), (L{110.0 / 30, 3}));  // the exact model point of (120, 150)
+    EXPECT_EQ(v.press_kind, ITEM_TRANSITION);
+    click(100, 150);
+    EXPECT_EQ(points(0).size(), 4u);
+    const L two = points(0);
+    click(140, 150);
+    EXPECT_EQ(points(0), two);
+}
+
+TEST_F(MouseTest, ExitTransitionsOnlyInLightEsterel) {
+    for (int kind : {2, 0, 1, 3}) {
+        visusynccharts fresh;
+        fresh.draw_offscreen(rec, 10, 60, 950, 500);
+        fresh.select_modele(kind);
+        fresh.def_nom_module("m");
+        const String l = "s";
+        fresh.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+        fresh.motion(px(2), py(3));
+        fresh.push(px(2), py(3));
+        fresh.drag(px(6), py(4), 0, 0);
+        rec.calls.clear();
+        fresh.release(px(6), py(4));
+        EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty()) << kind;
+        EXPECT_EQ(fresh.press_kind, ITEM_NONE);
+        if (kind != 2) {
+            EXPECT_EQ(fresh.nbr_transitions(), 0) << kind;
+            continue;
+        }
+        ASSERT_EQ(fresh.nbr_transitions(), 1);
+        const vlm_tpen_transition& t = fresh.table_transitions[0];
+        EXPECT_EQ(t.mon_type_trans(), 0);
+        EXPECT_EQ(t.mon_ident_etat_amont(), 0);
+        EXPECT_EQ(t.mon_ident_etat_aval(), -1);
+        EXPECT_EQ(t.liste_positions(), (L{6, 4}));
+        EXPECT_EQ(t.posx_receptivite(), 4.5);
+        EXPECT_EQ(t.posy_receptivite(), 4);
+    }
+}
+
+TEST_F(MouseTest, ReleaseTable) {
+    // States A (2, 3) and B (6, 3); transition T0 A->B with its label far
+    // below; transition T1 A->B bent through (4, 6) with its label at (8, 8).
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;
+        int transitions_added;
+        int states_added;
+        std::vector<String> message;
+        int press_kind_after;
+    } cases[] = {
+        {"transition to state", 120, 150, px(6), py(3), 0, 0, {"STAR to TRANSITION", "FORBIDDEN", ""}, 0},
+        {"state to transition", px(2), py(3), 120, 150, 0, 0, {"TRANSITION to STAR", "FORBIDDEN", ""}, 0},
+        {"transition to another", 120, 150, px(4), py(6), 0, 0, {}, 2},
+        {"transition to empty canvas", 120, 150, 600, 500, 0, 0, {}, 2},
+        {"empty canvas to transition", 600, 500, 120, 150, 0, 0, {}, 0},
+        {"label to empty canvas", px(8) + 5, py(8) + 5, 600, 500, 0, 1, {}, 0},
+        {"empty canvas to empty canvas", 600, 500, 700, 500, 0, 1, {}, 0},
+        {"state to empty canvas (SyncCharts)", px(2), py(3), 600, 500, 0, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        visusynccharts& chart = v;
+        chart.table_etats.clear();
+        chart.table_transitions.clear();
+        chart.raj_pre_post_transitions();
+        chart.update_simple_connexite();
+        state(2, 3);
+        state(6, 3);
+        transition(0, 1, 1, {}, 4, 12);
+        transition(0, 1, 1, {4, 6}, 8, 8);
+        messages.clear();
+        v.press_kind = ITEM_NONE;
+        gesture(c.x1, c.y1, c.x2, c.y2);
+        const std::vector<int> released_on = {v.highlight_kind, v.highlight_index};
+        EXPECT_EQ(v.nbr_transitions(), 2 + c.transitions_added) << c.what;
+        EXPECT_EQ(v.nbr_etats(), 2 + c.states_added) << c.what;
+        if (c.message.empty())
+            EXPECT_TRUE(messages.empty()) << c.what;
+        else
+            EXPECT_EQ(messages, (std::vector<std::vector<String>>{c.message})) << c.what;
+        EXPECT_EQ(v.press_kind, c.press_kind_after) << c.what;
+        if (String(c.what) == "transition to another") {
+            EXPECT_EQ(released_on, (std::vector<int>{ITEM_TRANSITION, 1}));
+            EXPECT_EQ(points(0).size(), 0u);
+            EXPECT_EQ(points(1).size(), 2u);
+        }
+    }
+}
+
+TEST_F(MouseTest, ReleaseOverALabelDoesNothing) {
+    state(2, 3);
+    state(6, 3);
+    transition(0, 1, 1, {}, 10, 10);
+    v.motion(px(2), py(3));
+    v.push(px(2), py(3));
+    v.motion(px(10) + 5, py(10) + 5);  // the label is highlighted at the release
+    rec.calls.clear();
+    v.release(px(10) + 5, py(10) + 5);
+    EXPECT_EQ(v.nbr_transitions(), 1);
+    EXPECT_EQ(v.press_kind, ITEM_STATE);
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(MouseTest, InsDragDoesNotTestLabels) {
+    state(2, 3);
+    state(6, 3);
+    transition(0, 1, 1, {}, 10, 10);
+    gesture(600, 500, px(10) + 5, py(10) + 5);
+    ASSERT_EQ(v.nbr_etats(), 3);
+    EXPECT_EQ(v.table_etats[2].ma_posx(), 10);
+    EXPECT_EQ(v.table_etats[2].ma_posy(), 10);
+}
+
+TEST_F(MouseTest, MovingAStateCarriesItsLoopsAndInitialTransitions) {
+    v.change_mode(MODE_MOV);
+    const int a = state(2, 3), b = state(6, 3);
+    transition(a, a, 1, {3, 4, 3, 2}, 3, 3);  // self-loop
+    transition(-1, a, 1, {1, 1}, 1.5, 2);    // initial
+    transition(a, b, 1, {4, 5}, 4, 4);       // to another state
+    transition(b, a, 1, {4, 1}, 4, 1);       // from another state
+    v.motion(px(2), py(3));
+    v.push(px(2), py(3));
+    v.drag(90, 100, 0, 0);
+    v.drag(100, 100, 10, 0);
+    rec.calls.clear();
+    v.release(100, 100);
+    EXPECT_EQ(v.table_etats[a].ma_posx(), 3);
+    EXPECT_EQ(v.table_etats[a].ma_posy(), 1);
+    EXPECT_EQ(points(0), (L{4, 2, 4, 0}));
+    EXPECT_EQ(tr(0).posx_receptivite(), 4);
+    EXPECT_EQ(tr(0).posy_receptivite(), 1);
+    EXPECT_EQ(points(1), (L{2, -1}));
+    EXPECT_EQ(points(2), (L{4, 5}));
+    EXPECT_EQ(points(3), (L{4, 1}));
+    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());  // full redraw at the release
+}
+
+TEST_F(MouseTest, MovDragRedrawsOnlyTheMovedItem) {
+    v.change_mode(MODE_MOV);
+    state(2, 3);
+    state(6, 3);
+    v.motion(px(2), py(3));
+    v.push(px(2), py(3));
+    rec.calls.clear();
+    v.drag(100, 100, 0, 0);
+    EXPECT_TRUE(rec.of_kind(OFL_drawn::rectf).empty());
+    EXPECT_EQ(drawn(K::pie, VISU_BACKGROUND).size(), 1u);
+    EXPECT_EQ(args(K::pie, VISU_RED), (std::vector<std::vector<int>>{{85, 75, 30, 30}}));
+}
+
+TEST_F(MouseTest, MovingABendPointAndALabel) {
+    v.change_mode(MODE_MOV);
+    v.select_modele(0);
+    state(2, 3);
+    state(8, 3);
+    transition(0, 1, 1, {4, 1, 6, 1}, 5, 5);
+    // On the segment between the bend points, nearer the second.
+    v.motion(px(5.5), py(1));
+    ASSERT_EQ(v.highlight_kind, ITEM_TRANSITION);
+    v.push(px(5.5), py(1));
+    v.drag(px(5.5), py(0.5), 0, -15);
+    // The nearest point goes onto the pointer, not snapped.
+    EXPECT_EQ(points(0), (L{4, 1, 5.5, 0.5}));
+    v.release(px(5.5), py(0.5));
+    // The label: its anchor goes scale div 2 pixels up and left of the pointer.
+    v.motion(px(5) + 2, py(5) + 2);
+    ASSERT_EQ(v.highlight_kind, ITEM_LABEL);
+    v.push(px(5) + 2, py(5) + 2);
+    v.drag(300, 400, 0, 0);
+    EXPECT_EQ(tr(0).posx_receptivite(), (300 - 15 - 10) / 30.0);
+    EXPECT_EQ(tr(0).posy_receptivite(), (400 - 15 - 60) / 30.0);
+}
+
+TEST_F(MouseTest, DeleteAStateWithItsTransitionsAndRenumber) {
+    v.change_mode(MODE_DEL);
+    state(2, 3, "a");
+    state(5, 3, "b");
+    state(8, 3, "c");
+    transition(0, 1);
+    transition(1, 2);
+    transition(2, 0, 1, {8, 6}, 1, 1);
+    transition(-1, 2, 1, {9, 1}, 1, 1);
+    click(px(5), py(3));
+    ASSERT_EQ(v.nbr_etats(), 2);
+    EXPECT_EQ(v.table_etats[1].mon_nom(), "c");
+    ASSERT_EQ(v.nbr_transitions(), 2);
+    EXPECT_EQ(tr(0).mon_ident_etat_amont(), 1);
+    EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
+    EXPECT_EQ(tr(1).mon_ident_etat_amont(), -1);
+    EXPECT_EQ(tr(1).mon_ident_etat_aval(), 1);
+    EXPECT_EQ(v.highlight_kind, ITEM_NONE);
+}
+
+TEST_F(MouseTest, DeleteATransitionOnlyAndNothingOnLabelOrEmptyCanvas) {
+    v.change_mode(MODE_DEL);
+    state(2, 3);
+    state(6, 3);
+    transition(0, 1, 1, {}, 10, 10);
+    transition(1, 0, 1, {4, 6}, 12, 12);
+    click(px(10) + 5, py(10) + 5);  // a label
+    click(600, 500);                // empty canvas
+    EXPECT_EQ(v.nbr_transitions(), 2);
+    rec.calls.clear();
+    click(px(4), py(6));
+    ASSERT_EQ(v.nbr_transitions(), 1);
+    EXPECT_EQ(tr(0).mon_ident_etat_amont(), 0);
+    EXPECT_EQ(v.nbr_etats(), 2);
+    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());
+}
+
+TEST_F(MouseTest, EditStateThroughItsDialog) {
+    v.change_mode(MODE_EDIT);
+    v.add_fin_action("old");
+    const String l = "a";
+    const std::list<int> acts = {0};
+    v.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), &acts));
+    transition(0, 0, 1, {3, 4, 3, 2}, 3, 3);
+    transition(0, 0, 1, {3, 4, 3, 2}, 3, 3);
+    int answer = 0;
+    int opened = 0;
+    v.user.edit_state = [&](Fl_Window*, visusynccharts& view, vlm_tpen_etat& s) {
+        ++opened;
+        if (!answer) return 0;
+        view.add_fin_action("new");
+        s.replace_nom("renamed");
+        s.final();
+        s.efface_actions();
+        s.add_action(view.nbr_actions() - 1);
+        return 1;
+    };
+    // Cancel: nothing changes, nothing is drawn.
+    v.motion(px(2), py(3));
+    rec.calls.clear();
+    v.push(px(2), py(3));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(v.table_etats[0].mon_nom(), "a");
+    EXPECT_TRUE(rec.calls.empty());
+    // OK: replaced, loops spread again, the unused action dropped.
+    answer = 1;
+    v.push(px(2), py(3));
+    EXPECT_EQ(v.table_etats[0].mon_nom(), "renamed");
+    EXPECT_EQ(v.table_etats[0].mon_type(), 2);
+    EXPECT_EQ(v.ma_table_actions(), (std::vector<String>{"new"}));
+    EXPECT_EQ(v.table_etats[0].mes_actions(), (std::list<int>{0}));
+    EXPECT_NE(points(0), points(1));
+    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());
+}
+
+TEST_F(MouseTest, EditTransitionThroughItsDialog) {
+    v.change_mode(MODE_EDIT);
+    state(2, 3);
+    state(6, 3);
+    transition(0, 1, 1, {}, 10, 10);
+    v.user.edit_transition = [&](Fl_Window*, visusynccharts& view, vlm_tpen_transition& t) {
+        view.add_fin_action("emit x");
+        t.modif_receptivite("a and b");
+        t.modif_priorite(2);
+        t.modif_actions({0});
+        return 1;
+    };
+    int states_opened = 0;
+    v.user.edit_state = [&](Fl_Window*, visusynccharts&, vlm_tpen_etat&) { return ++states_opened, 0; };
+    click(px(10) + 5, py(10) + 5);  // a label opens nothing
+    EXPECT_EQ(tr(0).ma_receptivite(), "");
+    EXPECT_EQ(states_opened, 0);
+    click(120, 150);
+    EXPECT_EQ(tr(0).ma_receptivite(), "a and b");
+    EXPECT_EQ(v.label_text(0), "<2> a and b/emit x");
+}
+
+TEST_F(MouseTest, GuardRefusesPressesOnAnUnreadyChart) {
+    struct Case {
+        int kind;
+        const char* name;
+        const char* box;
+    } cases[] = {{-1, "m", "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!"},
+                 {3, "", "NAME THE AUTOMATON MODULE FIRST!"}};
+    for (const Case& c : cases) {
+        v.select_modele(c.kind);
+        v.def_nom_module(c.name);
+        messages.clear();
+        v.press_x = 0;
+        // (The button's release goes to the modal box, not to the canvas.)
+        v.push(100, 100);
+        EXPECT_EQ(messages, (std::vector<std::vector<String>>{{"", c.box, ""}}));
+        EXPECT_EQ(v.press_x, 0);
+    }
+    EXPECT_EQ(v.nbr_etats(), 0);
+}
+
+TEST_F(MouseTest, AfterClearTheMouseEditsNothing) {
+    state(2, 3);
+    state(6, 3);
+    transition(0, 1);
+    v.clear();
+    for (int m : {MODE_NONE}) {
+        v.change_mode(m);
+        click(600, 500);
+        gesture(px(2), py(3), px(6), py(3));
+        gesture(px(2), py(3), 300, 400);
+    }
+    EXPECT_EQ(v.nbr_etats(), 2);
+    EXPECT_EQ(v.nbr_transitions(), 1);
+    EXPECT_EQ(v.table_etats[0].ma_posx(), 2);
+    EXPECT_EQ(v.press_x, px(2));  // the press position is still recorded
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
