@@ -277,6 +277,22 @@ TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
               }));
 }
 
+TEST_F(Dialogs, ModuleWithoutModelFileLeavesTheTable) {
+    DialogSession session(dir, {"progs"});
+    const unsigned long w = session.dialog(660, 300);
+    const unsigned long parent = session.dialog(400, 200);
+    ASSERT_NE(w, 0u);
+    type_into(w, 205, 75, "ghost");
+    press(w, 140, 180);
+    press(w, 140, 250);
+    const unsigned long box = session.other_window({w, parent});  // "Parsing Error about file: ..."
+    ASSERT_NE(box, 0u);
+    focus(box);
+    keys({"Return"});
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), original);
+}
+
 TEST_F(Dialogs, BrowseFillsTheModuleFromItsModelFile) {
     DialogSession session(dir, {"progs"});
     const unsigned long w = session.dialog(660, 300);
