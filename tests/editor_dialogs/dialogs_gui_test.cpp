@@ -369,6 +369,22 @@ TEST_F(Dialogs, TransitionDialogStoresPickedKindPriorityAndCondition) {
     }
 }
 
+TEST_F(Dialogs, SuspendCannotBePickedInLightEsterel) {
+    write_chart("light_esterel_model:");
+    DialogSession session(dir, {"trans", "1"});
+    const unsigned long w = session.dialog(580, 360);
+    ASSERT_NE(w, 0u);
+    press(w, 240, 35);  // the third item, suspend, is skipped: the fourth is taken
+    keys({"Down", "Down", "Down", "Return"});
+    press(w, 195, 330);
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
+                  vlm_tpen_transition t = c.table_transitions[1];
+                  t.modif_type_trans(3);
+                  c.replace_transition(1, t);
+              }));
+}
+
 TEST_F(Dialogs, FunctionsAndConstantsNeedTypes) {
     write_chart("synccharts_model:", "Type: ;");
     for (const char* command : {"functions", "constants"}) {
