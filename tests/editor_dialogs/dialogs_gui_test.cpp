@@ -202,6 +202,29 @@ TEST_F(Dialogs, NameTheModelFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(out(), original);
 }
 
+TEST_F(Dialogs, ElementTextTheModelFileCannotHoldIsRefused) {
+    struct Case { Opened dialog; int ok_x, ok_y; };
+    for (const Case& c : {Case{every_dialog[10], 95, 530}, Case{every_dialog[11], 195, 330}}) {
+        const Opened& d = c.dialog;
+        SCOPED_TRACE(d.args[0]);
+        DialogSession session(dir, d.args);
+        const unsigned long w = session.dialog(d.width, d.height);
+        const unsigned long parent = session.dialog(400, 200);
+        ASSERT_NE(w, 0u);
+        type_into(w, d.input_x, d.input_y, "say \"hi\"");  // the label, the condition
+        press(w, c.ok_x, c.ok_y);
+        const unsigned long box = session.other_window({w, parent});
+        ASSERT_NE(box, 0u);
+        focus(box);
+        keys({"Return"});
+        ASSERT_TRUE(DialogSession::gone(box));
+        // Still open with what was typed; cancelling leaves the chart as it was.
+        press(w, d.cancel_x, d.cancel_y);
+        EXPECT_EQ(session.finish(), "result 0");
+        EXPECT_EQ(out(), original);
+    }
+}
+
 TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
     {
         DialogSession session(dir, {"types"});
