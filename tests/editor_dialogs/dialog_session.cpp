@@ -1,5 +1,8 @@
 #include "dialog_session.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -8,14 +11,46 @@
 
 namespace {
 
+// One connection for every query of the test: opening one per poll makes
+// hundreds of connections a second, which a busy server may refuse to the
+// driver itself.
+Display* display() {
+    static Display* const d = XOpenDisplay(nullptr);
+    return d;
+}
+
+// The shown top-level windows of the toolkit (there is no window manager:
+// they are children of the root window).
 std::vector<unsigned long> toolkit_windows() {
-    std::istringstream ids(xdotool({"search", "--onlyvisible", "--class", "^FLTK$"}));
     std::vector<unsigned long> windows;
-    for (unsigned long id; ids >> id;) windows.push_back(id);
+    Display* d = display();
+    if (!d) return windows;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return windows;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        XClassHint hint{};
+        if (!XGetClassHint(d, children[i], &hint)) continue;
+        if (hint.res_class && std::string(hint.res_class) == "FLTK") windows.push_back(children[i]);
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    if (children) XFree(children);
     return windows;
 }
 
-// Polls `found` every 20 ms for at most 20 s (a loaded machine may be slow
+WindowSize size_of(unsigned long window) {
+    WindowSize size;
+    XWindowAttributes attributes;
+    if (display() && XGetWindowAttributes(display(), window, &attributes))
+        size = {attributes.width, attributes.height};
+    return size;
+}
+
+// Polls `found` every 50 ms for at most 20 s (a loaded machine may be slow
 // to start the driver); its last answer.
 template <class Found>
 unsigned long poll_window(Found found) {
@@ -24,7 +59,7 @@ unsigned long poll_window(Found found) {
         for (unsigned long w : toolkit_windows())
             if (found(w)) return w;
         if (std::chrono::steady_clock::now() > deadline) return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
@@ -48,7 +83,7 @@ DialogSession::DialogSession(const ScratchDir& dir, const std::vector<std::strin
 
 unsigned long DialogSession::dialog(int width, int height) {
     return poll_window([&](unsigned long w) {
-        const WindowSize size = window_size(w);
+        const WindowSize size = size_of(w);
         return size.width == width && size.height == height;
     });
 }
@@ -64,7 +99,7 @@ bool DialogSession::gone(unsigned long window) {
         for (unsigned long w : toolkit_windows()) shown = shown || w == window;
         if (!shown) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
