@@ -146,11 +146,16 @@ int dark_pixels(const Image& image, int x, int y, int w, int h) {
 }
 
 Image drawn_capture(unsigned long window, int x, int y) {
+    // Drawn: the point shows the background and a second capture is the same.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    Image previous;
     for (;;) {
         Image image = capture(window);
-        if (image.width > x && image.height > y && !image.dark(x, y)) return image;
+        if (image.width > x && image.height > y && !image.dark(x, y) && image.width == previous.width &&
+            image.rgb == previous.rgb)
+            return image;
         if (std::chrono::steady_clock::now() > deadline) return Image{};
+        previous = std::move(image);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }

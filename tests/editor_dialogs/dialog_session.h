@@ -39,8 +39,8 @@ void press(unsigned long window, int x, int y);
 void type_into(unsigned long window, int x, int y, const std::string& text);
 // Sends keys to the focused window, one after the other.
 void keys(const std::vector<std::string>& names);
-// A capture of the window once it is drawn (its point x, y no longer
-// dark); an empty image after 10 s.
+// A capture of the window once it is drawn (its point x, y no longer dark
+// and two captures alike); an empty image after 10 s.
 Image drawn_capture(unsigned long window, int x, int y);
 // Dark pixels in the box x, y, w, h of a capture.
 int dark_pixels(const Image& image, int x, int y, int w, int h);
