@@ -8,8 +8,8 @@
 #include "declaration_lines.h"
 #include "dialog_loop.h"
 #include "formspp.h"
-#include "vlm_loader.h"
-#include "vlm_norm.h"
+#include "visu_document.h"
+#include "visusynccharts.h"
 
 using namespace velmor;
 
@@ -17,8 +17,8 @@ namespace {
 
 // A module's model file read as the editor's Load reads it; null when it
 // cannot be read or is rejected.
-std::unique_ptr<vlm_tpen_fichier> read_module_chart(const String& path) {
-    return vlm_charge_modele(path, std::cerr, "ouverture de ");
+std::unique_ptr<visusynccharts> read_module_chart(const String& path) {
+    return std::unique_ptr<visusynccharts>(parse_visusynccharts(path));
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// Opens one dialog of the editor on a chart read from a model file, for the
+// GUI tests to drive with xdotool, then writes the chart back:
+//   dialogs_driver <dialog> <in.vlm> <out.vlm> [index]
+// <dialog> is a table (inputs outputs locals variables sensors progs
+// functions constants pres types) or star / trans with the element's index.
+// Prints "pid <n>" at the start and "result <0|1>" at the end; the chart is
+// written with the model-file writer whatever the dialog returned, after
+// applying an OK as the editor does. It works in the directory of in.vlm,
+// as a user who started the editor beside the chart.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/forms.H>
+
+#include <unistd.h>
+
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "declaration_tables.h"
+#include "element_dialogs.h"
+#include "vlm_loader.h"
+#include "visusynccharts.h"
+
+namespace {
+
+using Command = std::function<int(vlm_tpen_fichier&, Fl_Window*)>;
+
+const std::map<String, Command>& table_commands() {
+    static const std::map<String, Command> commands{
+        {"inputs", velmor::inputs_handling},       {"outputs", velmor::outputs_handling},
+        {"locals", velmor::locals_handling},       {"variables", velmor::variables_handling},
+        {"sensors", velmor::sensors_handling},     {"progs", velmor::progs_handling},
+        {"functions", velmor::functions_handling}, {"constants", velmor::constants_handling},
+        {"pres", velmor::pres_handling},           {"types", velmor::types_handling}};
+    return commands;
+}
+
+// The Edit-mode press: the dialog on a copy, the element replaced on OK.
+int edit_element(visusynccharts& view, Fl_Window* parent, const String& kind, int index) {
+    if (kind == "star" && index >= 0 && index < view.nbr_etats()) {
+        vlm_tpen_etat state = view.table_etats[static_cast<size_t>(index)];
+        if (!velmor::open_star_dialog(parent, view, state)) return 0;
+        view.table_etats[static_cast<size_t>(index)] = state;
+        view.homogenise_boucles_etat(index);
+        view.internal_raj_actions();
+        return 1;
+    }
+    if (kind == "trans" && index >= 0 && index < view.nbr_transitions()) {
+        vlm_tpen_transition transition = view.table_transitions[static_cast<size_t>(index)];
+        if (!velmor::open_trans_dialog(parent, view, transition)) return 0;
+        view.replace_transition(index, transition);
+        view.internal_raj_actions();
+        return 1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::cout << "pid " << getpid() << std::endl;
+    fl_initialize(&argc, argv, "velmor", nullptr, 0);
+    if (argc < 4) {
+        std::cerr << "usage: dialogs_driver DIALOG IN.vlm OUT.vlm [INDEX]\n";
+        return 2;
+    }
+    const String dialog = argv[1];
+    String file;
+    const String directory = last_record(argv[2], '/', file);
+    if (!file.empty() && !directory.empty() && chdir(directory.c_str()) != 0) return 2;
+    auto chart = vlm_charge_modele(argv[2], std::cerr, "reading ");
+    if (!chart) return 2;
+    visusynccharts view(*chart);
+
+    Fl_Window parent(400, 200, "dialogs driver");
+    parent.end();
+    parent.show();
+    view.window = &parent;
+
+    int result = -1;
+    const auto command = table_commands().find(dialog);
+    if (command != table_commands().end()) {
+        result = command->second(view, &parent);
+    } else {
+        result = edit_element(view, &parent, dialog, argc > 4 ? std::atoi(argv[4]) : -1);
+    }
+    if (result < 0) return 2;
+    std::cout << "result " << result << std::endl;
+    String why;
+    if (!view.put_vlm(argv[3], view.mon_nom_module(), &why)) {
+        std::cout << "not written: " << why << std::endl;
+        return 3;
+    }
+    return 0;
+}
