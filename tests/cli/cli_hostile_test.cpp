@@ -197,53 +197,81 @@ TEST(HostileInput, ExhaustedMemoryIsAMessageAndStatusOne) {
     EXPECT_EQ(read(d.file("m.le")), "good old export\n");
 }
 
+// Runs velmor on m.vlm in `dir` with the -xfig option, its output thrown away.
+pid_t start_export(const std::string& dir) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        unsetenv("DISPLAY");  // a warning box would wait for a click
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(VELMOR_EXE, VELMOR_EXE, "m", "-xfig", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+bool temporary_export_exists(const std::string& dir) {
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("m.fig.tmp", 0) == 0) return true;
+    return false;
+}
+
 // Starts velmor on a chart large enough that its export takes a while,
-// waits until the temporary export file exists, then sends `sig`.
+// waits until the temporary export file exists, then sends `sig`. A run
+// that ends before its temporary file was seen (a busy machine) is tried
+// again; a signal that lands after the rename leaves the complete export.
 TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
     ScratchDir d("velmor_hostile_signal");
     write_states(d.file("m.vlm"), 300000);
+    {
+        const pid_t pid = start_export(d.path());
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string complete = read(d.file("m.fig"));
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(sig));
-        d.write("m.fig", "good old export\n");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(d.path().c_str()) != 0) _exit(127);
-            unsetenv("DISPLAY");  // a warning box would wait for a click
-            const int null = ::open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execl(VELMOR_EXE, VELMOR_EXE, "m", "-xfig", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_GT(pid, 0);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        bool seen = false;
-        int status = 0;
-        bool ended = false;
-        while (!seen && std::chrono::steady_clock::now() < deadline) {
-            for (const auto& e : fs::directory_iterator(d.path()))
-                if (e.path().filename().string().rfind("m.fig.tmp", 0) == 0) seen = true;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                ended = true;
-                break;
+        bool interrupted = false;
+        for (int attempt = 0; attempt < 5 && !interrupted; ++attempt) {
+            d.write("m.fig", "good old export\n");
+            const pid_t pid = start_export(d.path());
+            ASSERT_GT(pid, 0);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            bool seen = false;
+            bool ended = false;
+            int status = 0;
+            while (!seen && std::chrono::steady_clock::now() < deadline) {
+                seen = temporary_export_exists(d.path());
+                if (!seen && waitpid(pid, &status, WNOHANG) == pid) {
+                    ended = true;
+                    break;
+                }
+                if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!ended) {
+                kill(pid, seen ? sig : SIGKILL);
+                waitpid(pid, &status, 0);
+            }
+            if (!seen) continue;
+            interrupted = true;
+            if (WIFEXITED(status)) {
+                // The export finished before the signal arrived.
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+                EXPECT_TRUE(read(d.file("m.fig")) == complete);
+            } else {
+                ASSERT_TRUE(WIFSIGNALED(status));
+                EXPECT_EQ(WTERMSIG(status), sig);
+                const std::string now = read(d.file("m.fig"));
+                EXPECT_TRUE(now == "good old export\n" || now == complete) << "a half-written export";
+            }
+            for (const auto& e : fs::directory_iterator(d.path()))
+                EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
         }
-        if (!ended) {
-            kill(pid, seen ? sig : SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        ASSERT_TRUE(seen) << "the export never started";
-        if (WIFEXITED(status)) {
-            // The export finished before the signal arrived: it is complete.
-            EXPECT_EQ(WEXITSTATUS(status), 0);
-        } else {
-            ASSERT_TRUE(WIFSIGNALED(status));
-            EXPECT_EQ(WTERMSIG(status), sig);
-            EXPECT_EQ(read(d.file("m.fig")), "good old export\n");
-        }
-        for (const auto& e : fs::directory_iterator(d.path()))
-            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+        EXPECT_TRUE(interrupted) << "the export never showed its temporary file";
     }
 }
 
