@@ -5,18 +5,16 @@
 namespace velmor {
 
 namespace {
-// The table dialogs are not part of this build yet: each command is one
-// call to wire here when its dialog exists.
-void inputs(visusynccharts&) {}
-void outputs(visusynccharts&) {}
-void locals(visusynccharts&) {}
-void variables(visusynccharts&) {}
-void sensors(visusynccharts&) {}
-void progs(visusynccharts&) {}
-void functions(visusynccharts&) {}
-void constants(visusynccharts&) {}
-void pres(visusynccharts&) {}
-void types(visusynccharts&) {}
+void inputs(visusynccharts& view) { view.inputs_handling(); }
+void outputs(visusynccharts& view) { view.outputs_handling(); }
+void locals(visusynccharts& view) { view.locals_handling(); }
+void variables(visusynccharts& view) { view.variables_handling(); }
+void sensors(visusynccharts& view) { view.sensors_handling(); }
+void progs(visusynccharts& view) { view.progs_handling(); }
+void functions(visusynccharts& view) { view.functions_handling(); }
+void constants(visusynccharts& view) { view.constants_handling(); }
+void pres(visusynccharts& view) { view.pres_handling(); }
+void types(visusynccharts& view) { view.types_handling(); }
 }  // namespace
 
 void run_declaration_command(visusynccharts& view, DeclarationCommand command) {
