@@ -172,5 +172,47 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     EXPECT_EQ(editor.quit(), 0);
 }
 
+// The Light Esterel kind has the tables the SyncCharts kind lacks (pres,
+// methods) and exit transitions: a state pressed and released on empty
+// canvas.
+TEST(DrawChart, LightEsterelWithPresMethodsAndAnExitTransition) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    ScratchDir dir("velmor_e2e");
+    Editor editor(dir.path());
+    ASSERT_NE(editor.window(), 0u);
+
+    editor.file_new(light_esterel);
+    editor.file_name("beat");
+    // A Light Esterel chart has no built-in type: level is the only one.
+    declare(editor, types_menu, 1, type_dialog, {{"level"}});
+    declare(editor, io_menu, 1, io_dialog, {{"tick"}});
+    declare(editor, io_menu, 2, io_dialog, {{"pulse"}});
+    declare(editor, io_menu, 6, constant_dialog, {{"zero", 0, "0"}}, constant_type_choice);
+    // The pre's signal and initial constant start at the first offered.
+    declare(editor, io_menu, 7, pre_dialog, {{"last"}});
+
+    const unsigned long m = editor.menu_dialog(io_menu, 5);
+    ASSERT_NE(m, 0u);
+    const Box& b = function_dialog.browser;
+    editor.click(m, function_dialog.name.x, function_dialog.name.y);
+    editor.type("next");
+    editor.add_line(m, function_dialog.add.x, function_dialog.add.y, b.x, b.y, b.w, b.h);
+    editor.add_line(m, function_first_line.x, function_first_line.y, b.x, b.y, b.w, b.h);
+    editor.add_line(m, function_add_param.x, function_add_param.y, b.x, b.y, b.w, b.h);
+    editor.end_dialog(m, function_dialog.ok.x, function_dialog.ok.y);
+
+    // state0 at (4, 4), an initial transition from (1, 1), an exit
+    // transition to (8, 4).
+    const Point state0{canvas_x(4), canvas_y(4)};
+    add_state(editor, state0);
+    drag(editor, {canvas_x(1), canvas_y(1)}, left(state0), state0, lit(state0));
+    drag(editor, state0, lit(state0), {canvas_x(8), canvas_y(4)}, left(state0));
+
+    editor.file_save("beat.vlm");
+    ASSERT_TRUE(wait_written(dir.file("beat.le"), ""));
+    expect_saved(editor, "beat", "beat", ".le");
+    EXPECT_EQ(editor.quit(), 0);
+}
+
 }  // namespace
 }  // namespace e2e
