@@ -4,6 +4,7 @@
 
 #include "parse_exp_bdd.h"
 #include "parse_exp_bdd.tab.h"
+#include "string_token.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ keyword const keywords[] = {
 int exp_bddlex()
 {
     class_exp_bdd_parser& p = *pexp_bdd_parser;
-    String rest;
-    p.token_text = next_Stringtoken(p.text_to_parse, ' ', &rest);
-    p.text_to_parse.swap(rest);
+    p.token_text = next_token_at(p.text_to_parse, ' ', p.consumed);
     if (p.token_text.empty())
         return 0;
     for (keyword const& k : keywords)

@@ -5,6 +5,7 @@
 // global pexp_bdd_parser, which each new parser object takes over.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "Stringpp.h"
@@ -26,7 +27,10 @@ public:
     int prio() const { return prio_value; }
 
     bddpp_manager* manager;
-    String text_to_parse;  // what the lexer has not consumed yet
+    // The text being parsed; the lexer has consumed it up to `consumed`.
+    // An offset rather than a shrinking copy keeps a long text linear.
+    String text_to_parse;
+    std::size_t consumed = 0;
     String token_text;     // text of the token returned last
     int prio_value = 0;    // the priority prefix, 0 when there is none
     std::unique_ptr<bdd> parsed_bdd;

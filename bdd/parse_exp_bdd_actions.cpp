@@ -26,6 +26,7 @@ class_exp_bdd_parser::~class_exp_bdd_parser()
 int class_exp_bdd_parser::parse(String const& text)
 {
     text_to_parse = text;
+    consumed = 0;
     return exp_bddparse();
 }
 

@@ -6,8 +6,10 @@
 #include "command_line.h"
 #include "message_box_sink.h"
 #include "ofd_editeur.h"
+#include "process_guard.h"
 
 int main(int argc, char** argv) {
+  velmor::guard_process();
   // Generator warnings open a box only when a display can be opened.
   velmor::install_message_box_sink();
 

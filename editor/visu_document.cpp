@@ -3,8 +3,8 @@
 #include "visu_document.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "document_names.h"
@@ -55,10 +55,11 @@ void report_unwritten(visusynccharts& view, const String& file, const String& wh
 }  // namespace
 
 bool model_file_readable(const String& path) {
+    // Not opened: opening a FIFO would wait for its writer, and the loader
+    // opens it again.
     struct stat info;
     if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    return in.is_open();
+    return access(path.c_str(), R_OK) == 0;
 }
 
 bool write_model_file(visusynccharts& view, const String& path, const String& module) {

@@ -2,6 +2,9 @@
 #include "parse_vlm_actions.h"
 
 #include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
 #include <iostream>
 #include <sstream>
 
@@ -26,6 +29,23 @@ int entier_borne(const char* text) {
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
+}
+
+// Gives the pending extreme numbers to the fields of the element just built:
+// each field whose value is INT_MAX or INT_MIN took the next one, in the
+// order of the file. `champs` lists (field, value) in that order; a field
+// below 0 is not kept.
+void attache_nombres(char kind, int index, const std::vector<std::pair<int, int>>& champs) {
+    std::vector<String>& extremes = pvlm_parser->nombres_extremes;
+    std::size_t suivant = 0;
+    for (const auto& [champ, valeur] : champs) {
+        if (valeur != INT_MAX && valeur != INT_MIN) continue;
+        if (suivant == extremes.size()) break;
+        if (champ >= 0)
+            pvlm_parser->nombres.champs[std::make_tuple(kind, index, champ)] = extremes[suivant];
+        ++suivant;
+    }
+    extremes.clear();
 }
 
 template <class T>
@@ -90,7 +110,11 @@ void vlm_finit_chart(int g, int a, const char* text) {
     vlm_trace(g, a, text);
     vlm_tpen_fichier& chart = *pvlm_parser->result;
     std::ostringstream avertissements;
-    pvlm_parser->refus = vlm_verifie_chart(chart, pvlm_parser->numero_modele, avertissements);
+    if (!pvlm_parser->coordonnee_hors_bornes.empty()) {
+        pvlm_parser->refus = "coordinate " + pvlm_parser->coordonnee_hors_bornes + " too large";
+        return;
+    }
+    pvlm_parser->refus = vlm_verifie_chart(chart, pvlm_parser->nombres, avertissements);
     pvlm_parser->avertissements = avertissements.str();
     if (!pvlm_parser->refus.empty()) return;
     chart.normalise_diametre_etats();
@@ -101,7 +125,7 @@ void vlm_finit_chart(int g, int a, const char* text) {
 int vlm_modele_nombre(int g, int a) {
     vlm_trace(g, a, vlm_texte_lexeme());
     int n = entier_borne(vlm_texte_lexeme());
-    pvlm_parser->numero_modele = n;
+    pvlm_parser->nombres.modele = vlm_texte_lexeme();
     // INT_MAX stays: it is refused later and must not overflow here.
     return n > 0 && n < INT_MAX ? n + 1 : n;
 }
@@ -125,7 +149,9 @@ String* vlm_chaine(int g, int a) {
 
 int vlm_ident(int g, int a) {
     vlm_trace(g, a, vlm_texte_lexeme());
-    return entier_borne(vlm_texte_lexeme());
+    const int n = entier_borne(vlm_texte_lexeme());
+    if (n == INT_MAX || n == INT_MIN) pvlm_parser->nombres_extremes.push_back(vlm_texte_lexeme());
+    return n;
 }
 
 double vlm_coord_entiere(int g, int a) {
@@ -135,7 +161,10 @@ double vlm_coord_entiere(int g, int a) {
 
 double vlm_coord_decimale(int g, int a) {
     vlm_trace(g, a, vlm_texte_lexeme());
-    return static_cast<double>(Stod(vlm_texte_lexeme(), '.'));
+    const double v = static_cast<double>(Stod(vlm_texte_lexeme(), '.'));
+    if (!std::isfinite(v) && pvlm_parser->coordonnee_hors_bornes.empty())
+        pvlm_parser->coordonnee_hors_bornes = vlm_texte_lexeme();
+    return v;
 }
 
 double vlm_position(double value, int g, int a) {
@@ -206,13 +235,13 @@ vlm_declaration_pres* vlm_pre(String* prename, String* actualname, String* initi
 void vlm_installe_etats(vlm_etats* etats, int g, int a, const char* text) {
     auto e = possede(etats);
     vlm_trace(g, a, text);
-    pvlm_parser->result->parse_etats(e.get());
+    pvlm_parser->result->parse_etats(std::move(*e));
 }
 
 void vlm_installe_transitions(vlm_transitions* transitions, int g, int a, const char* text) {
     auto t = possede(transitions);
     vlm_trace(g, a, text);
-    pvlm_parser->result->parse_transitions(t.get());
+    pvlm_parser->result->parse_transitions(std::move(*t));
 }
 
 void vlm_encapsulation(int g, int a, const char* text) {
@@ -226,6 +255,14 @@ vlm_tpen_etat* vlm_etat(int type, String* nom, double x, double y, vlm_run_insta
     auto r = run ? possede(run) : std::make_unique<vlm_run_instance>();
     auto ac = possede(actions);
     vlm_trace(g, a, text);
+    if (!pvlm_parser->nombres_extremes.empty()) {
+        std::vector<std::pair<int, int>> champs;
+        if (run) champs.emplace_back(0, r->ident());
+        if (ac)
+            for (int v : *ac) champs.emplace_back(static_cast<int>(champs.size() + (run ? 0 : 1)), v);
+        attache_nombres('S', pvlm_parser->etats_lus, champs);
+    }
+    ++pvlm_parser->etats_lus;
     return new vlm_tpen_etat(type, n.get(), &x, &y, r.get(), ac.get());
 }
 
@@ -258,6 +295,14 @@ vlm_tpen_transition* vlm_transition(int source, int cible, int type, vlm_reels* 
     auto c = possede(condition);
     auto ac = possede(actions);
     vlm_trace(g, a, text);
+    if (!pvlm_parser->nombres_extremes.empty()) {
+        std::vector<std::pair<int, int>> champs = {{0, source}, {1, cible}, {-1, type}, {-1, priorite}};
+        int champ = 2;
+        if (ac)
+            for (int v : *ac) champs.emplace_back(champ++, v);
+        attache_nombres('T', pvlm_parser->transitions_lus, champs);
+    }
+    ++pvlm_parser->transitions_lus;
     return new vlm_tpen_transition(source, cible, type, p.get(), &x, &y, priorite, c.get(),
                                    ac.get());
 }

@@ -5,7 +5,10 @@
 
 #include <iosfwd>
 
+#include <vector>
+
 #include "Stringpp.h"
+#include "vlm_load_check.h"
 
 class FlexLexer;
 class vlm_tpen_fichier;
@@ -38,8 +41,16 @@ public:
     // The repair warnings of that check, written out by the loader only once
     // the whole file is accepted (a trailing token still rejects it).
     String avertissements;
-    // The header's model number as read (rule "modele: NUMBER"), for refus.
-    int numero_modele = 0;
+    // Numbers as written, for the messages of the load check.
+    vlm_nombres_lus nombres;
+    // Texts of the numbers that read as INT_MAX or INT_MIN since the last
+    // state or transition was built, in reading order.
+    std::vector<String> nombres_extremes;
+    int etats_lus = 0;
+    int transitions_lus = 0;
+    // The first coordinate too large for a double, as written: the file is
+    // refused rather than giving positions of infinity.
+    String coordonnee_hors_bornes;
 };
 
 extern class_vlm_parser* pvlm_parser;

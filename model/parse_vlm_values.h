@@ -4,6 +4,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "Stringpp.h"
 #include "vlm_declarations.h"
@@ -17,7 +18,9 @@ using vlm_progs = std::list<vlm_declaration_progs>;
 using vlm_fonctions = std::list<vlm_declaration_functions>;
 using vlm_constantes = std::list<vlm_declaration_constants>;
 using vlm_pres = std::list<vlm_declaration_pres>;
-using vlm_etats = std::list<vlm_tpen_etat>;
-using vlm_transitions = std::list<vlm_tpen_transition>;
+// States and transitions are built in place in the vector that becomes the
+// chart's table, so a large file never holds two copies of them.
+using vlm_etats = std::vector<vlm_tpen_etat>;
+using vlm_transitions = std::vector<vlm_tpen_transition>;
 using vlm_entiers = std::list<int>;
 using vlm_reels = std::list<double>;

@@ -100,7 +100,15 @@ void vlm_tpen_fichier::parse_etats(const std::list<vlm_tpen_etat>* etats) {
 }
 
 void vlm_tpen_fichier::parse_transitions(const std::list<vlm_tpen_transition>* transitions) {
-    table_transitions = to_table(transitions);
+    parse_transitions(to_table(transitions));
+}
+
+void vlm_tpen_fichier::parse_etats(std::vector<vlm_tpen_etat>&& etats) {
+    table_etats = std::move(etats);
+}
+
+void vlm_tpen_fichier::parse_transitions(std::vector<vlm_tpen_transition>&& transitions) {
+    table_transitions = std::move(transitions);
     const int n = nbr_transitions();
     if (n >= capacite_transitions) capacite_transitions = n;
 }

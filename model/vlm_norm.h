@@ -72,6 +72,9 @@ public:
     // Transitions copied in list order; when they do not fit below the
     // capacity, the capacity becomes their number.
     void parse_transitions(const std::list<vlm_tpen_transition>* transitions);
+    // The same, taking the reader's tables over without a copy.
+    void parse_etats(std::vector<vlm_tpen_etat>&& etats);
+    void parse_transitions(std::vector<vlm_tpen_transition>&& transitions);
 
     // ---- appends (each appends a copy) ----
     // Also appends the sub-chart (new index), whatever the kind.

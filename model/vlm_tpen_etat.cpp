@@ -4,18 +4,27 @@
 
 #include "vlm_action_list.h"
 
-vlm_tpen_etat::vlm_tpen_etat() : nom_interne(vlm_norm_genere_nom()) {}
+namespace {
+std::array<char, 16> nom_interne_neuf() {
+    const String nom = vlm_norm_genere_nom();
+    std::array<char, 16> lettres{};
+    for (std::size_t k = 0; k < lettres.size() && k < nom.size(); ++k) lettres[k] = nom[k];
+    return lettres;
+}
+}  // namespace
+
+vlm_tpen_etat::vlm_tpen_etat() : nom_interne(nom_interne_neuf()) {}
 
 vlm_tpen_etat::vlm_tpen_etat(int kind, const String* label, double x, double y,
                              const vlm_run_instance& r, const std::list<int>* acts)
     : type(kind), posx(x), posy(y), nom(label ? *label : String()),
-      nom_interne(vlm_norm_genere_nom()), run(r) {
+      nom_interne(nom_interne_neuf()), run(r) {
     if (acts) actions = *acts;
 }
 
 vlm_tpen_etat::vlm_tpen_etat(int kind, const String* label, const double* x, const double* y,
                              const vlm_run_instance* r, const std::list<int>* acts)
-    : type(kind), nom_interne(vlm_norm_genere_nom()) {
+    : type(kind), nom_interne(nom_interne_neuf()) {
     if (label) nom = *label;
     if (x) posx = *x;
     if (y) posy = *y;
@@ -29,7 +38,7 @@ String vlm_tpen_etat::convert_type() const {
     return "";
 }
 
-String vlm_tpen_etat::un_nom() const { return nom.empty() ? nom_interne : nom; }
+String vlm_tpen_etat::un_nom() const { return nom.empty() ? String(nom_interne.begin(), nom_interne.end()) : nom; }
 
 void vlm_tpen_etat::translate_ident_run(int delta) {
     if (run.ident() != -1) run.ident(vlm_action_list::shifted(run.ident(), delta));

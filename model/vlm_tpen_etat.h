@@ -4,6 +4,7 @@
 #ifndef VLM_TPEN_ETAT_H
 #define VLM_TPEN_ETAT_H
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <list>
@@ -34,6 +35,9 @@ public:
     // Copies keep the internal name and both transition lists.
     vlm_tpen_etat(const vlm_tpen_etat&) = default;
     vlm_tpen_etat& operator=(const vlm_tpen_etat&) = default;
+    // Moves keep the internal name too; the reader moves every state it builds.
+    vlm_tpen_etat(vlm_tpen_etat&&) noexcept = default;
+    vlm_tpen_etat& operator=(vlm_tpen_etat&&) noexcept = default;
 
     // Kind: 1 normal ("NS"), 2 final ("FS"); any other value converts to "".
     int mon_type() const { return type; }
@@ -108,7 +112,8 @@ private:
     double posy = 0;
     double diametre = 1.0;
     String nom;
-    String nom_interne;  // never written to any file
+    // Never written to any file; held inline, as a large chart has millions.
+    std::array<char, 16> nom_interne;
     std::list<int> transitions_post;
     std::list<int> transitions_pre;
     vlm_run_instance run;

@@ -30,6 +30,8 @@ public:
                         int priority, const String& condition, const std::list<int>& actions);
     vlm_tpen_transition(const vlm_tpen_transition&) = default;
     vlm_tpen_transition& operator=(const vlm_tpen_transition&) = default;
+    vlm_tpen_transition(vlm_tpen_transition&&) noexcept = default;
+    vlm_tpen_transition& operator=(vlm_tpen_transition&&) noexcept = default;
 
     int mon_type_trans() const { return type_trans; }
     void modif_type_trans(int k) { type_trans = k; }

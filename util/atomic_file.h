@@ -1,10 +1,20 @@
 // Writes a file so that a failure never leaves a truncated file over a good
-// one: the text goes to a temporary file in the target's directory, which is
-// renamed over the target only by commit().
+// one, and so that a save never changes what the path is:
+// - a plain file is written to a temporary file in its directory, which is
+//   renamed over it only by commit(), with the old file's owner and mode;
+// - a link is followed (a dangling one creates its target, a loop is an
+//   error) and stays a link;
+// - a plain file with other hard links, or whose owner a new file cannot
+//   take, is rewritten in place from the finished temporary file;
+// - a device or a FIFO receives the bytes directly.
 #pragma once
 
-#include <fstream>
+#include <sys/stat.h>
+
+#include <ostream>
 #include <string>
+
+#include "fd_streambuf.h"
 
 namespace velmor {
 
@@ -15,19 +25,27 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // False when the temporary file could not be created; error() says why.
+  // False when the file could not be opened; error() says why.
   bool is_open() const { return open_; }
   std::ostream& stream() { return out_; }
 
-  // Flushes, closes and renames over the target. Returns false, with
-  // error() set and the target untouched, when any write or the rename failed.
+  // Flushes, closes and puts the text in place. Returns false, with error()
+  // set and the target untouched, when any write or the rename failed.
   bool commit();
   const std::string& error() const { return error_; }
 
  private:
+  enum class Mode { replace, rewrite, direct };
+  void open_temporary(const struct stat* existing);
+  void open_direct();
+  bool rewrite_target();
+  void fail(const std::string& why);
+
   std::string target_;
   std::string temp_;
-  std::ofstream out_;
+  Mode mode_ = Mode::replace;
+  FdStreambuf buf_;
+  std::ostream out_{&buf_};
   bool open_ = false;
   bool committed_ = false;
   std::string error_;

@@ -199,4 +199,27 @@ TEST_F(ParseExpression, EachParseTakesTheGlobalParserAndLeavesNoDanglingOne)
     EXPECT_EQ(p.bddexpression(), AND(b, c));
 }
 
+TEST_F(ParseExpression, LongConditionsAreScannedInLinearTime)
+{
+    // The lexer once copied the rest of the text for every token: 40 KB took
+    // seconds, these texts would outlast the test's time limit.
+    String nested;
+    for (int i = 0; i < 200000; ++i)
+        nested += "(";
+    nested += "a";
+    for (int i = 0; i < 200000; ++i)
+        nested += ")";
+    int err = -1;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(m.Parse_expression(nested, &err), m.Bdd_zero());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().substr(0, 17), "memory exhausted\n");
+    EXPECT_EQ(err, 2);
+
+    String flat = "a";
+    for (int i = 0; i < 100000; ++i)
+        flat += i % 2 ? " or b" : " and c";
+    EXPECT_EQ(m.Parse_expression(flat + " xor a", &err), XOR(OR(AND(a, c), b), a));
+    EXPECT_EQ(err, 0);
+}
+
 }  // namespace

@@ -85,12 +85,30 @@ TEST(VlmLoader, RejectedFileReportsAndHandsOutNothing) {
 TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
     struct Case {
         std::string text;
-        const char* message;
+        std::string message;
     };
     const std::vector<Case> cases = {
         {fichier_complet("3"), "header: model number 3 outside -1 .. 2"},
         {fichier_complet("-2"), "header: model number -2 outside -1 .. 2"},
-        {fichier_complet("99999999999"), "header: model number 2147483647 outside -1 .. 2"},
+        // A number too large for an int is shown as written, not clamped.
+        {fichier_complet("99999999999"), "header: model number 99999999999 outside -1 .. 2"},
+        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
+                         "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 99999999999 By: : 0 0 \"\" / "),
+         "transition 1: target 99999999999 outside -1 .. 0"},
+        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
+                         "From: -1 To: 0 Type: 2147483647 By: : 0 0 \"\" / , "
+                         "From: -99999999999 To: 2147483647 By: : 0 0 \"\" / "),
+         "transition 1: source -99999999999 outside -1 .. 0"},
+        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
+                         "From: -1 To: 0 Type: 1 By: : 0 0 99999999999 \"\" / , "
+                         "From: 0 To: 2147483647 By: : 0 0 \"\" / "),
+         "transition 1: target 2147483647 outside -1 .. 0"},
+        // A coordinate beyond the range of a double: no position of infinity.
+        {fichier_complet("synccharts_model:", "NS: \"A\" 1" + std::string(400, '0') + ".5 0"),
+         "coordinate 1" + std::string(400, '0') + ".5 too large"},
+        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
+                         "From: -1 To: 0 By: 0." + std::string(5000, '1') + ",1 : 0 0 \"\" / "),
+         "coordinate 0." + std::string(5000, '1') + " too large"},
         {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
                          "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 1 By: : 0 0 \"\" / "),
          "transition 1: target 1 outside -1 .. 0"},
@@ -101,7 +119,7 @@ TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
         SCOPED_TRACE(c.text);
         Lecture l = lis(c.text);
         EXPECT_FALSE(l.chart);
-        EXPECT_EQ(l.err, std::string(c.message) + "\n");
+        EXPECT_EQ(l.err, c.message + "\n");
         // The grammar accepted the file: its trace is complete.
         EXPECT_EQ(l.trace.substr(l.trace.size() - 22), "1 --> synccharts cree\n");
     }
@@ -110,14 +128,20 @@ TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
 TEST(VlmLoader, OutOfRangeActionsAndRunsAreRepairedWithWarnings) {
     Lecture l = lis("Name: m : synccharts_model:;\nType:;\nInput:;\nSensor:;\nOutput:;\nLocal:;\n"
                     "Variable:;\nRun:;\nFunction:;\nConstant:;\nPre:;\nAction: \"a\";\n"
-                    "Star: NS: \"A\" 0 0 : 4 \"r\" : 0 7 -1 ;\n"
-                    "Transition: From: 0 To: 0 By: : 0 0 \"\" / 3 0;\n");
+                    "Star: NS: \"A\" 0 0 : 4 \"r\" : 0 7 -1 , NS: \"B\" 0 0 : 99999999999 : "
+                    "-2147483648 -99999999999 ;\n"
+                    "Transition: From: 0 To: 0 By: : 0 0 \"\" / 3 0, "
+                    "From: 1 To: 1 Type: 99999999999 By: : 0 0 2147483647 \"\" / 88888888888 ;\n");
     ASSERT_TRUE(l.chart);
     EXPECT_EQ(l.err,
               "warning: state 0: action 7 outside the action table (1 actions), dropped\n"
               "warning: state 0: action -1 outside the action table (1 actions), dropped\n"
               "warning: state 0: run 4 outside the external-module table (0 modules), set to -1\n"
-              "warning: transition 0: action 3 outside the action table (1 actions), dropped\n");
+              "warning: state 1: action -2147483648 outside the action table (1 actions), dropped\n"
+              "warning: state 1: action -99999999999 outside the action table (1 actions), dropped\n"
+              "warning: state 1: run 99999999999 outside the external-module table (0 modules), set to -1\n"
+              "warning: transition 0: action 3 outside the action table (1 actions), dropped\n"
+              "warning: transition 1: action 88888888888 outside the action table (1 actions), dropped\n");
     EXPECT_EQ(l.chart->table_etats[0].mes_actions(), std::list<int>{0});
     EXPECT_EQ(l.chart->table_etats[0].mon_ident_run(), -1);
     EXPECT_EQ(l.chart->table_transitions[0].mes_actions(), std::list<int>{0});

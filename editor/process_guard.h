@@ -1,0 +1,17 @@
+// What the process sets up before anything else runs, so that careless or
+// hostile surroundings cannot turn into lost files or silent failures.
+#pragma once
+
+namespace velmor {
+
+// - Any of the descriptors 0, 1 and 2 that is closed is opened on /dev/null,
+//   so that no file the run opens takes its place (warnings would land in it).
+// - SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the pending temporary files
+//   before the signal ends the process as it would have.
+// - An exception nothing caught (memory exhausted, above all) gives a message
+//   on standard error, removes the temporary files and ends with status 1.
+// - At exit, a failed write on standard output gives a message on standard
+//   error and status 1, and any temporary file still pending is removed.
+void guard_process();
+
+}  // namespace velmor

@@ -1,0 +1,105 @@
+// The simulator's input panel: which signals are present in the next step.
+#include <FL/Fl.H>
+#include <FL/Fl_Check_Browser.H>
+
+#include <algorithm>
+
+#include "g_time.h"
+#include "simulator_logic.h"
+#include "simulator_panels.h"
+#include "form_building.h"
+
+using velmor::forms_build::add_button;
+
+OFD_simulator_input::OFD_simulator_input(int h) {
+    {
+        velmor::forms_build::Building top(nullptr);
+        own_window.reset(fl_bgn_form(FL_NO_BOX, 400, h));
+        window = own_window.get();
+        fl_add_box(FL_FLAT_BOX, 0, 0, 400, h, "");
+        build(0, h);
+        window->end();  // coordinates are top-down: not flipped as fl_end_form would
+    }
+    fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, "Inputs Pannel");
+}
+
+OFD_simulator_input::OFD_simulator_input(Fl_Window* given, int x, int h) : window(given) {
+    velmor::forms_build::Building into(window);
+    build(x, h);
+    widgets = velmor::forms_build::Building::added(window, into.first());
+}
+
+void OFD_simulator_input::build(int x, int h) {
+    fl_add_text(FL_NO_BOX, x + 80, 10, 40, 20, "Signal")->align(FL_ALIGN_LEFT);
+    fl_add_text(FL_NO_BOX, x + 280, 10, 40, 20, "Sticky")->align(FL_ALIGN_LEFT);
+    const int list_h = std::max(0, h - 70);
+    signals = new Fl_Check_Browser(x + 10, 30, 180, list_h);
+    signals->type(FL_MULTI_BROWSER);
+    sticky = new Fl_Check_Browser(x + 210, 30, 180, list_h);
+    sticky->type(FL_MULTI_BROWSER);
+    go_button = add_button(x + 180, h - 30, 60, 20, "GO");
+    init_button = add_button(x + 10, h - 30, 60, 20, "INIT");
+    quit_button = add_button(x + 330, h - 30, 60, 20, "QUIT");
+}
+
+OFD_simulator_input::~OFD_simulator_input() {
+    fl_hide_form(window);
+    if (!own_window) velmor::forms_build::delete_widgets(window, widgets);
+}
+
+void OFD_simulator_input::add(const String& name) {
+    names.push_back(name);
+    ++count;
+    signals->add(name.c_str());
+    sticky->add(name.c_str());
+}
+
+void OFD_simulator_input::check(int* init, int* quit, std::vector<int>& values) {
+    for (;;) {
+        Fl::check();
+        Fl_Widget* changed = Fl::readqueue();
+        if (changed == quit_button) {
+            *quit = 1;
+            return;
+        }
+        if (changed == init_button) {
+            *quit = 0;
+            signals->check_none();
+            *init = 1;
+            return;
+        }
+        if (changed == go_button) {
+            *init = 0;
+            *quit = 0;
+            std::vector<bool> checked(static_cast<size_t>(count)), stays(static_cast<size_t>(count));
+            for (int i = 1; i <= count; ++i) {
+                checked[static_cast<size_t>(i - 1)] = signals->checked(i) != 0;
+                stays[static_cast<size_t>(i - 1)] = sticky->checked(i) != 0;
+            }
+            values = velmor::simulator::go_step(checked, stays);
+            for (int i = 1; i <= count; ++i)
+                if (!checked[static_cast<size_t>(i - 1)]) signals->checked(i, 0);
+            return;
+        }
+        if (changed) {
+            *quit = 0;
+            *init = 0;
+        }
+        if (!window->shown()) {
+            *quit = 1;
+            return;
+        }
+        if (!changed) velmor::usleep(1000);
+    }
+}
+
+void OFD_simulator_input::eval(int* quit, const std::vector<int>& values) {
+    Fl::check();
+    if (Fl::readqueue() == quit_button) {
+        *quit = 1;
+        return;
+    }
+    *quit = 0;
+    const int given = std::min(count, static_cast<int>(values.size()));
+    for (int i = 1; i <= given; ++i) signals->checked(i, values[static_cast<size_t>(i - 1)]);
+}

@@ -1,0 +1,125 @@
+// The simulator's output panel: one coloured box per output signal beside
+// its name, page by page.
+#include <FL/Fl.H>
+
+#include <algorithm>
+
+#include "forms_text.h"
+#include "formspp.h"
+#include "simulator_logic.h"
+#include "simulator_panels.h"
+#include "form_building.h"
+
+using namespace velmor::simulator;
+using velmor::forms_build::add_button;
+
+namespace {
+void next_page_cb(Fl_Widget*, void* panel) { static_cast<OFD_simulator_output*>(panel)->next_page(); }
+void previous_page_cb(Fl_Widget*, void* panel) { static_cast<OFD_simulator_output*>(panel)->previous_page(); }
+}  // namespace
+
+OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
+    {
+        velmor::forms_build::Building top(nullptr);
+        own_window.reset(fl_bgn_form(FL_NO_BOX, 240, h));
+        window = own_window.get();
+        fl_add_box(FL_FLAT_BOX, 0, 0, 240, h, "");
+        plus_button = add_button(70, h - 30, 20, 20, "+");
+        minus_button = add_button(30, h - 30, 20, 20, "-");
+        build(h);
+        window->end();  // coordinates are top-down: not flipped as fl_end_form would
+    }
+    // The window keeps its own copy of the title, which may be a temporary.
+    window->copy_label(title.c_str());
+    fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, window->label());
+}
+
+OFD_simulator_output::OFD_simulator_output(Fl_Window* given, int offset, int h, const String& name)
+    : window(given), x(offset) {
+    velmor::forms_build::Building into(window);
+    fl_add_Stext(FL_NO_BOX, x + 80, 10, 40, 20, name);
+    plus_button = add_button(x + 150, h - 30, 20, 20, "+");
+    minus_button = add_button(x + 70, h - 30, 20, 20, "-");
+    build(h);
+    widgets = velmor::forms_build::Building::added(window, into.first());
+}
+
+void OFD_simulator_output::build(int h) {
+    plus_button->callback(next_page_cb, this);
+    minus_button->callback(previous_page_cb, this);
+    page = 0;
+    per_page = boxes_per_page(h);
+    browser = fl_add_browser(FL_NORMAL_BROWSER, x + 20, 30, 198, std::max(0, h - 68), "");
+    boxes.reserve(static_cast<size_t>(per_page));
+    for (int i = 0; i < per_page; ++i) {
+        Fl_Widget* box = fl_add_box(FL_FLAT_BOX, x + 7, 34 + 16 * i, 10, 12, "");
+        box->labelfont(8);
+        box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+        box->hide();
+        boxes.push_back(box);
+    }
+}
+
+OFD_simulator_output::~OFD_simulator_output() {
+    fl_hide_form(window);
+    // The buttons call back into this panel: in a caller's window they go
+    // with it.
+    if (!own_window) velmor::forms_build::delete_widgets(window, widgets);
+}
+
+void OFD_simulator_output::add(const String& name) {
+    name_list.push_back(name);
+    names_.push_back(name);
+    values_.push_back(2);
+    const int count_before = count++;
+    hide_boxes();
+    page = page_after_add(page, count_before, per_page);
+    // Cleared here too, or each addition would show the page's names again.
+    fl_clear_browser(browser);
+    show_page();
+}
+
+void OFD_simulator_output::eval(const std::vector<int>& values) {
+    std::copy_n(values.begin(), std::min(static_cast<size_t>(count), values.size()), values_.begin());
+    for (int i = 0; i < per_page; ++i)
+        if (boxes[static_cast<size_t>(i)]->visible()) internal_colorise(i);
+}
+
+void OFD_simulator_output::next_page() {
+    hide_boxes();
+    fl_clear_browser(browser);
+    page = page_after_next(page, count, per_page);
+    show_page();
+}
+
+void OFD_simulator_output::previous_page() {
+    hide_boxes();
+    page = page_after_previous(page);
+    fl_clear_browser(browser);
+    show_page();
+}
+
+void OFD_simulator_output::show_page() {
+    for (int i = 0; i < per_page; ++i) {
+        const int n = signal_of_box(i, page, per_page, count);
+        if (n < 0) continue;
+        fl_add_browser_Sline(browser, velmor::literal_browser_line(names_[static_cast<size_t>(n)]));
+        internal_colorise(i);
+        boxes[static_cast<size_t>(i)]->show();
+    }
+}
+
+void OFD_simulator_output::hide_boxes() {
+    for (Fl_Widget* box : boxes) box->hide();
+}
+
+void OFD_simulator_output::internal_colorise(int i) {
+    const int n = signal_of_box(i, page, per_page, count);
+    if (n < 0) return;
+    const auto colour = static_cast<Fl_Color>(value_colour(values_[static_cast<size_t>(n)]));
+    Fl_Widget* box = boxes[static_cast<size_t>(i)];
+    if (box->color() != colour) {
+        box->color(colour, FL_BLACK);
+        box->redraw();
+    }
+}

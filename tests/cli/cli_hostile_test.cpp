@@ -1,0 +1,250 @@
+// The real executable against hostile or careless surroundings: long tokens,
+// special files as export targets, closed standard streams, a full standard
+// output, exhausted memory, endless model files and signals.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "run_process.h"
+#include "scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string example(const std::string& name) { return std::string(VELMOR_SOURCE_DIR) + "/examples/" + name; }
+
+// Runs a shell line in `dir` ("$V" is the executable); the shell execs the
+// last command, so the status is velmor's own.
+ProcessResult shell(const ScratchDir& dir, const std::string& line, int timeout_s = 120) {
+    return run_process({"/bin/sh", "-c", "V='" + std::string(VELMOR_EXE) + "'; " + line}, dir.path(),
+                       {"DISPLAY"}, timeout_s);
+}
+
+std::string header_and_declarations() {
+    return "Name: m : synccharts_model:;\n\nType:\n;\n\nInput:\n;\n\nSensor:\n;\n\nOutput:\n;\n\n"
+           "Local:\n;\n\nVariable:\n;\n\nRun:\n;\n\nFunction:\n;\n\nConstant:\n;\n\nPre:\n;\n\n"
+           "Action:\n;\n\n";
+}
+
+// A chart of n states in one line each, and its initial transition.
+void write_states(const std::string& path, int n) {
+    std::ofstream out(path, std::ios::binary);
+    out << header_and_declarations() << "Star:\n";
+    for (int i = 0; i < n; ++i) out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100 << " : -1 :  ";
+    out << "\n;\n\nTransition:\nFrom: -1 To: 0 Type: 0 By: : 0 0 0 \"\" / \n;\n";
+}
+
+TEST(HostileInput, LongTokensAreScannedInLinearTime) {
+    // Before the scanner read in blocks, 256 KB of label or 128 KB of blanks
+    // took minutes; these sizes would not end before the time limit.
+    ScratchDir d("velmor_hostile_long");
+    const std::string label(4 << 20, 'x');
+    std::ofstream(d.file("m.vlm"), std::ios::binary)
+        << header_and_declarations() << "Star:\nNS: \"" << label << "\" 1 2 : -1 :  "
+        << std::string(8 << 20, ' ') << "\n;\n\nTransition:\n" << std::string(8 << 20, '\n') << ";\n";
+    const ProcessResult r = shell(d, "exec \"$V\" m -xfig", 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(read(d.file("m.fig")).find(label), std::string::npos);
+}
+
+// Makes a character device node, or says why the machine forbids it.
+std::string make_device(const std::string& path, unsigned major_no, unsigned minor_no) {
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(major_no, minor_no)) != 0)
+        return std::string("mknod refused here: ") + std::strerror(errno);
+    std::ofstream probe(path);
+    if (!probe) return "device nodes cannot be opened in the scratch folder (nodev)";
+    return "";
+}
+
+TEST(HostileInput, SpecialFilesBehindExportPathsKeepWhatTheyAre) {
+    ScratchDir d("velmor_hostile_special");
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
+    // A FIFO receives the export; the reader gets exactly the golden bytes.
+    ASSERT_EQ(mkfifo(d.file("m.strl").c_str(), 0644), 0);
+    std::string received;
+    std::thread reader([&] { received = read(d.file("m.strl")); });
+    ProcessResult r = shell(d, "exec \"$V\" m -esterel");
+    reader.join();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(received, read(example("syncchart_alarm.strl")));
+    EXPECT_TRUE(fs::is_fifo(d.file("m.strl")));
+
+    const std::string why_not = make_device(d.file("nulldev"), 1, 3);
+    if (!why_not.empty()) GTEST_SKIP() << why_not;
+    ASSERT_EQ(symlink("nulldev", d.file("m.le").c_str()), 0);
+    r = shell(d, "exec \"$V\" m -le");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_character_file(d.file("nulldev")));
+    EXPECT_TRUE(fs::is_symlink(d.file("m.le")));
+    for (const auto& e : fs::directory_iterator(d.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST(HostileInput, TraceFifoWithoutReaderIsSkippedNotWaitedFor) {
+    ScratchDir d("velmor_hostile_trace_fifo");
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
+    ASSERT_EQ(mkfifo(d.file("m.vlm.log").c_str(), 0644), 0);
+    const ProcessResult r = shell(d, "exec \"$V\" m -esterel", 30);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read(d.file("m.strl")), read(example("syncchart_alarm.strl")));
+    EXPECT_TRUE(fs::is_fifo(d.file("m.vlm.log")));
+}
+
+TEST(HostileInput, ClosedStandardStreamsNeverReceiveTheExport) {
+    ScratchDir d("velmor_hostile_closed");
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
+    // The .le export warns on standard error; with it closed, the warning
+    // must not land in the export, which took its descriptor before.
+    for (const char* closing : {"2>&-", ">&- 2>&-", "<&- >&- 2>&-"}) {
+        SCOPED_TRACE(closing);
+        fs::remove(d.file("m.le"));
+        const ProcessResult r = shell(d, std::string("exec \"$V\" m -le -esterel ") + closing);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(read(d.file("m.le")), read(example("syncchart_alarm.le")));
+        EXPECT_EQ(read(d.file("m.strl")), read(example("syncchart_alarm.strl")));
+    }
+}
+
+TEST(HostileInput, FailedStandardOutputIsReported) {
+    ScratchDir d("velmor_hostile_full");
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
+    for (const char* args : {"-v", "-h", "m -xfig"}) {
+        SCOPED_TRACE(args);
+        const ProcessResult r = shell(d, std::string("exec \"$V\" ") + args + " >/dev/full");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("velmor: cannot write the standard output: No space left on device\n"),
+                  std::string::npos)
+            << r.err;
+    }
+}
+
+TEST(HostileInput, ReadOnlyFolderIsNamedAsTheCause) {
+    ScratchDir d("velmor_hostile_rofolder");
+    ASSERT_EQ(chmod(d.path().c_str(), 0755), 0);
+    fs::create_directory(d.file("ro"));
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("ro/m.vlm"));
+    ASSERT_EQ(chmod(d.file("ro").c_str(), 0555), 0);
+    // Root writes anywhere: the run then drops to an unprivileged user.
+    const std::string as_user = geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups " : "exec ";
+    const ProcessResult r = shell(d, "cd ro && " + as_user + "\"$V\" m -esterel");
+    ASSERT_EQ(chmod(d.file("ro").c_str(), 0755), 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("generation of m.strl failed: cannot write m.strl: the folder " +
+                         fs::canonical(d.file("ro")).string() + " cannot be written: Permission denied\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(d.file("ro/m.strl")));
+}
+
+TEST(HostileInput, EndlessOrHugeModelFilesAreRefused) {
+    ScratchDir d("velmor_hostile_huge");
+    ASSERT_EQ(symlink("/dev/zero", d.file("z.vlm").c_str()), 0);
+    {
+        std::ofstream sparse(d.file("big.vlm"));
+    }
+    fs::resize_file(d.file("big.vlm"), (std::uintmax_t(256) << 20) + 1);
+    for (const char* base : {"z", "big"}) {
+        SCOPED_TRACE(base);
+        // The address-space limit reproduces the report; ASan needs more.
+        const std::string limit = sanitized ? "" : "ulimit -v 2000000; ";
+        const ProcessResult r = shell(d, limit + "exec \"$V\" " + base + " -le");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("FILE TOO LARGE ! ") + base + ".vlm holds more than 268435456 bytes\n");
+        EXPECT_FALSE(fs::exists(d.file(std::string(base) + ".le")));
+        EXPECT_EQ(fs::file_size(d.file(std::string(base) + ".vlm.log")), 0u);
+    }
+}
+
+TEST(HostileInput, ExhaustedMemoryIsAMessageAndStatusOne) {
+    if (sanitized) GTEST_SKIP() << "AddressSanitizer cannot run under a small address-space limit";
+    ScratchDir d("velmor_hostile_memory");
+    write_states(d.file("m.vlm"), 400000);
+    d.write("m.le", "good old export\n");
+    const ProcessResult r = shell(d, "ulimit -v 120000; exec \"$V\" m -le");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("OUT OF MEMORY ! m.vlm is too large to be loaded\n"), std::string::npos) << r.err;
+    EXPECT_EQ(read(d.file("m.le")), "good old export\n");
+}
+
+// Starts velmor on a chart large enough that its export takes a while,
+// waits until the temporary export file exists, then sends `sig`.
+TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
+    ScratchDir d("velmor_hostile_signal");
+    write_states(d.file("m.vlm"), 300000);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        d.write("m.fig", "good old export\n");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(d.path().c_str()) != 0) _exit(127);
+            unsetenv("DISPLAY");  // a warning box would wait for a click
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(VELMOR_EXE, VELMOR_EXE, "m", "-xfig", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        bool seen = false;
+        int status = 0;
+        bool ended = false;
+        while (!seen && std::chrono::steady_clock::now() < deadline) {
+            for (const auto& e : fs::directory_iterator(d.path()))
+                if (e.path().filename().string().rfind("m.fig.tmp", 0) == 0) seen = true;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                ended = true;
+                break;
+            }
+            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!ended) {
+            kill(pid, seen ? sig : SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(seen) << "the export never started";
+        if (WIFEXITED(status)) {
+            // The export finished before the signal arrived: it is complete.
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), sig);
+            EXPECT_EQ(read(d.file("m.fig")), "good old export\n");
+        }
+        for (const auto& e : fs::directory_iterator(d.path()))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+}
+
+}  // namespace

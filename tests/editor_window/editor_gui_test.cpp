@@ -1,0 +1,328 @@
+// The real velmor editor in an X server, driven with xdotool: the chart's
+// pixels, the highlight, zoom and scroll, and the document commands judged
+// by the files they write.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <memory>
+#include <string>
+
+#include "editor_driver.h"
+#include "run_process.h"
+#include "scratch_dir.h"
+#include "x_driver.h"
+
+namespace {
+
+const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
+
+// Canvas pixel of a model point at a scale, without scrolling.
+int px(double u, int scale) { return static_cast<int>(10 + u * scale); }
+int py(double v, int scale) { return static_cast<int>(60 + v * scale); }
+
+// A SyncCharts chart whose state S0 leaves on "a" and on "b" with the same
+// priority: not deterministic. `det` leaves on "a" and "not a".
+const char* const nondeterministic =
+    "Name: nd : synccharts_model:;\n"
+    "Type: ; Input: a: pure, b: pure ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
+    "Function: ; Constant: ; Pre: ; Action: ;\n"
+    "Star:\nNS: \"S0\" 2 2 : -1 : ,\nNS: \"S1\" 5 2 : -1 : \n;\n"
+    "Transition:\nFrom: -1 To: 0 Type: 0 By: 1,1 : 1 1 0 \"\" / ,\n"
+    "From: 0 To: 1 Type: 0 By: : 3 1 0 \"a\" / ,\n"
+    "From: 0 To: 1 Type: 0 By: 3.5,3 : 3 3 0 \"b\" / \n;\n";
+const char* const deterministic =
+    "Name: det : synccharts_model:;\n"
+    "Type: ; Input: a: pure ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
+    "Function: ; Constant: ; Pre: ; Action: ;\n"
+    "Star:\nNS: \"S0\" 2 2 : -1 : ,\nNS: \"S1\" 5 2 : -1 : \n;\n"
+    "Transition:\nFrom: -1 To: 0 Type: 0 By: 1,1 : 1 1 0 \"\" / ,\n"
+    "From: 0 To: 1 Type: 0 By: : 3 1 0 \"a\" / ,\n"
+    "From: 0 To: 1 Type: 0 By: 3.5,3 : 3 3 0 \"not a\" / \n;\n";
+
+class EditorGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!have_display()) GTEST_SKIP() << "no X display";
+        dir = std::make_unique<ScratchDir>("velmor_editor");
+    }
+    void TearDown() override {
+        editor.reset();
+        dir.reset();
+    }
+    // Copies an example chart into the scratch directory under `name`.
+    void copy_example(const std::string& example, const std::string& name) {
+        dir->write(name, read_text(examples + example));
+    }
+    void start(const std::vector<std::string>& args) {
+        editor = std::make_unique<Editor>(dir->path(), args);
+        ASSERT_NE(editor->window(), 0u);
+        // The window opens under the pointer: move it off the chart.
+        editor->pointer(700, 450);
+    }
+    // Waits until every (x, y) of the list shows its colour.
+    bool shows(const std::vector<std::pair<std::pair<int, int>, Rgb>>& points, int timeout_ms = 10000) {
+        return wait_for([&] {
+            const Frame f = grab(editor->window());
+            for (const auto& [at, colour] : points)
+                if (!(f.at(at.first, at.second) == colour)) return false;
+            return true;
+        }, timeout_ms);
+    }
+    bool file_exists(const std::string& name) {
+        return wait_for([&] { return !read_text(dir->file(name)).empty(); });
+    }
+    // An export of a chart without initial transition may warn in a box
+    // before the file is written: dismisses it when it comes.
+    void answer_export_warning(const std::string& export_file) {
+        ASSERT_TRUE(wait_for([&] {
+            return !read_text(dir->file(export_file)).empty() || !editor->other_windows().empty();
+        }));
+        if (read_text(dir->file(export_file)).empty()) {
+            EXPECT_TRUE(editor->dismiss_box());
+        }
+    }
+    std::string err() const { return read_text(dir->file("stderr.txt")); }
+
+    std::unique_ptr<ScratchDir> dir;
+    std::unique_ptr<Editor> editor;
+};
+
+// The alarm chart at 30 pixels per unit: Idle (2, 2), Armed (6, 2),
+// Ring (2, 6), the final Stopped (2, 10); Ring leaves on a strong
+// transition (red disc), Delay (6, 6) on a normal termination (green
+// wedge) and on a suspend self-loop (yellow disc).
+TEST_F(EditorGui, DrawsTheChartInItsColours) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    // (Armed is looked at below its centre, where no label crosses it.)
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}, {{70, 360}, white_rgb}}));
+    const Frame f = grab(editor->window());
+    EXPECT_EQ(f.at(700, 450), background_rgb);
+    EXPECT_TRUE(f.any(69, 104, 71, 106, black_rgb)) << "outline of Idle";
+    EXPECT_TRUE(f.any(69, 348, 71, 350, black_rgb)) << "inner ring of the final state";
+    EXPECT_EQ(f.at(70, 346), white_rgb) << "between the two rings";
+    EXPECT_TRUE(f.any(69, 260, 71, 262, red_rgb)) << "disc of the strong transition";
+    EXPECT_TRUE(f.any(140, 228, 180, 252, green_rgb)) << "wedge of the normal termination";
+    EXPECT_TRUE(f.any(195, 215, 225, 245, yellow_rgb)) << "disc of the suspend transition";
+    EXPECT_TRUE(f.any(120, 119, 140, 121, black_rgb)) << "line from Idle to Armed";
+    // The sub-chart box: a dashed line, black and background in turn.
+    int dashed_rows = 0;
+    for (int y = 60; y < 80; ++y) {
+        const int black = f.count(20, y, 380, y, black_rgb);
+        if (black > 60 && f.count(20, y, 380, y, background_rgb) > 60) ++dashed_rows;
+    }
+    EXPECT_GE(dashed_rows, 1) << "top of the sub-chart box";
+}
+
+TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    editor->pointer(72, 122);
+    EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "state under the pointer";
+    editor->pointer(700, 450);
+    EXPECT_TRUE(shows({{{70, 120}, white_rgb}})) << "highlight removed";
+    // The line from Idle to Armed, 2 pixels below it.
+    editor->pointer(130, 122);
+    EXPECT_TRUE(wait_for([&] { return grab(editor->window()).any(120, 119, 140, 121, red_rgb); }));
+    editor->pointer(700, 450);
+    EXPECT_TRUE(wait_for([&] {
+        const Frame f = grab(editor->window());
+        return !f.any(120, 119, 140, 121, red_rgb) && f.any(120, 119, 140, 121, black_rgb);
+    }));
+}
+
+TEST_F(EditorGui, ZoomGoesThroughEveryStepAndStopsAtBothEnds) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    // Idle (2, 2) and Armed (6, 2): their centres place the chart's scale.
+    auto at_scale = [&](int s) {
+        return wait_for([&] {
+            const Frame f = grab(editor->window());
+            for (double u : {2.0, 6.0})
+                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb)) return false;
+            return true;
+        });
+    };
+    ASSERT_TRUE(at_scale(30));
+    for (int s : {25, 20, 15, 10, 8, 5, 5}) {
+        click(editor->window(), 395, 35);
+        EXPECT_TRUE(at_scale(s)) << "minus to " << s;
+    }
+    for (int s : {8, 10, 15, 20, 25, 30, 40, 50, 50}) {
+        click(editor->window(), 435, 35);
+        EXPECT_TRUE(at_scale(s)) << "plus to " << s;
+    }
+}
+
+TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}}));
+    // A press on a slider's knob gives it the keyboard; each arrow key
+    // moves it by a hundredth of its range: 10 pixels (fine), 100 (coarse).
+    click(editor->window(), 15, 570);
+    xdotool({"key", "--delay", "60", "Right", "Right", "Right"});
+    EXPECT_TRUE(shows({{{40, 120}, white_rgb}, {{160, 127}, white_rgb}})) << "fine: 30 pixels left";
+    click(editor->window(), 15, 590);
+    xdotool({"key", "Right"});
+    EXPECT_TRUE(shows({{{60, 127}, white_rgb}, {{190, 127}, background_rgb}})) << "coarse: 130 pixels left";
+    // Vertical, on Delay (6, 6), now at x 60: its disc reaches 22 pixels
+    // below its centre, and nothing is drawn under it. The knobs are at the top.
+    click(editor->window(), 970, 65);
+    xdotool({"key", "--delay", "60", "Down", "Down"});
+    EXPECT_TRUE(shows({{{60, 235}, white_rgb}, {{60, 250}, background_rgb}})) << "fine: 20 pixels up";
+    click(editor->window(), 990, 65);
+    xdotool({"key", "Down"});
+    EXPECT_TRUE(shows({{{60, 135}, white_rgb}, {{60, 235}, background_rgb}}))<< "coarse: 120 pixels up";
+}
+
+TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    const char* const tags[] = {"basic_model:", "par_automata_model:", "light_esterel_model:",
+                                "synccharts_model:"};
+    for (int kind = 0; kind < 4; ++kind) {
+        editor->file_new(kind);
+        EXPECT_TRUE(shows({{{70, 120}, background_rgb}})) << "the new chart is empty";
+        const std::string name = "m" + std::to_string(kind);
+        editor->file_name(name);
+        editor->file_save(name);
+        if (kind >= 2) answer_export_warning(name + (kind == 2 ? ".le" : ".strl"));
+        ASSERT_TRUE(file_exists(name + ".vlm")) << kind;
+        EXPECT_EQ(read_text(dir->file(name + ".vlm")).rfind("Name: " + name + " : " + tags[kind] + ";\n", 0), 0u);
+        EXPECT_EQ(!read_text(dir->file(name + ".le")).empty(), kind == 2);
+        EXPECT_EQ(!read_text(dir->file(name + ".strl")).empty(), kind == 3);
+    }
+    EXPECT_TRUE(editor->running());
+}
+
+TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
+    copy_example("light_single.vlm", "l.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
+    ASSERT_TRUE(wait_for([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
+    editor->file_save("out");
+    ASSERT_TRUE(file_exists("out.le"));
+    EXPECT_EQ(read_text(dir->file("out.le")), read_text(examples + "light_single.le"));
+    // The saved model file gives the batch the same export.
+    ScratchDir batch("velmor_batch");
+    batch.write("b.vlm", read_text(dir->file("out.vlm")));
+    ProcessResult r = run_process({VELMOR_EXE, "b", "-le"}, batch.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_text(batch.file("b.le")), read_text(dir->file("out.le")));
+}
+
+TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    editor->file_export_xfig("pic");
+    ASSERT_TRUE(file_exists("pic.fig"));
+    EXPECT_EQ(read_text(dir->file("pic.fig")), read_text(examples + "syncchart_alarm.fig"));
+}
+
+TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    dir->write("bad.vlm", "Name: bad : nonsense");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    editor->file_load("bad.vlm");
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_NE(err().find("ERROR about loading file : "), std::string::npos) << err();
+    EXPECT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}}));
+    editor->pointer(72, 122);
+    EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "the chart still answers the pointer";
+    editor->pointer(700, 450);
+    editor->file_save("kept");
+    ASSERT_TRUE(file_exists("kept.strl"));
+    EXPECT_EQ(read_text(dir->file("kept.strl")), read_text(examples + "syncchart_alarm.strl"));
+}
+
+TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
+    ASSERT_NO_FATAL_FAILURE(start({"missing.vlm"}));
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_NE(err().find("ouverture de missing.vlm\nFILE NOT FOUND !\n"), std::string::npos) << err();
+    EXPECT_TRUE(editor->running());
+    // The initial chart stays: a model kind and a name make it savable.
+    editor->file_change_model(3);
+    editor->file_name("fresh");
+    editor->file_save("fresh");
+    answer_export_warning("fresh.strl");
+    ASSERT_TRUE(file_exists("fresh.strl"));
+    EXPECT_EQ(read_text(dir->file("fresh.vlm")).rfind("Name: fresh : synccharts_model:;\n", 0), 0u);
+}
+
+TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    // The guard answers before any file chooser.
+    editor->pick_save();
+    EXPECT_TRUE(editor->dismiss_box()) << "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
+    editor->file_change_model(2);
+    editor->pick_save();
+    EXPECT_TRUE(editor->dismiss_box()) << "NAME THE AUTOMATON MODULE FIRST!";
+    editor->file_name("relay");
+    editor->file_save("relay");
+    answer_export_warning("relay.le");
+    ASSERT_TRUE(file_exists("relay.le"));
+    EXPECT_EQ(read_text(dir->file("relay.vlm")).rfind("Name: relay : light_esterel_model:;\n", 0), 0u);
+}
+
+TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
+    dir->write("nd.vlm", nondeterministic);
+    ASSERT_NO_FATAL_FAILURE(start({"nd.vlm"}));
+    editor->check_determinism();
+    const unsigned long report = find_window("Messages");
+    ASSERT_NE(report, 0u);
+    close_window(report);
+    EXPECT_TRUE(wait_window_gone("Messages"));
+    EXPECT_TRUE(editor->running());
+
+    dir->write("det.vlm", deterministic);
+    editor->file_load("det.vlm");
+    editor->check_determinism();
+    EXPECT_TRUE(editor->dismiss_box()) << "No error detected ...";
+    EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
+}
+
+TEST_F(EditorGui, AboutEscapeQuit) {
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    editor->file_about();
+    EXPECT_TRUE(editor->dismiss_box());
+    editor->key("Escape");
+    // Escape is not a close: the editor still answers its menus.
+    editor->file_about();
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_TRUE(editor->running());
+    editor->file_quit();
+    EXPECT_EQ(editor->wait(), 0);
+}
+
+TEST_F(EditorGui, ClosingTheWindowEndsTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    close_window(editor->window());
+    EXPECT_EQ(editor->wait(), 0);
+}
+
+// Over two idle seconds the editor, and the editor with its "Messages"
+// window open, use far less than one core.
+TEST_F(EditorGui, IdleLoopsLeaveTheProcessorFree) {
+    dir->write("nd.vlm", nondeterministic);
+    ASSERT_NO_FATAL_FAILURE(start({"nd.vlm"}));
+    ASSERT_TRUE(wait_for([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
+    const long ticks_per_second = sysconf(_SC_CLK_TCK);
+    auto idle_ticks = [&] {
+        const long before = editor->cpu_ticks();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return editor->cpu_ticks() - before;
+    };
+    EXPECT_LT(idle_ticks(), ticks_per_second * 2 / 10) << "main window";
+    editor->check_determinism();
+    ASSERT_NE(find_window("Messages"), 0u);
+    EXPECT_LT(idle_ticks(), ticks_per_second * 2 / 10) << "Messages window";
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// The paged message window of the real library, opened by panels_demo and
+// driven with xdotool: paging, a typed page number, the text and PDF
+// outputs with and without a viewer, closing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "panels_driver.h"
+#include "run_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Places inside the 820 by 500 window.
+constexpr int next_x = 330, next_y = 440, previous_x = 330, previous_y = 470;
+constexpr int cancel_x = 85, cancel_y = 455, pdf_x = 510, pdf_y = 455, text_x = 710, text_y = 455;
+constexpr int input_x = 170, input_y = 455, go_x = 200, go_y = 455;
+
+// Three pages told apart by their number of written lines: page p shows
+// p + 1 of them at its top, the rest of the page being empty lines.
+std::vector<std::string> three_page_report() {
+    std::vector<std::string> lines{"#C 40 "};
+    for (int p = 0; p < 3; ++p)
+        for (int i = 0; i < (p < 2 ? 77 : 3); ++i) lines.push_back(i <= p ? "xxxxxxxx# (a)\\b" : "");
+    return lines;
+}
+
+class PagedWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!have_display()) GTEST_SKIP() << "no X display";
+        std::ofstream report(dir_.file("report.txt"), std::ios::binary);
+        for (const std::string& line : lines_) report << line << '\n';
+    }
+    void open(const std::string& viewer = "") {
+        run_ = std::make_unique<PanelsRun>(
+            std::vector<std::string>{"pages", dir_.file("report.txt"), "1", "A title", viewer}, dir_);
+        parent_ = run_->wait_window(200, 100);
+        window_ = run_->wait_window(820, 500);
+        ASSERT_NE(window_, 0u);
+    }
+    void TearDown() override { run_.reset(); }
+
+    // Bands of rows holding text in the browser, left of its scrollbar.
+    static int written_lines(const Image& image) {
+        int bands = 0;
+        bool previous = false;
+        for (int y = 53; y < 417; ++y) {
+            bool any = false;
+            for (int x = 14; x < 780 && !any; ++x) any = image.dark(x, y);
+            if (any && !previous) ++bands;
+            previous = any;
+        }
+        return bands;
+    }
+    void expect_page(int p) {
+        const Image image = wait_image(window_, [&](const Image& i) { return written_lines(i) == p + 1; });
+        EXPECT_EQ(written_lines(image), p + 1) << "expected page " << p + 1;
+    }
+    void press(int x, int y) { click(window_, x, y); }
+    void type_page(const std::string& number) {
+        focus(window_);
+        press(input_x, input_y);
+        xdotool({"key", "--delay", "50", "ctrl+a"});
+        xdotool({"type", "--delay", "50", number});
+        press(go_x, go_y);
+    }
+    // Dismisses the message box that the window opens over itself.
+    void dismiss_message() {
+        const unsigned long box = run_->wait_window(0, 0, {parent_, window_});
+        ASSERT_NE(box, 0u);
+        focus(box);
+        xdotool({"key", "Return"});
+    }
+    void cancel() {
+        press(cancel_x, cancel_y);
+        EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
+        EXPECT_EQ(run_->wait_exit(), 0);
+    }
+    static void expect_pdf(const std::string& path, int pages) {
+        const ProcessResult check = run_process({"/usr/bin/qpdf", "--check", path}, "", {}, 60);
+        EXPECT_EQ(check.status, 0) << check.out << check.err;
+        const ProcessResult info = run_process({"/usr/bin/pdfinfo", path}, "", {}, 60);
+        EXPECT_NE(info.out.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos)
+            << info.out;
+    }
+
+    ScratchDir dir_{"velmor_paged_window"};
+    std::vector<std::string> lines_ = three_page_report();
+    std::unique_ptr<PanelsRun> run_;
+    unsigned long parent_ = 0, window_ = 0;
+};
+
+TEST_F(PagedWindow, PagingForwardBackAndByNumber) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    expect_page(0);
+    press(previous_x, previous_y);  // on the first page: nothing
+    press(next_x, next_y);
+    expect_page(1);
+    press(next_x, next_y);
+    expect_page(2);
+    press(next_x, next_y);  // on the last page: nothing
+    press(previous_x, previous_y);
+    expect_page(1);
+    press(previous_x, previous_y);
+    expect_page(0);
+
+    type_page("3");
+    expect_page(2);
+    type_page("2");
+    expect_page(1);
+    type_page("9");  // outside the pages: nothing
+    type_page("0");
+    press(previous_x, previous_y);
+    expect_page(0);
+    cancel();
+}
+
+TEST_F(PagedWindow, TextFileThenMessage) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    expect_page(0);
+    press(text_x, text_y);
+    ASSERT_NO_FATAL_FAILURE(dismiss_message());
+    std::string expected;
+    for (const std::string& line : lines_) expected += (line.rfind("#C", 0) == 0 ? std::string(55, '-') : line) + "\n";
+    EXPECT_EQ(read_file(dir_.file("tmp.txt")), expected);
+    cancel();
+}
+
+// A "tmp.txt" that cannot be replaced (here a folder) is reported in a
+// message box and left as it was.
+TEST_F(PagedWindow, UnwritableTextFileIsReported) {
+    fs::create_directory(dir_.file("tmp.txt"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    press(text_x, text_y);
+    ASSERT_NO_FATAL_FAILURE(dismiss_message());
+    EXPECT_TRUE(fs::is_directory(dir_.file("tmp.txt")));
+    EXPECT_TRUE(fs::is_empty(dir_.file("tmp.txt")));
+    cancel();
+}
+
+TEST_F(PagedWindow, PdfFileWithoutViewer) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    press(pdf_x, pdf_y);
+    ASSERT_NO_FATAL_FAILURE(dismiss_message());
+    expect_pdf(dir_.file("tmp.pdf"), 3);
+    cancel();
+}
+
+// The viewer gets the PDF in a private folder, removed once the viewer
+// ends; nothing is written in the current folder and no message is shown.
+TEST_F(PagedWindow, PdfHandedToTheViewer) {
+    const std::string viewer = dir_.file("my viewer;true");
+    dir_.write("my viewer;true",
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp && cp \"$1\" seen.pdf && mv args.tmp args.txt\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    ASSERT_NO_FATAL_FAILURE(open(viewer));
+    press(pdf_x, pdf_y);
+    std::string args;
+    for (int i = 0; i < 500 && args.empty(); ++i) {
+        args = read_file(dir_.file("args.txt"));
+        if (args.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_FALSE(args.empty());
+    const fs::path handed = args.substr(0, args.size() - 1);
+    EXPECT_EQ(handed.filename(), "tmp.pdf");
+    EXPECT_EQ(std::count(args.begin(), args.end(), '\n'), 1);
+    EXPECT_NE(handed.parent_path(), fs::path(dir_.path()));
+    bool removed = false;
+    for (int i = 0; i < 500 && !removed; ++i) {
+        removed = !fs::exists(handed.parent_path());
+        if (!removed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(removed);
+    expect_pdf(dir_.file("seen.pdf"), 3);
+    EXPECT_FALSE(fs::exists(dir_.file("tmp.pdf")));
+    cancel();  // answered at once: no message box is waiting
+}
+
+TEST_F(PagedWindow, ViewerThatCannotStartIsReported) {
+    ASSERT_NO_FATAL_FAILURE(open(dir_.file("no such viewer")));
+    press(pdf_x, pdf_y);
+    ASSERT_NO_FATAL_FAILURE(dismiss_message());
+    cancel();
+}
+
+// The PostScript viewer is "ghostview" found on the PATH, given "tmp.ps",
+// which is removed once it ends.
+TEST_F(PagedWindow, PostScriptViewerThenRemoval) {
+    dir_.write("ghostview", "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp && cp \"$1\" seen.ps && mv args.tmp args.txt\n");
+    fs::permissions(dir_.file("ghostview"), fs::perms::owner_all);
+    dir_.write("tmp.ps", "%!PS\n");
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    setenv("PATH", (dir_.path() + ":" + saved).c_str(), 1);
+    run_ = std::make_unique<PanelsRun>(std::vector<std::string>{"ps"}, dir_);
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
+    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(read_file(dir_.file("args.txt")), "tmp.ps\n");
+    EXPECT_EQ(read_file(dir_.file("seen.ps")), "%!PS\n");
+    EXPECT_FALSE(fs::exists(dir_.file("tmp.ps")));
+}
+
+TEST_F(PagedWindow, ClosingTheWindowEndsIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    close_window(window_);
+    EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Runs panels_demo in a scratch folder and reads what it prints: the
+// windows it shows and the panels' answers. Every wait has a limit.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scratch_dir.h"
+#include "x_driver.h"
+
+class PanelsRun {
+public:
+    // Starts panels_demo with the arguments, its current folder `dir`.
+    PanelsRun(const std::vector<std::string>& args, const ScratchDir& dir);
+
+    // The first shown window of that size (any size when width <= 0) not
+    // listed in `except`; 0 after 10 s.
+    unsigned long wait_window(int width, int height, const std::vector<unsigned long>& except = {});
+    // The printed lines other than "window ...", once there are at least n
+    // (fewer after 10 s).
+    std::vector<std::string> answers(size_t n);
+    int wait_exit() { return child_->wait(); }
+    bool running() { return child_->running(); }
+
+private:
+    std::vector<std::string> lines();
+    std::string out_;
+    std::unique_ptr<Child> child_;
+};
+
+// Captures the window until `ok` holds for the image (10 s at most); the
+// last image taken.
+Image wait_image(unsigned long window, const std::function<bool(const Image&)>& ok);
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+Rgb pixel(const Image& image, int x, int y);

@@ -1,0 +1,204 @@
+// The wait window and the simulator panels of the real library, opened by
+// panels_demo and driven with xdotool; pixels and printed answers checked.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "panels_driver.h"
+
+namespace {
+
+const Rgb blue{0, 0, 255}, yellow{255, 255, 0}, red{255, 0, 0};
+
+class Panels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!have_display()) GTEST_SKIP() << "no X display";
+    }
+    void start(const std::vector<std::string>& args) { run_ = std::make_unique<PanelsRun>(args, dir_); }
+    void TearDown() override { run_.reset(); }
+
+    ScratchDir dir_{"velmor_panels"};
+    std::unique_ptr<PanelsRun> run_;
+};
+
+// Drawn before the task that follows takes any event; gone when destroyed.
+TEST_F(Panels, WaitWindowShownDrawnAndHidden) {
+    start({"wait", "Un travail @b 100%"});
+    const unsigned long window = find_window("travail en cours ...");
+    ASSERT_NE(window, 0u);
+    const WindowSize size = window_size(window);
+    EXPECT_EQ(size.width, 600);
+    EXPECT_EQ(size.height, 60);
+    const Image image = capture(window);
+    ASSERT_EQ(image.width, 600);
+    int dark = 0;
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 590; ++x) dark += image.dark(x, y);
+    EXPECT_GT(dark, 50) << "the message is drawn";
+    EXPECT_EQ(pixel(image, 300, 5), pixel(image, 5, 30)) << "one background";
+    dir_.write("hide", "");
+    EXPECT_EQ(run_->answers(1), std::vector<std::string>{"hidden"});
+    EXPECT_TRUE(wait_window_gone("travail en cours ..."));
+    EXPECT_TRUE(run_->running());
+    dir_.write("quit", "");
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// Places in an input panel of height 300 moved right by x.
+struct InputPlaces {
+    int x = 0, h = 300;
+    int signal_x() const { return x + 20; }
+    int sticky_x() const { return x + 220; }
+    static int line_y(int i) { return 39 + 16 * i; }  // signal i from 0
+    int go_x() const { return x + 210; }
+    int init_x() const { return x + 40; }
+    int quit_x() const { return x + 360; }
+    int buttons_y() const { return h - 20; }
+};
+
+bool checked(const Image& image, int box_x, int i) {
+    for (int y = 35 + 16 * i; y < 44 + 16 * i; ++y)
+        for (int x = box_x - 4; x < box_x + 5; ++x)
+            if (image.dark(x, y)) return true;
+    return false;
+}
+
+TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
+    start({"input", "300", "1", "0", "1"});
+    const unsigned long window = find_window("Inputs Pannel");
+    ASSERT_NE(window, 0u);
+    const InputPlaces at;
+    // The marks set by eval, then GO: nothing is sticky, so all go.
+    click(window, at.go_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(1).back(), "go 1 0 1");
+    click(window, at.go_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(2).back(), "go 0 0 0");
+
+    click(window, at.signal_x(), InputPlaces::line_y(0));
+    click(window, at.signal_x(), InputPlaces::line_y(1));
+    click(window, at.sticky_x(), InputPlaces::line_y(0));
+    const Image marked = wait_image(window, [&](const Image& i) {
+        return checked(i, at.signal_x(), 0) && checked(i, at.signal_x(), 1) && checked(i, at.sticky_x(), 0);
+    });
+    EXPECT_TRUE(checked(marked, at.signal_x(), 1));
+    click(window, at.go_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(3).back(), "go 1 1 0");
+    const Image after = wait_image(window, [&](const Image& i) { return !checked(i, at.signal_x(), 1); });
+    EXPECT_TRUE(checked(after, at.signal_x(), 0)) << "the sticky signal stays checked";
+    EXPECT_FALSE(checked(after, at.signal_x(), 1));
+    click(window, at.go_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(4).back(), "go 1 0 0");
+
+    click(window, at.init_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(5).back(), "init");
+    click(window, at.go_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(6).back(), "go 0 0 0");
+    click(window, at.quit_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(7).back(), "quit");
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+TEST_F(Panels, InputPanelClosedCountsAsQuit) {
+    start({"input", "300", "0"});
+    const unsigned long window = find_window("Inputs Pannel");
+    ASSERT_NE(window, 0u);
+    close_window(window);
+    EXPECT_EQ(run_->answers(1), std::vector<std::string>{"quit"});
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// Value box i of an output panel moved right by x.
+Rgb box(const Image& image, int x, int i) { return pixel(image, x + 12, 40 + 16 * i); }
+
+// 26 signals in a panel of 25 boxes a page: the last one, red until it gets
+// a value, moves the panel to page 2; "-" and "+" go back and forth.
+TEST_F(Panels, OutputPanelPagesAndColours) {
+    start({"output", "485", "26"});
+    const unsigned long window = find_window("Outputs");
+    ASSERT_NE(window, 0u);
+    const Rgb background = pixel(capture(window), 5, 5);
+    auto on_page_2 = [&](const Image& i) { return box(i, 0, 0) == red && box(i, 0, 1) == background; };
+    auto on_page_1 = [&](const Image& i) {
+        return box(i, 0, 0) == yellow && box(i, 0, 1) == blue && box(i, 0, 24) == yellow;
+    };
+    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
+    click(window, 40, 465);  // "-"
+    EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
+    click(window, 40, 465);  // "-" on the first page
+    click(window, 80, 465);  // "+"
+    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
+    click(window, 80, 465);  // "+" on the last page
+    click(window, 40, 465);
+    EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
+    close_window(window);
+    EXPECT_EQ(run_->answers(1), std::vector<std::string>{"closed"});
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// Each addition shows its page's names once, not once more per addition.
+TEST_F(Panels, OutputPanelListsEachNameOnce) {
+    start({"output", "485", "3"});
+    const unsigned long window = find_window("Outputs");
+    ASSERT_NE(window, 0u);
+    auto names = [](const Image& image) {
+        int bands = 0;
+        bool previous = false;
+        for (int y = 33; y < 410; ++y) {
+            bool any = false;
+            for (int x = 24; x < 200 && !any; ++x) any = image.dark(x, y);
+            if (any && !previous) ++bands;
+            previous = any;
+        }
+        return bands;
+    };
+    const Image image = wait_image(window, [&](const Image& i) { return box(i, 0, 2) == red; });
+    EXPECT_EQ(names(image), 3);
+    close_window(window);
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// Too low for one box: the page buttons and additions still work.
+TEST_F(Panels, OutputPanelTooLowForOneLine) {
+    start({"output", "90", "5"});
+    const unsigned long window = find_window("Outputs");
+    ASSERT_NE(window, 0u);
+    click(window, 80, 70);
+    click(window, 40, 70);
+    click(window, 80, 70);
+    EXPECT_TRUE(run_->running());
+    close_window(window);
+    EXPECT_EQ(run_->answers(1), std::vector<std::string>{"closed"});
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// Both panels in one caller's window: "+" and "-" act while the input
+// panel waits; the panels take their widgets with them when they go.
+TEST_F(Panels, EmbeddedPanels) {
+    start({"embedded", "200", "10"});
+    const unsigned long window = find_window("Panels");
+    ASSERT_NE(window, 0u);
+    const int out_x = 400;
+    // 7 boxes a page: signals 8 to 10 on page 2, valued 1, 0, 1.
+    auto on_page_2 = [&](const Image& i) {
+        return box(i, out_x, 0) == blue && box(i, out_x, 1) == yellow && box(i, out_x, 2) == blue &&
+               box(i, out_x, 3) != blue && box(i, out_x, 3) != yellow;
+    };
+    auto on_page_1 = [&](const Image& i) { return box(i, out_x, 0) == yellow && box(i, out_x, 3) == blue; };
+    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
+    click(window, out_x + 80, 180);  // "-"
+    EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
+    click(window, out_x + 160, 180);  // "+"
+    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
+
+    InputPlaces at;
+    at.h = 200;
+    click(window, at.signal_x(), InputPlaces::line_y(2));
+    click(window, at.go_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(1).back(), "go 0 0 1 0 0 0 0 0 0 0");
+    click(window, at.quit_x(), at.buttons_y());
+    EXPECT_EQ(run_->answers(3), (std::vector<std::string>{"go 0 0 1 0 0 0 0 0 0 0", "quit", "children 0"}));
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+}  // namespace
