@@ -10,6 +10,13 @@
 OFL_feuille::OFL_feuille(int x, int y, int w, int h, const char* label)
     : Fl_Widget(x, y, w, h, label), x0(x), y0(y), last_x(Fl::event_x()), last_y(Fl::event_y()) {}
 
+OFL_feuille::~OFL_feuille() {
+    if (editor && editor->feuille == this) {
+        editor->feuille = nullptr;
+        editor->window = nullptr;
+    }
+}
+
 void OFL_feuille::draw() {
     if (editor) editor->xforms_draw();
 }

@@ -9,6 +9,8 @@ class visusynccharts;
 class OFL_feuille : public Fl_Widget {
 public:
     OFL_feuille(int x, int y, int w, int h, const char* label);
+    // Unlinks the view, which may outlive its window.
+    ~OFL_feuille() override;
 
     void draw() override;
     int handle(int event) override;

@@ -192,6 +192,9 @@ void visusynccharts::release(int x, int y) {
         if (press_kind == ITEM_TRANSITION) {
             if (P == H && valid_transition(H)) {
                 const int kind = mon_modele();
+                // Another window may have been drawn since the pointer last
+                // moved; this drawing is for the canvas.
+                begin_drawing();
                 trans_xforms_draw(H, kind, background);
                 table_transitions[H].add_point(pixel_to_model_x(x), pixel_to_model_y(y));
                 trans_xforms_draw(H, kind, VISU_RED);

@@ -125,9 +125,11 @@ void OFL_vision_sheet::ofl_circbound(int x, int y, int d, unsigned col) {
 
 void OFL_vision_sheet::ofl_arrowbound(int x1, int y1, int x2, int y2, unsigned col) {
     const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
-    const int L = pin(static_cast<int64_t>(2 * std::sqrt(static_cast<double>(dx * dx + dy * dy))));
-    const float t = static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) *
-                                       180 / M_PI);
+    // The square sum in double: the squares of two int differences need not
+    // fit in 64 bits.
+    const double dxd = static_cast<double>(dx), dyd = static_cast<double>(dy);
+    const int L = pin(static_cast<int64_t>(2 * std::sqrt(dxd * dxd + dyd * dyd)));
+    const float t = static_cast<float>(std::atan2(dyd, dxd) * 180 / M_PI);
     const bool pushed = begin();
     out->color(col);
     out->pie(x2, y2, L, L, static_cast<double>(160 - t), static_cast<double>(200 - t));

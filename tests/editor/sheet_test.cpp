@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "OFL_vision_sheet.h"
 
@@ -35,6 +37,55 @@ TEST(VisionSheet, ClipsOnlyWhenTheRectangleIsActive) {
         EXPECT_EQ(pushes.size(), c.clips ? 3u : 0u) << c.w << "x" << c.h;
         for (const OFL_drawn& p : pushes) EXPECT_EQ(p.args(), (std::vector<int>{c.x, c.y, c.w, c.h}));
     }
+}
+
+TEST(VisionSheet, EveryPrimitivePushesItsClipFirstAndPopsItLast) {
+    using Draw = std::function<void(OFL_vision_sheet&)>;
+    const std::pair<const char*, Draw> primitives[] = {
+        {"line", [](OFL_vision_sheet& s) { s.ofl_line(1, 2, 3, 4, 88); }},
+        {"dash_line", [](OFL_vision_sheet& s) { s.ofl_dash_line(1, 2, 3, 4, 88); }},
+        {"break_line", [](OFL_vision_sheet& s) { s.ofl_break_line(1, 2, 30, 4, 88); }},
+        {"rect", [](OFL_vision_sheet& s) { s.ofl_rect(1, 2, 3, 4, 88); }},
+        {"rectf", [](OFL_vision_sheet& s) { s.ofl_rectf(1, 2, 3, 4, 88); }},
+        {"rectbound", [](OFL_vision_sheet& s) { s.ofl_rectbound(1, 2, 3, 4, 88); }},
+        {"circ", [](OFL_vision_sheet& s) { s.ofl_circ(1, 2, 3, 88); }},
+        {"circf", [](OFL_vision_sheet& s) { s.ofl_circf(1, 2, 3, 88); }},
+        {"circbound", [](OFL_vision_sheet& s) { s.ofl_circbound(1, 2, 3, 88); }},
+        {"arrowbound", [](OFL_vision_sheet& s) { s.ofl_arrowbound(1, 2, 3, 4, 88); }},
+        {"drw_text", [](OFL_vision_sheet& s) { s.ofl_drw_text(0, 1, 2, 3, 4, 88, 12, 8, "t"); }},
+        {"drw_String", [](OFL_vision_sheet& s) { s.ofl_drw_String(0, 1, 2, 3, 4, 88, 8, 12, "t"); }},
+        {"drw_arrow_line",
+         [](OFL_vision_sheet& s) { s.ofl_drw_arrow_line(1, 2, 30, 4, 6, 0.3, 88); }},
+    };
+    for (const auto& [name, draw] : primitives) {
+        OFL_recording_drawing rec;
+        OFL_vision_sheet sheet(rec);
+        sheet.define(10, 60, 950, 500, 50);
+        draw(sheet);
+        ASSERT_GE(rec.calls.size(), 4u) << name;
+        EXPECT_EQ(rec.calls.front().kind, K::push_clip) << name;
+        EXPECT_EQ(rec.calls.front().args(), (std::vector<int>{10, 60, 950, 500})) << name;
+        // The primitive's own colour comes right after the clip (after the
+        // font for the texts).
+        const size_t c = rec.calls[1].kind == K::font ? 2 : 1;
+        EXPECT_EQ(rec.calls[c].kind, K::color) << name;
+        EXPECT_EQ(rec.calls[c].colour, 88u) << name;
+        EXPECT_EQ(rec.calls.back().kind, K::pop_clip) << name;
+        EXPECT_EQ(rec.of_kind(K::push_clip).size(), 1u) << name;
+        EXPECT_EQ(rec.clip_depth(), 0) << name;
+    }
+}
+
+TEST(VisionSheet, BoundFiguresFillInTheColourThenOutlineInBlack) {
+    OFL_recording_drawing rec;
+    OFL_vision_sheet sheet(rec);
+    sheet.ofl_rectbound(1, 2, 3, 4, 95);
+    ASSERT_EQ(rec.calls.size(), 4u);
+    EXPECT_EQ(rec.calls[1].kind, K::rectf);
+    EXPECT_EQ(rec.calls[1].colour, 95u);
+    EXPECT_EQ(rec.calls[3].kind, K::rect);
+    EXPECT_EQ(rec.calls[3].colour, 56u);
+    EXPECT_EQ(rec.calls[3].args(), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(VisionSheet, NewSheetIsInactiveAndBlack) {
@@ -104,11 +155,20 @@ TEST(VisionSheet, BreakLineTruncatesTowardZero) {
     }
 }
 
-TEST(VisionSheet, BreakLineOfExtremeCoordinatesDoesNotOverflow) {
+TEST(VisionSheet, ExtremeCoordinatesDoNotOverflow) {
     OFL_recording_drawing rec;
     OFL_vision_sheet sheet(rec);
+    sheet.define(INT_MAX, INT_MIN, INT_MAX, INT_MAX, 56);
     sheet.ofl_break_line(INT_MAX, INT_MIN, INT_MIN, INT_MAX, 56);
     EXPECT_EQ(rec.of_kind(K::line).size(), 3u);
+    sheet.ofl_arrowbound(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 63);
+    const auto pies = rec.of_kind(K::pie);
+    ASSERT_EQ(pies.size(), 1u);
+    EXPECT_EQ(pies[0].args()[2], INT_MAX);  // twice the length, pinned
+    sheet.ofl_drw_arrow_line(INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, 0.3, 88);
+    sheet.ofl_drw_arrow_line(0, INT_MIN, 0, INT_MAX, INT_MAX, 0.3, 88);
+    EXPECT_EQ(rec.of_kind(K::line).size(), 9u);
+    EXPECT_EQ(rec.clip_depth(), 0);
 }
 
 TEST(VisionSheet, ArrowboundSector) {

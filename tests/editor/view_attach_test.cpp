@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 // (After gtest: the Forms header defines macros that clash with it.)
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/forms.H>
 
@@ -41,6 +42,17 @@ TEST(Attach, OneCanvasPerWindowRelinkedToTheLastView) {
     EXPECT_EQ(second.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, 30), canvas);
     EXPECT_EQ(canvases(window), 1);
     EXPECT_EQ(canvas->editor, &second);
+    // Pointer events reach the view attached last only.
+    const String l = "a";
+    for (visusynccharts* v : {first.get(), &second}) {
+        v->select_modele(3);
+        v->add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+    }
+    Fl::e_x = 70;
+    Fl::e_y = 150;
+    EXPECT_EQ(canvas->handle(FL_ENTER), 0);
+    EXPECT_EQ(second.highlight_kind, ITEM_STATE);
+    EXPECT_EQ(first->highlight_kind, ITEM_NONE);
     // The replaced view goes without unlinking the new one.
     first.reset();
     EXPECT_EQ(canvas->editor, &second);
@@ -73,5 +85,21 @@ TEST(Attach, DestroyedViewLeavesTheCanvasUnlinked) {
     }
     EXPECT_EQ(canvas->editor, nullptr);
 }
+
+TEST(Attach, AViewOutlivingItsWindowDrawsNothing) {
+    auto window = std::make_unique<Fl_Window>(1000, 600);
+    window->end();
+    visusynccharts view;
+    view.fl_add_visusynccharts(window.get(), 10, 60, 950, 500, 50, 30);
+    view.select_modele(3);
+    const String l = "a";
+    view.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+    window.reset();  // the canvas goes with it
+    EXPECT_EQ(view.feuille, nullptr);
+    EXPECT_EQ(view.window, nullptr);
+    view.xforms_redraw(30);
+    view.motion(70, 150);
+    EXPECT_EQ(view.highlight_kind, ITEM_STATE);
+}  // the view's end must not touch the canvas
 
 }  // namespace

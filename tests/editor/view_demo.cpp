@@ -12,16 +12,18 @@
 #include "OFL_feuille.h"
 #include "visusynccharts.h"
 
-visusynccharts* the_view = nullptr;
-void list_transitions(int);
+// Set at SIGTERM; the listing is written by the main loop, not by the
+// handler, where printing is not safe.
+volatile std::sig_atomic_t ended = 0;
+void end_demo(int) { ended = 1; }
+void list_transitions(const visusynccharts& view);
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     std::unique_ptr<vlm_tpen_fichier> parsed(parse(argv[1]));
     if (!parsed) return 1;
     visusynccharts view(*parsed);
-    the_view = &view;
-    std::signal(SIGTERM, list_transitions);
+    std::signal(SIGTERM, end_demo);
     Fl_Window window(1000, 600, "view demo");
     window.end();
     view.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, argc > 2 ? std::atoi(argv[2]) : 30);
@@ -32,17 +34,19 @@ int main(int argc, char** argv) {
         view.motion(std::atoi(argv[3]), std::atoi(argv[4]));
         Fl::flush();
     }
-    while (window.shown()) Fl::wait(1.0);
+    // A signal interrupts the wait, so the loop sees `ended` at once.
+    while (window.shown() && !ended) Fl::wait(1.0);
+    list_transitions(view);
     return 0;
 }
 
-// Lists the chart's transitions on the standard output (at SIGTERM too,
-// so that a driving script sees what the mouse made).
-void list_transitions(int) {
-    std::printf("%d states\n", the_view->nbr_etats());
-    for (const vlm_tpen_transition& t : the_view->ma_table_transitions())
+// Lists the chart's transitions on the standard output when the demo ends
+// (window closed or SIGTERM), so that a driving script sees what the mouse
+// made.
+void list_transitions(const visusynccharts& view) {
+    std::printf("%d states\n", view.nbr_etats());
+    for (const vlm_tpen_transition& t : view.ma_table_transitions())
         std::printf("transition %d -> %d, %zu point values\n", t.mon_ident_etat_amont(),
                     t.mon_ident_etat_aval(), t.liste_positions().size());
     std::fflush(stdout);
-    std::_Exit(0);
 }

@@ -150,14 +150,14 @@ TEST_F(ViewTest, TransitionThroughBendPoints) {
     state(6, 3);
     transition(0, 1, 1, {4, 1}, 4, 1);
     v.trans_xforms_draw(0, 0, VISU_BLACK);
-    const auto l = args(K::line, VISU_BLACK);
-    ASSERT_EQ(l.size(), 4u);
-    // From the source circle toward the bend point (130, 90), then on to
-    // the target circle with an arrowhead.
-    EXPECT_EQ(l[0][2], 130);
-    EXPECT_EQ(l[0][3], 90);
-    EXPECT_EQ(l[3][0], 130);
-    EXPECT_EQ(l[3][1], 90);
+    // From the source circle toward the bend point (130, 90): 15 pixels from
+    // (70, 150) at 45 degrees, (80.6, 139.4); then on to the target circle,
+    // (179.4, 139.4), with an arrowhead of length 10 at 45 -+ 17.2 degrees
+    // (10 cos 0.485 = 8.8, 10 sin 0.485 = 4.7).
+    EXPECT_EQ(args(K::line, VISU_BLACK), (std::vector<V>{{80, 139, 130, 90},
+                                                         {171, 135, 179, 139},
+                                                         {175, 131, 179, 139},
+                                                         {130, 90, 179, 139}}));
 }
 
 TEST_F(ViewTest, InitialTransitions) {
@@ -320,6 +320,28 @@ TEST_F(ViewTest, OutOfRangeIndicesDrawNothing) {
         EXPECT_EQ(v.cond_trans_xforms_highlight(i, 70, 150), 0);
     }
     EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(ViewTest, EndsNamingNoStateCountAsNoEnd) {
+    // Ends that a file may give but the state table does not hold.
+    state(2, 3);
+    transition(7, 0, 1, {1, 1}, 3, 3);   // from no state: drawn from its point
+    transition(0, 9, 1, {}, 3, 3);       // to no state, no point: the label only
+    transition(-5, 9, 1, {1, 1}, 3, 3);  // neither: nothing
+    v.trans_xforms_draw(0, 3, VISU_BLACK);
+    // From (40, 90) to the circle around (70, 150): 15 pixels back along
+    // the slope 2, (63.3, 136.6).
+    EXPECT_EQ(args(K::line, VISU_BLACK).back(), (V{40, 90, 63, 136}));
+    EXPECT_TRUE(rec.of_kind(K::pie).empty());
+    rec.calls.clear();
+    v.trans_xforms_draw(1, 3, VISU_BLACK);
+    EXPECT_TRUE(rec.of_kind(K::line).empty());
+    EXPECT_EQ(rec.of_kind(K::text).size(), 1u);
+    rec.calls.clear();
+    v.trans_xforms_draw(2, 3, VISU_BLACK);
+    EXPECT_TRUE(rec.of_kind(K::line).empty());
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(v.trans_xforms_highlight(t, 500, 500), 0);
+    EXPECT_EQ(v.trans_xforms_highlight(0, 45, 95), 1);
 }
 
 TEST_F(ViewTest, FarAwayCoordinatesArePinned) {

@@ -67,6 +67,7 @@ TEST_F(MouseTest, StateToStateMakesAStrongTransition) {
     EXPECT_EQ(tr(0).mon_type_trans(), 1);
     EXPECT_EQ(tr(0).ma_priorite(), 0);
     EXPECT_EQ(tr(0).ma_receptivite(), "");
+    EXPECT_TRUE(tr(0).mes_actions().empty());
     EXPECT_TRUE(points(0).empty());
     EXPECT_EQ(tr(0).posx_receptivite(), 4);
     EXPECT_EQ(tr(0).posy_receptivite(), 3.5);
@@ -75,21 +76,39 @@ TEST_F(MouseTest, StateToStateMakesAStrongTransition) {
 }
 
 TEST_F(MouseTest, SelfLoopsAreSpreadAroundTheirState) {
+    // Points on the circle of radius D (1) around (2, 3), labels on the one
+    // of radius 1.2 D, with a full turn of 6.283: one loop at -+ T / 8; two
+    // loops at T / 2 (i -+ 0.2), labels at T / 2 i.
+    struct Loop {
+        double x0, y0, x1, y1, lx, ly;
+    };
+    const std::vector<Loop> one = {{2.7071231600, 3.7070904020, 2.7071231600, 2.2929095980, 3.2, 3}};
+    const std::vector<Loop> two = {{2.8090278863, 2.4122297395, 2.8090278863, 3.5877702605, 3.2, 3},
+                                   {1.1910265762, 3.5878452173, 1.1909176581, 2.4123047013,
+                                    0.8000000052, 3.0001111843}};
+    auto expect_loops = [this](const std::vector<Loop>& loops) {
+        ASSERT_EQ(v.nbr_transitions(), static_cast<int>(loops.size()));
+        for (size_t i = 0; i < loops.size(); ++i) {
+            const int t = static_cast<int>(i);
+            EXPECT_EQ(tr(t).mon_ident_etat_amont(), 0);
+            EXPECT_EQ(tr(t).mon_ident_etat_aval(), 0);
+            EXPECT_EQ(tr(t).mon_type_trans(), 1);
+            const L flat = points(t);
+            const std::vector<double> p(flat.begin(), flat.end());
+            ASSERT_EQ(p.size(), 4u);
+            const Loop& l = loops[i];
+            const double want[] = {l.x0, l.y0, l.x1, l.y1};
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(p[k], want[k], 1e-9) << i << ":" << k;
+            EXPECT_NEAR(tr(t).posx_receptivite(), l.lx, 1e-9) << i;
+            EXPECT_NEAR(tr(t).posy_receptivite(), l.ly, 1e-9) << i;
+        }
+    };
     state(2, 3);
     click(px(2), py(3));
-    ASSERT_EQ(v.nbr_transitions(), 1);
-    EXPECT_EQ(tr(0).mon_ident_etat_amont(), 0);
-    EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
-    const L one = points(0);
-    ASSERT_EQ(one.size(), 4u);
-    // One loop: its two points at +-45 degrees, one diameter from the centre.
-    EXPECT_NEAR(one.front(), 2 + std::cos(6.283 / 8), 1e-9);
+    expect_loops(one);
+    EXPECT_EQ(v.press_kind, ITEM_NONE);
     click(px(2), py(3));
-    ASSERT_EQ(v.nbr_transitions(), 2);
-    // Two loops: spread on opposite sides.
-    EXPECT_NE(points(0), one);
-    EXPECT_GT(points(0).front(), 2);
-    EXPECT_LT(points(1).front(), 2);
+    expect_loops(two);
 }
 
 TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
@@ -98,6 +117,7 @@ TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
     ASSERT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(tr(0).mon_ident_etat_amont(), -1);
     EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
+    EXPECT_EQ(tr(0).mon_type_trans(), 1);
     EXPECT_EQ(points(0), (L{2, 3}));
     EXPECT_EQ(tr(0).posx_receptivite(), 4);
     EXPECT_EQ(tr(0).posy_receptivite(), 3.5);
@@ -167,6 +187,11 @@ TEST_F(MouseTest, ReleaseTable) {
         {"label to empty canvas", px(8) + 5, py(8) + 5, 600, 500, 0, 1, {}, 0},
         {"empty canvas to empty canvas", 600, 500, 700, 500, 0, 1, {}, 0},
         {"state to empty canvas (SyncCharts)", px(2), py(3), 600, 500, 0, 0, {}, 0},
+        {"state to itself", px(2), py(3), px(2), py(3), 1, 0, {}, 0},
+        {"state to another state", px(2), py(3), px(6), py(3), 1, 0, {}, 0},
+        {"empty canvas to state", 600, 500, px(6), py(3), 1, 0, {}, 0},
+        {"label to state", px(8) + 5, py(8) + 5, px(6), py(3), 1, 0, {}, 0},
+        {"transition to itself", 120, 150, 121, 150, 0, 0, {}, 2},
     };
     for (const Case& c : cases) {
         visusynccharts& chart = v;
@@ -193,6 +218,15 @@ TEST_F(MouseTest, ReleaseTable) {
             EXPECT_EQ(released_on, (std::vector<int>{ITEM_TRANSITION, 1}));
             EXPECT_EQ(points(0).size(), 0u);
             EXPECT_EQ(points(1).size(), 2u);
+        }
+        if (String(c.what) == "transition to itself") {
+            EXPECT_EQ(points(0), (L{111.0 / 30, 3}));  // a bend point at the release
+        }
+        if (String(c.what) == "label to state") {
+            // An initial transition from the press position into B.
+            EXPECT_EQ(tr(2).mon_ident_etat_amont(), -1);
+            EXPECT_EQ(tr(2).mon_ident_etat_aval(), 1);
+            EXPECT_EQ(points(2), (L{(px(8) + 5 - 10) / 30.0, (py(8) + 5 - 60) / 30.0}));
         }
     }
 }
@@ -403,12 +437,9 @@ TEST_F(MouseTest, AfterClearTheMouseEditsNothing) {
     state(6, 3);
     transition(0, 1);
     v.clear();
-    for (int m : {MODE_NONE}) {
-        v.change_mode(m);
-        click(600, 500);
-        gesture(px(2), py(3), px(6), py(3));
-        gesture(px(2), py(3), 300, 400);
-    }
+    click(600, 500);
+    gesture(px(2), py(3), px(6), py(3));
+    gesture(px(2), py(3), 300, 400);
     EXPECT_EQ(v.nbr_etats(), 2);
     EXPECT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(v.table_etats[0].ma_posx(), 2);
