@@ -326,6 +326,4 @@ int Editor::wait(int timeout_s) {
     return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Editor::stderr_text() const { return read_file(dir_ + "/stderr.txt"); }
-
 }  // namespace e2e

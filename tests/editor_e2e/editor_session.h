@@ -130,7 +130,6 @@ public:
 
     // Exit status, or -1 when the editor did not end within `timeout_s`.
     int wait(int timeout_s = 10);
-    std::string stderr_text() const;
 
 private:
     std::string dir_;
