@@ -3,6 +3,7 @@
 // was loaded from, with the same export, and is still drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "chart_steps.h"
@@ -127,6 +128,40 @@ TEST_P(DialogLeft, SyncChartsDialogsKeepTheChart) {
 
 TEST_P(DialogLeft, PreDialogKeepsTheChart) {
     run("beat", ".le", {canvas_x(4), canvas_y(4)}, beat_cases());
+}
+
+// A condition with a double quote would make the model file unreadable: OK
+// refuses it with a box, the dialog stays open, and its Cancel then leaves
+// the chart as it was.
+TEST(DialogRefusal, ConditionTheFileCannotHoldKeepsTheDialogOpen) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    ScratchDir dir("velmor_e2e");
+    dir.write("door.vlm", fixture("door.vlm"));
+    Editor editor(dir.path(), {"door.vlm"});
+    ASSERT_NE(editor.window(), 0u);
+    ASSERT_TRUE(wait_until([&] { return editor.capture().at(door_star0.x, door_star0.y) == white; }));
+    editor.mode(edit_mode);
+
+    const unsigned long d = editor.canvas_dialog(door_line01, lit(door_line01));
+    ASSERT_NE(d, 0u);
+    editor.click(d, trans_condition.x, trans_condition.y);
+    editor.keys({"ctrl+a", "BackSpace"});
+    editor.type("say \"hi\"");
+    const std::vector<unsigned long> before = editor.others();
+    editor.click(d, trans_ok.x, trans_ok.y);
+    const unsigned long box = editor.wait_new_window(before);
+    ASSERT_NE(box, 0u) << "OK took a condition the model file cannot hold";
+    focus(box);
+    editor.keys({"Return"});
+    ASSERT_TRUE(editor.wait_gone(box));
+    const std::vector<unsigned long> shown = editor.others();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), d), shown.end()) << "the dialog was closed";
+    editor.end_dialog(d, trans_cancel.x, trans_cancel.y);
+
+    editor.file_save("after.vlm");
+    ASSERT_TRUE(wait_written(dir.file("after.strl"), ""));
+    EXPECT_EQ(read_file(dir.file("after.vlm")), fixture("door.vlm"));
+    EXPECT_EQ(editor.quit(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DialogLeft, testing::Values(Leave::cancel_button, Leave::window_close),
