@@ -313,6 +313,25 @@ void Editor::end_dialog(unsigned long dialog, int x, int y) const {
     if (!wait_gone(dialog)) ADD_FAILURE() << "the dialog did not end";
 }
 
+long Editor::cpu_ticks() const {
+    std::istringstream line(read_file("/proc/" + std::to_string(pid_) + "/stat"));
+    std::string text = line.str();
+    // The fields after the command name, which ends with the last ')'.
+    const size_t end = text.rfind(')');
+    if (end == std::string::npos) return -1;
+    std::istringstream fields(text.substr(end + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
 int Editor::wait(int timeout_s) {
     if (pid_ <= 0) return -1;
     int status = 0;

@@ -128,6 +128,8 @@ public:
     // Clicks the dialog's button that ends it and waits until it is gone.
     void end_dialog(unsigned long dialog, int x, int y) const;
 
+    // User plus system processor time used so far, in clock ticks.
+    long cpu_ticks() const;
     // Exit status, or -1 when the editor did not end within `timeout_s`.
     int wait(int timeout_s = 10);
 
