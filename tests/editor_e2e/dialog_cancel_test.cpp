@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include "chart_steps.h"
 #include "scratch_dir.h"
@@ -14,6 +15,10 @@ namespace e2e {
 namespace {
 
 enum class Leave { cancel_button, window_close };
+
+void PrintTo(Leave how, std::ostream* os) {
+    *os << (how == Leave::cancel_button ? "the cancel button" : "a window close");
+}
 
 struct DialogCase {
     const char* what;
