@@ -54,7 +54,7 @@ public:
     // (Down, Right, Return ...) to it.
     void pick(int menu_x, const std::vector<std::string>& keys);
     // The menus' button centres.
-    static constexpr int file_menu = 50, check_menu = 325;
+    static constexpr int file_menu = 50, io_menu = 140, types_menu = 235, check_menu = 325;
     // File menu entries, as key sequences from the opened menu.
     void file_new(int kind);
     void file_name(const std::string& name);

@@ -242,22 +242,55 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     EXPECT_EQ(read_text(dir->file("kept.strl")), read_text(examples + "syncchart_alarm.strl"));
 }
 
+// A module name the model file cannot hold: Save says so in a box and the
+// file it would have replaced is untouched.
+TEST_F(EditorGui, RefusedSaveLeavesThePreviousFile) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    editor->file_name("two words");
+    editor->file_save("a");
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_EQ(read_text(dir->file("a.vlm")), read_text(examples + "syncchart_alarm.vlm"));
+    EXPECT_TRUE(read_text(dir->file("a.strl")).empty()) << "no export beside a refused model file";
+    EXPECT_TRUE(editor->running());
+}
+
 TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
     ASSERT_NO_FATAL_FAILURE(start({"missing.vlm"}));
     EXPECT_TRUE(editor->dismiss_box());
     EXPECT_NE(err().find("ouverture de missing.vlm\nFILE NOT FOUND !\n"), std::string::npos) << err();
     EXPECT_TRUE(editor->running());
     // The initial chart stays: a model kind and a name make it savable.
+    // Choosing SyncCharts twice brings its five types in once.
+    editor->file_change_model(3);
     editor->file_change_model(3);
     editor->file_name("fresh");
     editor->file_save("fresh");
     answer_export_warning("fresh.strl");
     ASSERT_TRUE(file_exists("fresh.strl"));
-    EXPECT_EQ(read_text(dir->file("fresh.vlm")).rfind("Name: fresh : synccharts_model:;\n", 0), 0u);
+    EXPECT_EQ(read_text(dir->file("fresh.vlm")).rfind(
+                  "Name: fresh : synccharts_model:;\n\nType:\nboolean,\ninteger,\nfloat,\ndouble,\nstring\n;\n", 0),
+              0u)
+        << read_text(dir->file("fresh.vlm"));
+}
+
+TEST_F(EditorGui, OldExtensionIsLoadedAfterAWarning) {
+    copy_example("basic_lights.vlm", "old.sct");
+    ASSERT_NO_FATAL_FAILURE(start({"old.sct"}));
+    EXPECT_TRUE(editor->dismiss_box()) << "BE CAREFUL !";
+    // Red (2, 2) is drawn, and the trace is beside the file read.
+    EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    EXPECT_TRUE(file_exists("old.sct.log"));
+    EXPECT_NE(err().find("ouverture de old.sct\n"), std::string::npos);
 }
 
 TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
     ASSERT_NO_FATAL_FAILURE(start({}));
+    editor->pick(Editor::file_menu, {"Down", "Down", "Return"});
+    EXPECT_TRUE(editor->dismiss_box()) << "Name: CREATE OR LOAD AN AUTOMATON FIRST!";
+    editor->pick(Editor::io_menu, {"Down", "Return"});
+    EXPECT_TRUE(editor->dismiss_box()) << "Inputs: CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
     // The guard answers before any file chooser.
     editor->pick_save();
     EXPECT_TRUE(editor->dismiss_box()) << "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
@@ -286,6 +319,24 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     editor->check_determinism();
     EXPECT_TRUE(editor->dismiss_box()) << "No error detected ...";
     EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
+}
+
+// The I/O and Types menus reach the table dialogs; closing a dialog cancels it.
+TEST_F(EditorGui, DeclarationMenusOpenTheirDialogs) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    // (menu, entry): I/O Inputs and Sensors, Types Modify.
+    const std::pair<int, int> picks[] = {{Editor::io_menu, 1}, {Editor::io_menu, 8}, {Editor::types_menu, 1}};
+    for (const auto& [menu, entry] : picks) {
+        std::vector<std::string> keys(static_cast<size_t>(entry), "Down");
+        keys.push_back("Return");
+        editor->pick(menu, keys);
+        std::vector<unsigned long> dialogs;
+        ASSERT_TRUE(wait_for([&] { return !(dialogs = editor->other_windows()).empty(); }));
+        close_window(dialogs[0]);
+        EXPECT_TRUE(wait_for([&] { return editor->other_windows().empty(); }));
+    }
+    EXPECT_TRUE(editor->running());
 }
 
 TEST_F(EditorGui, AboutEscapeQuit) {
