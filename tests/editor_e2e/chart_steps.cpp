@@ -1,0 +1,60 @@
+#include "chart_steps.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "run_process.h"
+
+namespace e2e {
+
+void declare(const Editor& editor, MenuButton button, int item, const TableDialog& dialog,
+             const std::vector<Entry>& entries, Point choice) {
+    const unsigned long d = editor.menu_dialog(button, item);
+    ASSERT_NE(d, 0u) << "no dialog for menu item " << item;
+    for (const Entry& e : entries) {
+        editor.click(d, dialog.name.x, dialog.name.y);
+        editor.type(e.name);
+        if (e.downs > 0) {
+            std::vector<std::string> keys(static_cast<size_t>(e.downs), "Down");
+            keys.push_back("Return");
+            editor.popup(d, choice.x, choice.y, keys);
+        }
+        if (!e.value.empty()) {
+            editor.click(d, constant_value.x, constant_value.y);
+            editor.type(e.value);
+        }
+        const Box& b = dialog.browser;
+        editor.add_line(d, dialog.add.x, dialog.add.y, b.x, b.y, b.w, b.h);
+    }
+    editor.end_dialog(d, dialog.ok.x, dialog.ok.y);
+}
+
+std::string fixture(const std::string& name) { return read_file(FIXTURE_DIR "/" + name); }
+
+bool wait_written(const std::string& path, const std::string& before) {
+    return wait_until([&] {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 && read_file(path) != before;
+    });
+}
+
+void expect_saved(const Editor& editor, const std::string& base, const std::string& fixture_base,
+                  const std::string& export_extension) {
+    const std::string dir = editor.dir();
+    const std::string saved = read_file(dir + "/" + base + ".vlm");
+    const std::string exported = read_file(dir + "/" + base + export_extension);
+    EXPECT_EQ(saved, fixture(fixture_base + ".vlm"));
+    EXPECT_EQ(exported, fixture(fixture_base + export_extension));
+
+    // The batch road reads the saved file and writes the same export.
+    const std::string batch = dir + "/batch_" + fixture_base;
+    ASSERT_EQ(mkdir(batch.c_str(), 0755), 0);
+    std::ofstream(batch + "/" + base + ".vlm", std::ios::binary) << saved;
+    const ProcessResult run =
+        run_process({VELMOR_EXE, base + ".vlm", "-le", "-esterel"}, batch, {}, 30);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(batch + "/" + base + export_extension), exported);
+}
+
+}  // namespace e2e
