@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialog_places.h"
@@ -16,6 +17,8 @@ namespace e2e {
 // One entry typed in a table dialog; `downs` Down keys pick its type in the
 // dialog's choice (0 keeps the first); a constant's value.
 struct Entry {
+    Entry(std::string n, int d = 0, std::string v = "")
+        : name(std::move(n)), downs(d), value(std::move(v)) {}
     std::string name;
     int downs = 0;
     std::string value;
