@@ -68,7 +68,11 @@ void OFD_editeur::load(const char* file, int scale) {
         velmor::three_line_box("", "ENCAPSULATED AUTOMATON!\nloading operation rejected...", "");
         return;
     }
+    // The zoom goes back to its first step with the chart that is shown at
+    // that scale; a chart kept by a failed Load keeps its zoom step too, or
+    // the next "+" or "-" would start from a scale it is not drawn at.
     const int kind = view->mon_modele();
+    zoom_index = velmor::initial_zoom_index;
     replace_current(std::move(view), scale);
     show_model(kind);
     current->change_mode(3);

@@ -186,6 +186,11 @@ void Editor::file_load(const std::string& file) {
     choose("vlm file selection", file);
 }
 
+void Editor::file_load_cancelled() {
+    pick(file_menu, downs(3, {"Return"}));
+    cancel_chooser("vlm file selection");
+}
+
 void Editor::pick_save() { pick(file_menu, downs(4, {"Return"})); }
 
 void Editor::file_save(const std::string& file) {
@@ -221,6 +226,14 @@ void Editor::choose(const std::string& title, const std::string& file) {
     xdotool({"key", "--delay", "60", "underscore", "End", "BackSpace"});
     xdotool({"type", "--delay", "60", file});
     xdotool({"key", "Return"});
+    wait_window_gone(title);
+}
+
+void Editor::cancel_chooser(const std::string& title) {
+    const unsigned long chooser = find_window(title);
+    if (!chooser) return;
+    focus(chooser);
+    xdotool({"key", "Escape"});
     wait_window_gone(title);
 }
 

@@ -85,6 +85,18 @@ protected:
         }
     }
     std::string err() const { return read_text(dir->file("stderr.txt")); }
+    // The alarm chart drawn at scale s: the centres of Idle (2, 2) and
+    // Armed (6, 2) are white.
+    bool alarm_at_scale(int s) {
+        return wait_for([&] {
+            const Frame f = grab(editor->window());
+            for (double u : {2.0, 6.0})
+                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb)) return false;
+            return true;
+        });
+    }
+    void minus() { click(editor->window(), 395, 35); }
+    void plus() { click(editor->window(), 435, 35); }
 
     std::unique_ptr<ScratchDir> dir;
     std::unique_ptr<Editor> editor;
@@ -138,24 +150,39 @@ TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
 TEST_F(EditorGui, ZoomGoesThroughEveryStepAndStopsAtBothEnds) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    // Idle (2, 2) and Armed (6, 2): their centres place the chart's scale.
-    auto at_scale = [&](int s) {
-        return wait_for([&] {
-            const Frame f = grab(editor->window());
-            for (double u : {2.0, 6.0})
-                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb)) return false;
-            return true;
-        });
-    };
-    ASSERT_TRUE(at_scale(30));
+    ASSERT_TRUE(alarm_at_scale(30));
     for (int s : {25, 20, 15, 10, 8, 5, 5}) {
-        click(editor->window(), 395, 35);
-        EXPECT_TRUE(at_scale(s)) << "minus to " << s;
+        minus();
+        EXPECT_TRUE(alarm_at_scale(s)) << "minus to " << s;
     }
     for (int s : {8, 10, 15, 20, 25, 30, 40, 50, 50}) {
-        click(editor->window(), 435, 35);
-        EXPECT_TRUE(at_scale(s)) << "plus to " << s;
+        plus();
+        EXPECT_TRUE(alarm_at_scale(s)) << "plus to " << s;
     }
+}
+
+// A Load that keeps the chart keeps its zoom step: the next "-" goes one
+// step down from the scale the chart is drawn at, not from 30.
+TEST_F(EditorGui, LoadThatKeepsTheChartKeepsItsZoom) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    dir->write("bad.vlm", "Name: bad : nonsense");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(alarm_at_scale(30));
+    plus();
+    ASSERT_TRUE(alarm_at_scale(40));
+    plus();
+    ASSERT_TRUE(alarm_at_scale(50));
+    editor->file_load("bad.vlm");
+    EXPECT_TRUE(editor->dismiss_box());
+    minus();
+    EXPECT_TRUE(alarm_at_scale(40)) << "after a rejected file";
+    editor->file_load_cancelled();
+    minus();
+    EXPECT_TRUE(alarm_at_scale(30)) << "after a cancelled chooser";
+    // A Load that succeeds starts again at 30.
+    editor->file_load("a.vlm");
+    plus();
+    EXPECT_TRUE(alarm_at_scale(40)) << "after a new chart";
 }
 
 TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
