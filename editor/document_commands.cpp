@@ -86,14 +86,7 @@ void OFD_editeur::save() {
     const String proposed = module + ".vlm";
     const char* chosen = fl_file_chooser("save vlm file", "*.vlm", proposed.c_str(), 0);
     if (!chosen) return;
-    const String path = chosen;
-    // A model file that was not written gets no export beside it.
-    if (!velmor::write_model_file(*current, path, module)) return;
-    const String extension = velmor::save_export_extension(current->mon_modele());
-    if (extension.empty()) return;
-    const String base = supress_filename_extension(path);
-    const velmor::ExportKind kind = extension == ".le" ? velmor::ExportKind::le : velmor::ExportKind::strl5;
-    velmor::write_export(*current, kind, base + extension, velmor::stored_module_name(module));
+    velmor::save_document(*current, chosen, module);
 }
 
 void OFD_editeur::export_xfig() {

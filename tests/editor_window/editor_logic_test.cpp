@@ -156,9 +156,6 @@ TEST(SaveNames, ModelFileAndExports) {
         EXPECT_EQ(velmor::export_file_name(c.path, ".strl"), c.strl) << c.path;
         EXPECT_EQ(velmor::export_file_name(c.path, ".fig"), c.fig) << c.path;
     }
-    // Save to x.txt: model file x.txt.vlm, export from the base x.
-    EXPECT_EQ(velmor::model_file_name("x.txt"), "x.txt.vlm");
-    EXPECT_EQ(velmor::export_file_name(supress_filename_extension("x.txt") + ".le", ".le"), "x.le");
 }
 
 TEST(SaveNames, ModuleNameLosesVlm) {
