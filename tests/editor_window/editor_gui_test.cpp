@@ -85,6 +85,7 @@ protected:
         }
     }
     std::string err() const { return read_text(dir->file("stderr.txt")); }
+    bool other_windows_none() const { return editor->other_windows().empty(); }
     // The alarm chart drawn at scale s: the centres of Idle (2, 2) and
     // Armed (6, 2) are white.
     bool alarm_at_scale(int s) {
@@ -300,6 +301,29 @@ TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
                   "Name: fresh : synccharts_model:;\n\nType:\nboolean,\ninteger,\nfloat,\ndouble,\nstring\n;\n", 0),
               0u)
         << read_text(dir->file("fresh.vlm"));
+}
+
+// The one argument is the file, unchanged: "m" is not "m.vlm".
+TEST_F(EditorGui, TheArgumentIsOpenedWithoutAddingAnExtension) {
+    copy_example("basic_lights.vlm", "m.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"m"}));
+    EXPECT_TRUE(editor->dismiss_box()) << "FILE NOT FOUND!";
+    EXPECT_NE(err().find("ouverture de m\nFILE NOT FOUND !\n"), std::string::npos) << err();
+    editor->file_quit();
+    ASSERT_EQ(editor->wait(), 0);
+    ASSERT_NO_FATAL_FAILURE(start({"m.vlm"}));
+    EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    EXPECT_EQ(err().find("ouverture de m.vlm\n"), 0u) << err();
+}
+
+// A toolkit switch as the only argument is taken by the toolkit: no file.
+TEST_F(EditorGui, AToolkitSwitchIsNoFileToOpen) {
+    ASSERT_NO_FATAL_FAILURE(start({"-nokbd"}));
+    // Whatever a load would have shown comes before the loop answers About.
+    editor->file_about();
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_TRUE(other_windows_none());
+    EXPECT_EQ(err(), "");
 }
 
 TEST_F(EditorGui, OldExtensionIsLoadedAfterAWarning) {
