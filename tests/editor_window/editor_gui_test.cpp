@@ -361,6 +361,9 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     editor->check_determinism();
     const unsigned long report = find_window("Messages");
     ASSERT_NE(report, 0u);
+    // 80 characters of 6 pixels, and the margin.
+    EXPECT_EQ(window_size(report).width, 490);
+    EXPECT_EQ(window_size(report).height, 570);
     close_window(report);
     EXPECT_TRUE(wait_window_gone("Messages"));
     EXPECT_TRUE(editor->running());
