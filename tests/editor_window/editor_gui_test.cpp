@@ -253,18 +253,34 @@ TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
     EXPECT_EQ(read_text(dir->file("pic.fig")), read_text(examples + "syncchart_alarm.fig"));
 }
 
+// A file that is missing, rejected by the reader or encapsulated gets its
+// box, and the chart on the canvas stays the current one.
 TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     dir->write("bad.vlm", "Name: bad : nonsense");
+    dir->write("enc.vlm",
+               "Name: enc : synccharts_model:;\n"
+               "Type: ; Input: ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
+               "Function: ; Constant: ; Pre: ; Action: ;\nEncapsulation: ;\n");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
     ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
-    editor->file_load("bad.vlm");
-    EXPECT_TRUE(editor->dismiss_box());
-    EXPECT_NE(err().find("ERROR about loading file : "), std::string::npos) << err();
-    EXPECT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}}));
-    editor->pointer(72, 122);
-    EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "the chart still answers the pointer";
-    editor->pointer(700, 450);
+    // The chooser hands over the absolute path; what the loader says next.
+    const std::pair<const char*, std::string> loads[] = {
+        {"missing.vlm", "FILE NOT FOUND !\n"},
+        {"bad.vlm", "syntax error, unexpected WORD\nERROR about loading file : " + dir->file("bad.vlm") + "\n"},
+        {"enc.vlm", ""},
+    };
+    for (const auto& [file, then] : loads) {
+        editor->file_load(file);
+        EXPECT_TRUE(editor->dismiss_box()) << file;
+        const std::string lines = "ouverture de " + dir->file(file) + "\n" + then;
+        EXPECT_NE(err().find(lines), std::string::npos) << err();
+        EXPECT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}})) << file;
+        editor->pointer(72, 122);
+        EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "the chart still answers the pointer after " << file;
+        editor->pointer(700, 450);
+        EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    }
     editor->file_save("kept");
     ASSERT_TRUE(file_exists("kept.strl"));
     EXPECT_EQ(read_text(dir->file("kept.strl")), read_text(examples + "syncchart_alarm.strl"));
