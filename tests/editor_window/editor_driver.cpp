@@ -175,9 +175,22 @@ void Editor::file_name(const std::string& name) {
     std::vector<unsigned long> boxes;
     if (!wait_for([&] { return !(boxes = other_windows()).empty(); })) return;
     focus(boxes[0]);
-    // The current name is selected: typing replaces it.
+    // The field holds the current name, not selected: select it all so
+    // that typing replaces it.
+    xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "50", name});
     xdotool({"key", "Return"});
+    wait_for([&] { return other_windows().empty(); });
+}
+
+void Editor::file_name_keys(const std::vector<std::string>& keys) {
+    pick(file_menu, downs(2, {"Return"}));
+    std::vector<unsigned long> boxes;
+    if (!wait_for([&] { return !(boxes = other_windows()).empty(); })) return;
+    focus(boxes[0]);
+    std::vector<std::string> args{"key", "--delay", "60"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    xdotool(args);
     wait_for([&] { return other_windows().empty(); });
 }
 

@@ -58,6 +58,8 @@ public:
     // File menu entries, as key sequences from the opened menu.
     void file_new(int kind);
     void file_name(const std::string& name);
+    // Name, answered with these keys instead of a typed name.
+    void file_name_keys(const std::vector<std::string>& keys);
     void file_load(const std::string& file);
     void file_load_cancelled();  // Load, its chooser cancelled
     void file_save(const std::string& file);

@@ -286,6 +286,19 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     EXPECT_EQ(read_text(dir->file("kept.strl")), read_text(examples + "syncchart_alarm.strl"));
 }
 
+// Name answered with an empty field, or cancelled, keeps the module name.
+TEST_F(EditorGui, AnEmptyOrCancelledNameKeepsTheModuleName) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    editor->file_name_keys({"ctrl+a", "BackSpace", "Return"});  // the field emptied
+    editor->file_name_keys({"ctrl+a", "x", "Escape"});
+    editor->file_save("s");
+    ASSERT_TRUE(file_exists("s.strl"));
+    EXPECT_EQ(read_text(dir->file("s.vlm")).rfind("Name: alarm : synccharts_model:;\n", 0), 0u);
+    EXPECT_EQ(read_text(dir->file("s.strl")), read_text(examples + "syncchart_alarm.strl"));
+}
+
 // A module name the model file cannot hold: Save says so in a box and the
 // file it would have replaced is untouched.
 TEST_F(EditorGui, RefusedSaveLeavesThePreviousFile) {
