@@ -68,7 +68,11 @@ void OFD_editeur::load(const char* file, int scale) {
         velmor::three_line_box("", "ENCAPSULATED AUTOMATON!\nloading operation rejected...", "");
         return;
     }
+    // The zoom goes back to its first step with the chart that is shown at
+    // that scale; a chart kept by a failed Load keeps its zoom step too, or
+    // the next "+" or "-" would start from a scale it is not drawn at.
     const int kind = view->mon_modele();
+    zoom_index = velmor::initial_zoom_index;
     replace_current(std::move(view), scale);
     show_model(kind);
     current->change_mode(3);
@@ -82,14 +86,7 @@ void OFD_editeur::save() {
     const String proposed = module + ".vlm";
     const char* chosen = fl_file_chooser("save vlm file", "*.vlm", proposed.c_str(), 0);
     if (!chosen) return;
-    const String path = chosen;
-    // A model file that was not written gets no export beside it.
-    if (!velmor::write_model_file(*current, path, module)) return;
-    const String extension = velmor::save_export_extension(current->mon_modele());
-    if (extension.empty()) return;
-    const String base = supress_filename_extension(path);
-    const velmor::ExportKind kind = extension == ".le" ? velmor::ExportKind::le : velmor::ExportKind::strl5;
-    velmor::write_export(*current, kind, base + extension, velmor::stored_module_name(module));
+    velmor::save_document(*current, chosen, module);
 }
 
 void OFD_editeur::export_xfig() {

@@ -184,10 +184,7 @@ void OFD_editeur::file_command(int code) {
     switch (action.command) {
         case velmor::FileCommand::new_chart: new_chart(action.kind); break;
         case velmor::FileCommand::name: name(); break;
-        case velmor::FileCommand::load:
-            zoom_index = velmor::initial_zoom_index;
-            load(nullptr, 30);
-            break;
+        case velmor::FileCommand::load: load(nullptr, 30); break;
         case velmor::FileCommand::save: save(); break;
         case velmor::FileCommand::export_xfig: export_xfig(); break;
         case velmor::FileCommand::change_model: change_model(action.kind); break;

@@ -93,4 +93,12 @@ bool write_export(visusynccharts& view, ExportKind kind, const String& path, con
     return written;
 }
 
+void save_document(visusynccharts& view, const String& path, const String& module) {
+    if (!write_model_file(view, path, module)) return;
+    const String extension = save_export_extension(view.mon_modele());
+    if (extension.empty()) return;
+    const ExportKind kind = extension == ".le" ? ExportKind::le : ExportKind::strl5;
+    write_export(view, kind, supress_filename_extension(path) + extension, stored_module_name(module));
+}
+
 }  // namespace velmor

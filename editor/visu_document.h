@@ -27,4 +27,10 @@ bool write_model_file(visusynccharts& view, const String& path, const String& mo
 enum class ExportKind { le, strl5, xfig };
 bool write_export(visusynccharts& view, ExportKind kind, const String& path, const String& module);
 
+// The files of Save for a chosen path: the model file, then, for a Light
+// Esterel or SyncCharts chart, its export beside it, named after the path
+// less its extension and given the module name without ".vlm". A model
+// file that was not written gets no export.
+void save_document(visusynccharts& view, const String& path, const String& module);
+
 }  // namespace velmor

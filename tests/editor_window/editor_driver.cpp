@@ -175,15 +175,33 @@ void Editor::file_name(const std::string& name) {
     std::vector<unsigned long> boxes;
     if (!wait_for([&] { return !(boxes = other_windows()).empty(); })) return;
     focus(boxes[0]);
-    // The current name is selected: typing replaces it.
+    // The field holds the current name, not selected: select it all so
+    // that typing replaces it.
+    xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "50", name});
     xdotool({"key", "Return"});
+    wait_for([&] { return other_windows().empty(); });
+}
+
+void Editor::file_name_keys(const std::vector<std::string>& keys) {
+    pick(file_menu, downs(2, {"Return"}));
+    std::vector<unsigned long> boxes;
+    if (!wait_for([&] { return !(boxes = other_windows()).empty(); })) return;
+    focus(boxes[0]);
+    std::vector<std::string> args{"key", "--delay", "60"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    xdotool(args);
     wait_for([&] { return other_windows().empty(); });
 }
 
 void Editor::file_load(const std::string& file) {
     pick(file_menu, downs(3, {"Return"}));
     choose("vlm file selection", file);
+}
+
+void Editor::file_load_cancelled() {
+    pick(file_menu, downs(3, {"Return"}));
+    cancel_chooser("vlm file selection");
 }
 
 void Editor::pick_save() { pick(file_menu, downs(4, {"Return"})); }
@@ -221,6 +239,14 @@ void Editor::choose(const std::string& title, const std::string& file) {
     xdotool({"key", "--delay", "60", "underscore", "End", "BackSpace"});
     xdotool({"type", "--delay", "60", file});
     xdotool({"key", "Return"});
+    wait_window_gone(title);
+}
+
+void Editor::cancel_chooser(const std::string& title) {
+    const unsigned long chooser = find_window(title);
+    if (!chooser) return;
+    focus(chooser);
+    xdotool({"key", "Escape"});
     wait_window_gone(title);
 }
 

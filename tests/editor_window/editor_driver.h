@@ -58,7 +58,10 @@ public:
     // File menu entries, as key sequences from the opened menu.
     void file_new(int kind);
     void file_name(const std::string& name);
+    // Name, answered with these keys instead of a typed name.
+    void file_name_keys(const std::vector<std::string>& keys);
     void file_load(const std::string& file);
+    void file_load_cancelled();  // Load, its chooser cancelled
     void file_save(const std::string& file);
     void pick_save();  // the menu entry only, for a Save refused by the guard
     void file_export_xfig(const std::string& file);
@@ -70,6 +73,8 @@ public:
     // Answers the file chooser of that title with a file name relative to
     // the editor's directory.
     void choose(const std::string& title, const std::string& file);
+    // Cancels the file chooser of that title with Escape.
+    void cancel_chooser(const std::string& title);
     // The toolkit windows shown besides the main window.
     std::vector<unsigned long> other_windows() const;
     // Waits for a box (a window besides the main one), dismisses it with

@@ -85,6 +85,19 @@ protected:
         }
     }
     std::string err() const { return read_text(dir->file("stderr.txt")); }
+    bool other_windows_none() const { return editor->other_windows().empty(); }
+    // The alarm chart drawn at scale s: the centres of Idle (2, 2) and
+    // Armed (6, 2) are white.
+    bool alarm_at_scale(int s) {
+        return wait_for([&] {
+            const Frame f = grab(editor->window());
+            for (double u : {2.0, 6.0})
+                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb)) return false;
+            return true;
+        });
+    }
+    void minus() { click(editor->window(), 395, 35); }
+    void plus() { click(editor->window(), 435, 35); }
 
     std::unique_ptr<ScratchDir> dir;
     std::unique_ptr<Editor> editor;
@@ -138,24 +151,39 @@ TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
 TEST_F(EditorGui, ZoomGoesThroughEveryStepAndStopsAtBothEnds) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    // Idle (2, 2) and Armed (6, 2): their centres place the chart's scale.
-    auto at_scale = [&](int s) {
-        return wait_for([&] {
-            const Frame f = grab(editor->window());
-            for (double u : {2.0, 6.0})
-                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb)) return false;
-            return true;
-        });
-    };
-    ASSERT_TRUE(at_scale(30));
+    ASSERT_TRUE(alarm_at_scale(30));
     for (int s : {25, 20, 15, 10, 8, 5, 5}) {
-        click(editor->window(), 395, 35);
-        EXPECT_TRUE(at_scale(s)) << "minus to " << s;
+        minus();
+        EXPECT_TRUE(alarm_at_scale(s)) << "minus to " << s;
     }
     for (int s : {8, 10, 15, 20, 25, 30, 40, 50, 50}) {
-        click(editor->window(), 435, 35);
-        EXPECT_TRUE(at_scale(s)) << "plus to " << s;
+        plus();
+        EXPECT_TRUE(alarm_at_scale(s)) << "plus to " << s;
     }
+}
+
+// A Load that keeps the chart keeps its zoom step: the next "-" goes one
+// step down from the scale the chart is drawn at, not from 30.
+TEST_F(EditorGui, LoadThatKeepsTheChartKeepsItsZoom) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    dir->write("bad.vlm", "Name: bad : nonsense");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(alarm_at_scale(30));
+    plus();
+    ASSERT_TRUE(alarm_at_scale(40));
+    plus();
+    ASSERT_TRUE(alarm_at_scale(50));
+    editor->file_load("bad.vlm");
+    EXPECT_TRUE(editor->dismiss_box());
+    minus();
+    EXPECT_TRUE(alarm_at_scale(40)) << "after a rejected file";
+    editor->file_load_cancelled();
+    minus();
+    EXPECT_TRUE(alarm_at_scale(30)) << "after a cancelled chooser";
+    // A Load that succeeds starts again at 30.
+    editor->file_load("a.vlm");
+    plus();
+    EXPECT_TRUE(alarm_at_scale(40)) << "after a new chart";
 }
 
 TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
@@ -225,21 +253,50 @@ TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
     EXPECT_EQ(read_text(dir->file("pic.fig")), read_text(examples + "syncchart_alarm.fig"));
 }
 
+// A file that is missing, rejected by the reader or encapsulated gets its
+// box, and the chart on the canvas stays the current one.
 TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     dir->write("bad.vlm", "Name: bad : nonsense");
+    dir->write("enc.vlm",
+               "Name: enc : synccharts_model:;\n"
+               "Type: ; Input: ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
+               "Function: ; Constant: ; Pre: ; Action: ;\nEncapsulation: ;\n");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
     ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
-    editor->file_load("bad.vlm");
-    EXPECT_TRUE(editor->dismiss_box());
-    EXPECT_NE(err().find("ERROR about loading file : "), std::string::npos) << err();
-    EXPECT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}}));
-    editor->pointer(72, 122);
-    EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "the chart still answers the pointer";
-    editor->pointer(700, 450);
+    // The chooser hands over the absolute path; what the loader says next.
+    const std::pair<const char*, std::string> loads[] = {
+        {"missing.vlm", "FILE NOT FOUND !\n"},
+        {"bad.vlm", "syntax error, unexpected WORD\nERROR about loading file : " + dir->file("bad.vlm") + "\n"},
+        {"enc.vlm", ""},
+    };
+    for (const auto& [file, then] : loads) {
+        editor->file_load(file);
+        EXPECT_TRUE(editor->dismiss_box()) << file;
+        const std::string lines = "ouverture de " + dir->file(file) + "\n" + then;
+        EXPECT_NE(err().find(lines), std::string::npos) << err();
+        EXPECT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}})) << file;
+        editor->pointer(72, 122);
+        EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "the chart still answers the pointer after " << file;
+        editor->pointer(700, 450);
+        EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    }
     editor->file_save("kept");
     ASSERT_TRUE(file_exists("kept.strl"));
     EXPECT_EQ(read_text(dir->file("kept.strl")), read_text(examples + "syncchart_alarm.strl"));
+}
+
+// Name answered with an empty field, or cancelled, keeps the module name.
+TEST_F(EditorGui, AnEmptyOrCancelledNameKeepsTheModuleName) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    editor->file_name_keys({"ctrl+a", "BackSpace", "Return"});  // the field emptied
+    editor->file_name_keys({"ctrl+a", "x", "Escape"});
+    editor->file_save("s");
+    ASSERT_TRUE(file_exists("s.strl"));
+    EXPECT_EQ(read_text(dir->file("s.vlm")).rfind("Name: alarm : synccharts_model:;\n", 0), 0u);
+    EXPECT_EQ(read_text(dir->file("s.strl")), read_text(examples + "syncchart_alarm.strl"));
 }
 
 // A module name the model file cannot hold: Save says so in a box and the
@@ -273,6 +330,29 @@ TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
                   "Name: fresh : synccharts_model:;\n\nType:\nboolean,\ninteger,\nfloat,\ndouble,\nstring\n;\n", 0),
               0u)
         << read_text(dir->file("fresh.vlm"));
+}
+
+// The one argument is the file, unchanged: "m" is not "m.vlm".
+TEST_F(EditorGui, TheArgumentIsOpenedWithoutAddingAnExtension) {
+    copy_example("basic_lights.vlm", "m.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"m"}));
+    EXPECT_TRUE(editor->dismiss_box()) << "FILE NOT FOUND!";
+    EXPECT_NE(err().find("ouverture de m\nFILE NOT FOUND !\n"), std::string::npos) << err();
+    editor->file_quit();
+    ASSERT_EQ(editor->wait(), 0);
+    ASSERT_NO_FATAL_FAILURE(start({"m.vlm"}));
+    EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    EXPECT_EQ(err().find("ouverture de m.vlm\n"), 0u) << err();
+}
+
+// A toolkit switch as the only argument is taken by the toolkit: no file.
+TEST_F(EditorGui, AToolkitSwitchIsNoFileToOpen) {
+    ASSERT_NO_FATAL_FAILURE(start({"-nokbd"}));
+    // Whatever a load would have shown comes before the loop answers About.
+    editor->file_about();
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_TRUE(other_windows_none());
+    EXPECT_EQ(err(), "");
 }
 
 TEST_F(EditorGui, OldExtensionIsLoadedAfterAWarning) {
@@ -310,6 +390,9 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     editor->check_determinism();
     const unsigned long report = find_window("Messages");
     ASSERT_NE(report, 0u);
+    // 80 characters of 6 pixels, and the margin.
+    EXPECT_EQ(window_size(report).width, 490);
+    EXPECT_EQ(window_size(report).height, 570);
     close_window(report);
     EXPECT_TRUE(wait_window_gone("Messages"));
     EXPECT_TRUE(editor->running());

@@ -1,7 +1,10 @@
 // The main window's logic without a display: menu codes, model labels,
 // built-in types, zoom steps, slider arithmetic and the Save and export
 // name rules.
+#include <FL/Fl_Menu_Button.H>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <vector>
 
@@ -39,14 +42,45 @@ TEST(FileMenu, CodesCountSubmenuTitlesAndEndMarkers) {
     }
 }
 
+// The flat item array the toolkit builds from the item text: entry
+// code - 1 is what a pick of that code shows (null for an end marker).
+std::vector<std::string> flat_items(const char* items) {
+    Fl_Menu_Button menu(0, 0, 10, 10);
+    menu.add(items);
+    std::vector<std::string> out;
+    for (int i = 0; i < menu.size() - 1; ++i) {
+        const Fl_Menu_Item& item = menu.menu()[i];
+        out.push_back(item.label() ? std::string(item.label()) + (item.submenu() ? "/" : "") : "<end>");
+    }
+    return out;
+}
+
+TEST(FileMenu, TheToolkitsItemArrayGivesTheCodesOfTheTable) {
+    const std::vector<std::string> expected = {
+        "  New/", "basic automaton ", "parallel automata ", "LightEsterel ", "SyncCharts ", "<end>",
+        "  Name ", "  Load  ", "  Save  ", "  Export/", " xfig: graphical format ", "<end>",
+        "  Change model/", "basic automaton ", "parallel automata ", "LightEsterel ", "SyncCharts ",
+        "<end>", "  About ", "  Quit  ",
+    };
+    EXPECT_EQ(flat_items(velmor::file_menu_items), expected);
+}
+
+TEST(IoMenu, TheToolkitsItemArrayOfEachKind) {
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(flat_items(velmor::io_menu_items(0)), (Items{"  Inputs  ", "  Outputs "}));
+    EXPECT_EQ(flat_items(velmor::io_menu_items(1)), (Items{"  Inputs  ", "  Outputs  ", "  Locals"}));
+    EXPECT_EQ(flat_items(velmor::io_menu_items(2)),
+              (Items{"  Inputs  ", "  Outputs ", "  Locals ", "  Runs  ", "  Methods ", "  Constants ", "  Pres "}));
+    EXPECT_EQ(flat_items(velmor::io_menu_items(3)),
+              (Items{"  Inputs  ", "  Outputs ", "  Locals ", "  Runs  ", "  Functions ", "  Constants ",
+                     "  Variables ", "  Sensors "}));
+    EXPECT_EQ(flat_items(velmor::types_menu_items), (Items{" Modify "}));
+    EXPECT_EQ(flat_items(velmor::check_menu_items), (Items{" Determinism "}));
+}
+
 TEST(IoMenu, ItemsAndCodesFollowTheModelKind) {
-    EXPECT_STREQ(velmor::io_menu_items(0), "  Inputs  |  Outputs ");
-    EXPECT_STREQ(velmor::io_menu_items(1), "  Inputs  |  Outputs  |  Locals");
-    EXPECT_STREQ(velmor::io_menu_items(2),
-                 "  Inputs  |  Outputs |  Locals |  Runs  |  Methods |  Constants |  Pres ");
-    const char* const synccharts =
-        "  Inputs  |  Outputs |  Locals |  Runs  |  Functions |  Constants |  Variables |  Sensors ";
-    for (int kind : {3, -1, 4, 1000}) EXPECT_STREQ(velmor::io_menu_items(kind), synccharts);
+    // Any kind outside the table gets the SyncCharts menu.
+    for (int kind : {-1, 4, 1000}) EXPECT_STREQ(velmor::io_menu_items(kind), velmor::io_menu_items(3));
 
     struct Case { int code; int kind; DeclarationCommand command; };
     const Case cases[] = {
@@ -67,8 +101,6 @@ TEST(OtherMenus, OnlyCodeOneStartsACommand) {
     EXPECT_EQ(velmor::types_menu_command(2), DeclarationCommand::none);
     EXPECT_TRUE(velmor::check_menu_determinism(1));
     EXPECT_FALSE(velmor::check_menu_determinism(0));
-    EXPECT_STREQ(velmor::types_menu_items, " Modify ");
-    EXPECT_STREQ(velmor::check_menu_items, " Determinism ");
 }
 
 TEST(ModelLabel, EveryKindOutsideTheTableReadsNoModel) {
@@ -156,9 +188,6 @@ TEST(SaveNames, ModelFileAndExports) {
         EXPECT_EQ(velmor::export_file_name(c.path, ".strl"), c.strl) << c.path;
         EXPECT_EQ(velmor::export_file_name(c.path, ".fig"), c.fig) << c.path;
     }
-    // Save to x.txt: model file x.txt.vlm, export from the base x.
-    EXPECT_EQ(velmor::model_file_name("x.txt"), "x.txt.vlm");
-    EXPECT_EQ(velmor::export_file_name(supress_filename_extension("x.txt") + ".le", ".le"), "x.le");
 }
 
 TEST(SaveNames, ModuleNameLosesVlm) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -142,6 +144,53 @@ TEST(Exports, NameRulesAndTheTextOfTheBatchWriters) {
     v.view->export_le(dir.file("l"), "alarm");
     EXPECT_EQ(read_file(dir.file("l.le")), read_file(examples + "syncchart_alarm.le"));
     EXPECT_TRUE(v.boxes.empty());
+}
+
+// Save: the model file, then the export of the chart's kind from the path
+// less its extension, under the module name without ".vlm"; the exports
+// are those of the batch for the same chart and module.
+TEST(SaveDocument, WritesTheModelFileAndTheExportOfItsKind) {
+    struct Case {
+        const char* example; const char* module; const char* path;
+        const char* model; const char* stored; const char* export_file; const char* batch;
+    };
+    const Case cases[] = {
+        {"syncchart_alarm.vlm", "alarm", "out", "out.vlm", "alarm", "out.strl", "syncchart_alarm.strl"},
+        {"syncchart_alarm.vlm", "alarm.vlm", "s", "s.vlm", "alarm", "s.strl", "syncchart_alarm.strl"},
+        {"light_single.vlm", "dimmer", "x.txt", "x.txt.vlm", "dimmer", "x.le", "light_single.le"},
+        {"light_single.vlm", "dimmer.vlm", "l.vlm", "l.vlm", "dimmer", "l.le", "light_single.le"},
+        {"basic_lights.vlm", "lights", "b", "b.vlm", "lights", nullptr, nullptr},
+        {"parallel_counters.vlm", "p.vlm", "p", "p.vlm", "p", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir("velmor_visu");
+        RecordedView v = load_copy(dir, c.example);
+        velmor::save_document(*v.view, dir.file(c.path), c.module);
+        EXPECT_TRUE(v.boxes.empty()) << c.path;
+        EXPECT_EQ(v.view->mon_nom_module(), c.stored) << c.path;
+        const std::string model = read_file(dir.file(c.model));
+        EXPECT_EQ(model.rfind(std::string("Name: ") + c.stored + " :", 0), 0u) << c.model;
+        std::set<std::string> expected{c.example, std::string(c.example) + ".log", c.model};
+        if (c.export_file) {
+            expected.insert(c.export_file);
+            EXPECT_EQ(read_file(dir.file(c.export_file)), read_file(examples + c.batch)) << c.export_file;
+        }
+        std::set<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            written.insert(entry.path().filename().string());
+        EXPECT_EQ(written, expected) << c.path;
+    }
+}
+
+TEST(SaveDocument, ARefusedModelFileGetsNoExport) {
+    ScratchDir dir("velmor_visu");
+    RecordedView v = load_copy(dir, "syncchart_alarm.vlm");
+    v.view->table_etats[1].replace_nom("say \"hi\"");
+    velmor::save_document(*v.view, dir.file("r"), "alarm");
+    ASSERT_EQ(v.boxes.size(), 1u);
+    EXPECT_EQ(v.boxes[0][1], dir.file("r.vlm") + " NOT WRITTEN!");
+    EXPECT_FALSE(exists(dir.file("r.vlm")));
+    EXPECT_FALSE(exists(dir.file("r.strl")));
 }
 
 TEST(FailedWrites, ShowTheReasonAndKeepThePreviousFile) {
