@@ -26,9 +26,7 @@ OFD_PRE_form::OFD_PRE_form(Fl_Window* parent_window, const std::vector<vlm_decla
                            const std::vector<vlm_declaration_variables>& outputs,
                            const std::vector<vlm_declaration_variables>& locals,
                            const std::vector<vlm_declaration_constants>& constants)
-    : parent(parent_window) {
-    for (const auto* table : {&inputs, &outputs, &locals})
-        for (const auto& v : *table) signal_items.push_back(v.nom());
+    : parent(parent_window), signal_items(pre_signal_items(inputs, outputs, locals)) {
     for (const auto& c : constants) constant_items.push_back(c.name());
 
     form.reset(fl_bgn_form(FL_NO_BOX, 640, 360));
