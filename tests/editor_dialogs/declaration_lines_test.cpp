@@ -29,12 +29,14 @@ TEST(DeclarationLines, AddButtonsStripCheckAndBuildTheLine) {
         {"io blanks", io_add("pure", "   "), "", ""},
         {"io rejected", io_add("bool", "a_"), "", "\"a_\"\n is not a correct variable name"},
         {"type", type_add(" t1 "), "t1", ""},
+        {"type blanks", type_add("   "), "", ""},
         {"type rejected", type_add("x y"), "", "\"x y\"\n is not a correct type name"},
         {"run defaults", prog_add("m", "", ""), "m --> .:m", ""},
         {"run file blanks", prog_add(" m ", " my file ", " lib "), "m --> lib:my_file", ""},
         {"run no module", prog_add("  ", "f", "p"), "", ""},
         {"run rejected", prog_add("1m", "", ""), "", "\"1m\"\n is not a correct RUN name"},
         {"function", function_add("t", " f "), "t f()", ""},
+        {"function blanks", function_add("t", "  "), "", ""},
         {"function rejected", function_add("t", "f-g"), "", "\"f-g\"\n is not a correct function name"},
         {"constant", constant_add("t", " c ", " 3 "), "t c=3", ""},
         {"constant no value", constant_add("t", "c", ""), "t c", ""},
@@ -99,8 +101,9 @@ TEST(DeclarationLines, FunctionLinesAndParameters) {
     String line = "t f()";
     line = function_add_param(line, "u");
     EXPECT_EQ(line, "t f(u)");
-    line = function_add_param(line, "v");
-    EXPECT_EQ(line, "t f(u,v)");
+    line = function_add_param(line, "u");
+    EXPECT_EQ(line, "t f(u,u)");
+    EXPECT_EQ(function_record(line), vlm_declaration_functions("t", "f", {"u", "u"}));
     line = function_del_param(line);
     EXPECT_EQ(line, "t f(u)");
     line = function_del_param(line);
