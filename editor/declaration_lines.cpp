@@ -94,7 +94,8 @@ BrowsedModule browsed_module(const String& chosen, const String& current_directo
         result.file = cut;
     } else {
         result.file = file;
-        result.path = relative_directory_path(directory, current_directory);
+        // A file of the root directory: its directory is "/", not "".
+        result.path = relative_directory_path(directory.empty() ? String("/") : directory, current_directory);
     }
     result.model_file = cut + ".vlm";
     return result;

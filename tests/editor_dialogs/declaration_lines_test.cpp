@@ -79,7 +79,8 @@ TEST(DeclarationLines, BrowsedModelFileGivesRelativePathAndFile) {
              {"/home/u/work/lib/counter.vlm", "/home/u/work", "lib", "counter", "/home/u/work/lib/counter.vlm"},
              {"/home/u/work/counter.vlm", "/home/u/work", "", "counter", "/home/u/work/counter.vlm"},
              {"/home/u/other/a.vlm.d/c.vlm", "/home/u/work", "../other/a.vlm.d", "c",
-              "/home/u/other/a.vlm.d/c.vlm"}}) {
+              "/home/u/other/a.vlm.d/c.vlm"},
+             {"/top.vlm", "/home/u", "../..", "top", "/top.vlm"}}) {
         SCOPED_TRACE(c.chosen);
         const BrowsedModule b = browsed_module(c.chosen, c.cwd);
         EXPECT_EQ(b.path, c.path);
