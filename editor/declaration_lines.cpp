@@ -29,6 +29,13 @@ String name_check_message(const String& name, const String& tail) {
 
 // ---- inputs, outputs, locals, variables, sensors ----
 
+std::vector<String> io_type_items(int model, const std::vector<String>& types) {
+    std::vector<String> items;
+    if (model == 2 || model == 3) items.push_back("pure");
+    items.insert(items.end(), types.begin(), types.end());
+    return items;
+}
+
 String io_line(const vlm_declaration_variables& v) { return v.typev() + ": " + v.nom(); }
 
 vlm_declaration_variables io_record(const String& line) {
@@ -87,7 +94,8 @@ BrowsedModule browsed_module(const String& chosen, const String& current_directo
         result.file = cut;
     } else {
         result.file = file;
-        result.path = relative_directory_path(directory, current_directory);
+        // A file of the root directory: its directory is "/", not "".
+        result.path = relative_directory_path(directory.empty() ? String("/") : directory, current_directory);
     }
     result.model_file = cut + ".vlm";
     return result;
@@ -176,6 +184,15 @@ LineAdd constant_add(const String& type, const String& typed_name, const String&
 }
 
 // ---- pres ----
+
+std::vector<String> pre_signal_items(const std::vector<vlm_declaration_variables>& inputs,
+                                     const std::vector<vlm_declaration_variables>& outputs,
+                                     const std::vector<vlm_declaration_variables>& locals) {
+    std::vector<String> items;
+    for (const auto* table : {&inputs, &outputs, &locals})
+        for (const auto& v : *table) items.push_back(v.nom());
+    return items;
+}
 
 String pre_line(const vlm_declaration_pres& p) {
     return p.prename() + " : " + p.actualname() + " $ " + p.initialname();

@@ -26,6 +26,9 @@ struct LineAdd {
 String name_check_message(const String& name, const String& tail);
 
 // ---- inputs, outputs, locals, variables, sensors ----
+// The Type choice: "pure" first in Light Esterel and SyncCharts charts
+// (model kinds 2 and 3), then the chart's type names in table order.
+std::vector<String> io_type_items(int model, const std::vector<String>& types);
 String io_line(const vlm_declaration_variables& v);  // type ": " name
 // Type before the first ':', name from two characters after it.
 vlm_declaration_variables io_record(const String& line);
@@ -82,6 +85,11 @@ vlm_declaration_constants constant_record(const String& line);
 LineAdd constant_add(const String& type, const String& typed_name, const String& typed_value);
 
 // ---- pres ----
+// The signal choice: the names of the inputs, then the outputs, then the
+// locals.
+std::vector<String> pre_signal_items(const std::vector<vlm_declaration_variables>& inputs,
+                                     const std::vector<vlm_declaration_variables>& outputs,
+                                     const std::vector<vlm_declaration_variables>& locals);
 String pre_line(const vlm_declaration_pres& p);  // name " : " signal " $ " initial
 // Pre name before the first " : ", signal and initial constant around the
 // first " $ " after it. A line without one of them gives nothing and

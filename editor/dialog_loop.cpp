@@ -32,20 +32,17 @@ int run_dialog(Fl_Window* form, Fl_Window* parent, Fl_Widget* ok, Fl_Widget* can
     return result;
 }
 
-String menu_item_text(const String& text) {
-    String escaped;
-    for (char c : text) {
-        if (c == '\\' || c == '/' || c == '_') escaped += '\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
 Fl_Choice* add_choice(int x, int y, int w, int h, const char* label, const std::vector<String>& items,
                       bool choose_first) {
     auto* choice = new Fl_Choice(x, y, w, h, label);
     use_times_labels(choice);
-    for (const String& item : items) choice->add(menu_item_text(item).c_str(), 0, nullptr, nullptr, 0);
+    // The menu's add() parses its text ('/' opens a submenu, a leading '_'
+    // draws a divider, '\\' escapes) and merges an item into an equal one
+    // already there, which would shift every later item away from its
+    // name. Each item is added under a distinct placeholder and then given
+    // its text as it is.
+    for (size_t i = 0; i < items.size(); ++i) choice->add(std::to_string(i).c_str(), 0, nullptr, nullptr, 0);
+    for (size_t i = 0; i < items.size(); ++i) choice->replace(static_cast<int>(i), items[i].c_str());
     if (choose_first && !items.empty()) choice->value(0);
     return choice;
 }

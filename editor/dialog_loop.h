@@ -22,11 +22,8 @@ namespace velmor {
 int run_dialog(Fl_Window* form, Fl_Window* parent, Fl_Widget* ok, Fl_Widget* cancel,
                const std::function<void(Fl_Widget*)>& act, const std::function<bool()>& accept);
 
-// A label text for a menu or choice item that shows it literally (no
-// submenu at '/', no divider for a leading '_', no escape at '\').
-String menu_item_text(const String& text);
-
-// A choice listing the texts in order; the first is chosen unless
+// A choice listing the texts in order, one item per text shown as it is
+// (equal texts stay separate items); the first is chosen unless
 // `choose_first` is false. The widget is made inside the current form.
 Fl_Choice* add_choice(int x, int y, int w, int h, const char* label, const std::vector<String>& items,
                       bool choose_first = true);

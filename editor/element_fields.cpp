@@ -52,9 +52,12 @@ std::list<int> actions_from_texts(const ActionTexts& texts, const std::list<int>
         }
         actions.push_back(index);
     }
+    // Those after the 14th that still designate an action: one outside the
+    // table is dropped, as a shown input would drop it.
     auto hidden = old_actions.begin();
     for (size_t k = 0; k < texts.size() && hidden != old_actions.end(); ++k) ++hidden;
-    actions.insert(actions.end(), hidden, old_actions.end());
+    for (; hidden != old_actions.end(); ++hidden)
+        if (*hidden >= 0 && *hidden < chart.nbr_actions()) actions.push_back(*hidden);
     return actions;
 }
 

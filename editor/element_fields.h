@@ -26,7 +26,8 @@ ActionTexts action_texts(const std::list<int>& actions, const std::vector<String
 // The action list for the inputs as typed: each non-empty text refers to
 // the last action of the chart with exactly that text, appended to the
 // chart's action table when it has none. The element's actions after the
-// 14th, which no input shows, are kept after them.
+// 14th, which no input shows, are kept after them (OK must not lose what
+// the user could not see), apart from those that designate no action.
 std::list<int> actions_from_texts(const ActionTexts& texts, const std::list<int>& old_actions,
                                   vlm_tpen_fichier& chart);
 

@@ -13,9 +13,7 @@ using namespace velmor;
 OFD_IO_form::OFD_IO_form(Fl_Window* parent_window, int model_kind, const String& title,
                          const std::vector<vlm_declaration_variables>& table,
                          const std::vector<String>& types)
-    : parent(parent_window), model(model_kind) {
-    if (model == 2 || model == 3) type_items.push_back("pure");
-    type_items.insert(type_items.end(), types.begin(), types.end());
+    : parent(parent_window), model(model_kind), type_items(io_type_items(model_kind, types)) {
 
     form.reset(fl_bgn_form(FL_NO_BOX, 590, 360));
     add_form_background(590, 360);

@@ -26,9 +26,7 @@ OFD_PRE_form::OFD_PRE_form(Fl_Window* parent_window, const std::vector<vlm_decla
                            const std::vector<vlm_declaration_variables>& outputs,
                            const std::vector<vlm_declaration_variables>& locals,
                            const std::vector<vlm_declaration_constants>& constants)
-    : parent(parent_window) {
-    for (const auto* table : {&inputs, &outputs, &locals})
-        for (const auto& v : *table) signal_items.push_back(v.nom());
+    : parent(parent_window), signal_items(pre_signal_items(inputs, outputs, locals)) {
     for (const auto& c : constants) constant_items.push_back(c.name());
 
     form.reset(fl_bgn_form(FL_NO_BOX, 640, 360));
@@ -62,23 +60,23 @@ void OFD_PRE_form::add() {
 }
 
 bool OFD_PRE_form::accept() {
-    std::vector<String> lines;
-    for (const String& line : browser_lines(browser)) {
-        String error;
-        if (pre_record(line, &error)) {
-            lines.push_back(line);
-        } else {
-            std::cerr << error << std::endl;
-        }
-    }
-    const String problem =
-        first_line_problem(lines, [](const String& line) { return pre_problem(*pre_record(line, nullptr)); });
+    const std::vector<String> lines = browser_lines(browser);
+    // Lines numbered as the browser shows them; one without its separators
+    // gives no record below, it is not refused here.
+    const String problem = first_line_problem(lines, [](const String& line) {
+        const auto p = pre_record(line, nullptr);
+        return p ? pre_problem(*p) : String();
+    });
     if (!problem.empty()) {
         fl_show_Smessages(problem);
         return false;
     }
     result.clear();
-    for (const String& line : lines) result.push_back(*pre_record(line, nullptr));
+    for (const String& line : lines) {
+        String error;
+        if (const auto p = pre_record(line, &error)) result.push_back(*p);
+        else std::cerr << error << std::endl;
+    }
     return true;
 }
 

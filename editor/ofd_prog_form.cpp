@@ -67,9 +67,19 @@ void OFD_PROG_form::browse() {
 }
 
 bool OFD_PROG_form::accept() {
-    std::vector<String> lines;
+    const std::vector<String> lines = browser_lines(browser);
+    // Lines numbered as the browser shows them; one that cannot be split
+    // is skipped below, not refused here.
+    const String problem = first_line_problem(lines, [](const String& line) {
+        const auto f = prog_fields(line);
+        return f ? prog_problem(vlm_declaration_progs(f->path, f->file, f->module, {}, {}, {})) : String();
+    });
+    if (!problem.empty()) {
+        fl_show_Smessages(problem);
+        return false;
+    }
     std::vector<ProgLine> fields;
-    for (const String& line : browser_lines(browser)) {
+    for (const String& line : lines) {
         const auto f = prog_fields(line);
         if (!f) {
             // The dialog makes no such line; it must not end the editor.
@@ -77,16 +87,7 @@ bool OFD_PROG_form::accept() {
             fl_show_Smessages("\"" + line + "\"\nhas no \" --> \" between module and path: skipped");
             continue;
         }
-        lines.push_back(line);
         fields.push_back(*f);
-    }
-    const String problem = first_line_problem(lines, [](const String& line) {
-        const ProgLine f = *prog_fields(line);
-        return prog_problem(vlm_declaration_progs(f.path, f.file, f.module, {}, {}, {}));
-    });
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
     }
     result.clear();
     for (const ProgLine& f : fields) {

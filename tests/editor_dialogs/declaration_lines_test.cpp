@@ -29,12 +29,14 @@ TEST(DeclarationLines, AddButtonsStripCheckAndBuildTheLine) {
         {"io blanks", io_add("pure", "   "), "", ""},
         {"io rejected", io_add("bool", "a_"), "", "\"a_\"\n is not a correct variable name"},
         {"type", type_add(" t1 "), "t1", ""},
+        {"type blanks", type_add("   "), "", ""},
         {"type rejected", type_add("x y"), "", "\"x y\"\n is not a correct type name"},
         {"run defaults", prog_add("m", "", ""), "m --> .:m", ""},
         {"run file blanks", prog_add(" m ", " my file ", " lib "), "m --> lib:my_file", ""},
         {"run no module", prog_add("  ", "f", "p"), "", ""},
         {"run rejected", prog_add("1m", "", ""), "", "\"1m\"\n is not a correct RUN name"},
         {"function", function_add("t", " f "), "t f()", ""},
+        {"function blanks", function_add("t", "  "), "", ""},
         {"function rejected", function_add("t", "f-g"), "", "\"f-g\"\n is not a correct function name"},
         {"constant", constant_add("t", " c ", " 3 "), "t c=3", ""},
         {"constant no value", constant_add("t", "c", ""), "t c", ""},
@@ -77,7 +79,8 @@ TEST(DeclarationLines, BrowsedModelFileGivesRelativePathAndFile) {
              {"/home/u/work/lib/counter.vlm", "/home/u/work", "lib", "counter", "/home/u/work/lib/counter.vlm"},
              {"/home/u/work/counter.vlm", "/home/u/work", "", "counter", "/home/u/work/counter.vlm"},
              {"/home/u/other/a.vlm.d/c.vlm", "/home/u/work", "../other/a.vlm.d", "c",
-              "/home/u/other/a.vlm.d/c.vlm"}}) {
+              "/home/u/other/a.vlm.d/c.vlm"},
+             {"/top.vlm", "/home/u", "../..", "top", "/top.vlm"}}) {
         SCOPED_TRACE(c.chosen);
         const BrowsedModule b = browsed_module(c.chosen, c.cwd);
         EXPECT_EQ(b.path, c.path);
@@ -99,8 +102,9 @@ TEST(DeclarationLines, FunctionLinesAndParameters) {
     String line = "t f()";
     line = function_add_param(line, "u");
     EXPECT_EQ(line, "t f(u)");
-    line = function_add_param(line, "v");
-    EXPECT_EQ(line, "t f(u,v)");
+    line = function_add_param(line, "u");
+    EXPECT_EQ(line, "t f(u,u)");
+    EXPECT_EQ(function_record(line), vlm_declaration_functions("t", "f", {"u", "u"}));
     line = function_del_param(line);
     EXPECT_EQ(line, "t f(u)");
     line = function_del_param(line);

@@ -161,20 +161,26 @@ TEST_F(Dialogs, CancelAndWindowCloseLeaveTheChartUnchanged) {
     }
 }
 
-// Adds the name n1 with the first type offered ("pure" in a SyncCharts chart).
+// Adds the name n1 twice with the first type offered ("pure" in a SyncCharts
+// chart): no dialog looks for duplicates. "del signal" with no line
+// selected changes nothing.
 TEST_F(Dialogs, SignalTablesAddTheTypedName) {
     struct Case { std::string command, before, after; };
-    for (const Case& c : std::vector<Case>{{"inputs", "a: boolean\n", "a: boolean,\nn1: pure\n"},
-                                           {"outputs", "o: boolean\n", "o: boolean,\nn1: pure\n"},
-                                           {"locals", "l: boolean\n", "l: boolean,\nn1: pure\n"},
-                                           {"variables", "v: integer\n", "v: integer,\nn1: pure\n"},
-                                           {"sensors", "s: integer\n", "s: integer,\nn1: pure\n"}}) {
+    const std::string added = ",\nn1: pure,\nn1: pure\n";
+    for (const Case& c : std::vector<Case>{{"inputs", "a: boolean\n", "a: boolean" + added},
+                                           {"outputs", "o: boolean\n", "o: boolean" + added},
+                                           {"locals", "l: boolean\n", "l: boolean" + added},
+                                           {"variables", "v: integer\n", "v: integer" + added},
+                                           {"sensors", "s: integer\n", "s: integer" + added}}) {
         SCOPED_TRACE(c.command);
         DialogSession session(dir, {c.command});
         const unsigned long w = session.dialog(590, 360);
         ASSERT_NE(w, 0u);
-        type_into(w, 110, 75, "  n1 ");
-        press(w, 80, 170);
+        for (int i = 0; i < 2; ++i) {
+            type_into(w, 110, 75, "  n1 ");
+            press(w, 80, 170);
+        }
+        press(w, 200, 170);
         press(w, 80, 300);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), replaced(original, c.before, c.after));

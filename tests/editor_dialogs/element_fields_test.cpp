@@ -73,7 +73,8 @@ TEST(ElementActions, OnlyFourteenShownButTheHiddenOnesKept) {
     Chart c(3, {}, table);
     texts[3] = "";  // emptied by the user
     const std::list<int> back = actions_from_texts(texts, actions, c.chart);
-    std::vector<int> expected{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 99};
+    // The hidden 15th and 16th stay; the hidden index outside the table goes.
+    std::vector<int> expected{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     EXPECT_EQ(as_vector(back), expected);
 }
 
