@@ -11,24 +11,21 @@
 
 #include "bddpp.h"
 
-bdd bddpp_manager::Association_by_id(long id)
-{
+bdd bddpp_manager::Association_by_id(long id) {
     bdd_node* n = assoc_nodes[id];
     if (!n) return bdd();
     int const link = id < static_cast<long>(assoc_links.size()) ? assoc_links[id] : 1;
     return bdd(this, link, n);
 }
 
-void bddpp_manager::Set_association_by_id(long id, bdd const& g)
-{
+void bddpp_manager::Set_association_by_id(long id, bdd const& g) {
     if (static_cast<long>(assoc_links.size()) < nb_bdd_vars)
         assoc_links.resize(static_cast<std::size_t>(nb_bdd_vars), 1);
     assoc_nodes[id] = g.node();
     assoc_links[id] = g.link_type();
 }
 
-void bddpp_manager::Bdd_assoc_bdd_to_var(bdd g, bdd v)
-{
+void bddpp_manager::Bdd_assoc_bdd_to_var(bdd g, bdd v) {
     if (Bdd_is_var(v)) {
         long const v_id = v.node()->var_id;
         bdd h = g;
@@ -59,8 +56,7 @@ void bddpp_manager::Bdd_assoc_bdd_to_var(bdd g, bdd v)
     bdd_internal_error_exit();
 }
 
-bdd bddpp_manager::Bdd_follow_assoc(bdd f, int& loop)
-{
+bdd bddpp_manager::Bdd_follow_assoc(bdd f, int& loop) {
     loop = -1;
     if (Bdd_is_var(f)) {
         bdd a = Association_by_id(f.node()->var_id);
@@ -82,8 +78,7 @@ bdd bddpp_manager::Bdd_follow_assoc(bdd f, int& loop)
     return r;
 }
 
-void bddpp_manager::debug_variables(std::ostream& out)
-{
+void bddpp_manager::debug_variables(std::ostream& out) {
     for (long i = 0; i < nb_bdd_vars; ++i) {
         Print_sop(" or ", " and ", "not ", "", out, Bdd_var_by_index(i), 1);
         out << " --> ";
@@ -96,8 +91,7 @@ void bddpp_manager::debug_variables(std::ostream& out)
     }
 }
 
-void bddpp_manager::Print_Fixes_Points(std::ostream& out, bdd f)
-{
+void bddpp_manager::Print_Fixes_Points(std::ostream& out, bdd f) {
     auto text = [&](bdd h) { Print_sop(" + ", ".", "", "'", out, h, 1); };
     int k = -1;
     bdd g = Bdd_follow_assoc(f, k);

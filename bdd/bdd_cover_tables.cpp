@@ -11,13 +11,11 @@ void bddpp_manager::PLA_print_table(std::ostream& out, bdd v, bdd f, String cons
                                     String const& suffix, String const& head,
                                     String const& head_end, String const& row_sep,
                                     String const& end, String const& col_sep, int sop_method,
-                                    long const* numbers)
-{
+                                    long const* numbers) {
     // A constant output has no order index to number: it keeps its name.
     bool const numbered_output = numbers && !Bdd_is_tautology(v);
-    String const output = numbered_output
-                              ? long2S(static_cast<int32_t>(numbers[Bdd_if_index(v)]))
-                              : Name_var_by_bdd(v);
+    String const output = numbered_output ? long2S(static_cast<int32_t>(numbers[Bdd_if_index(v)]))
+                                          : Name_var_by_bdd(v);
     std::vector<int> present(static_cast<std::size_t>(nb_bdd_vars), 0);
     Present_variables(f, present.data());
     std::vector<bdd> products;
@@ -55,8 +53,7 @@ void bddpp_manager::PLA_print_table(std::ostream& out, bdd v, bdd f, String cons
 void bddpp_manager::PLA_print_pref_suff(std::ostream& out, bdd v, bdd f, String const& prefix,
                                         String const& suffix, String const& head,
                                         String const& head_end, String const& row_sep,
-                                        String const& end, String const& col_sep, int sop_method)
-{
+                                        String const& end, String const& col_sep, int sop_method) {
     PLA_print_table(out, v, f, prefix, suffix, head, head_end, row_sep, end, col_sep, sop_method,
                     nullptr);
 }
@@ -66,19 +63,17 @@ void bddpp_manager::PLA_print_pref_suff_with_renaming(std::ostream& out, bdd v, 
                                                       String const& head, String const& head_end,
                                                       String const& row_sep, String const& end,
                                                       String const& col_sep, int sop_method,
-                                                      long const* numbers)
-{
+                                                      long const* numbers) {
     PLA_print_table(out, v, f, prefix, suffix, head, head_end, row_sep, end, col_sep, sop_method,
                     numbers);
 }
 
-void bddpp_manager::BLIF_print(std::ostream& out, bdd v, bdd f, int sop_method)
-{
+void bddpp_manager::BLIF_print(std::ostream& out, bdd v, bdd f, int sop_method) {
     PLA_print_pref_suff(out, v, f, "", "", ".names  ", "\n", "\n", "\n", "", sop_method);
 }
 
-void bddpp_manager::LEC_print(std::ostream& out, long const* numbers, bdd v, bdd f, int sop_method)
-{
+void bddpp_manager::LEC_print(std::ostream& out, long const* numbers, bdd v, bdd f,
+                              int sop_method) {
     PLA_print_pref_suff_with_renaming(out, v, f, "", "", "", ":\n", ",\n", ";\n", " ", sop_method,
                                       numbers);
 }
@@ -86,8 +81,7 @@ void bddpp_manager::LEC_print(std::ostream& out, long const* numbers, bdd v, bdd
 namespace {
 
 // 2^n entries can be enumerated only for 0 <= n <= 30.
-bool Enumerable(int n, char const* operation)
-{
+bool Enumerable(int n, char const* operation) {
     if (n >= 0 && n <= 30) return true;
     std::cerr << "In bddpp_manager::" << operation << "(): number of variables (" << n
               << ") too big! avorted ..." << bdd_line_end;
@@ -96,8 +90,7 @@ bool Enumerable(int n, char const* operation)
 
 }  // namespace
 
-void bddpp_manager::Truth_table(bdd f, int n, bdd const* vars, char* out)
-{
+void bddpp_manager::Truth_table(bdd f, int n, bdd const* vars, char* out) {
     if (!Enumerable(n, "Truth_table")) return;
     for (int i = 0; i < (1 << n); ++i) {
         bdd r = Bdd_reduce(f, Minterm(i, n, vars));
@@ -105,19 +98,16 @@ void bddpp_manager::Truth_table(bdd f, int n, bdd const* vars, char* out)
     }
 }
 
-void bddpp_manager::Bdd_truth_table(bdd f, int n, bdd const* vars, bdd* out)
-{
+void bddpp_manager::Bdd_truth_table(bdd f, int n, bdd const* vars, bdd* out) {
     if (!Enumerable(n, "Bdd_truth_table")) return;
     for (int i = 0; i < (1 << n); ++i) out[i] = Bdd_reduce(f, Minterm(i, n, vars));
 }
 
-bdd bddpp_manager::Bdd_eval(bdd f, std::vector<int> const& literals)
-{
+bdd bddpp_manager::Bdd_eval(bdd f, std::vector<int> const& literals) {
     return Bdd_reduce(f, Literals_to_bdd(literals));
 }
 
-int bddpp_manager::Bdd_eval_for_literal(bdd f, std::vector<int> const& literals)
-{
+int bddpp_manager::Bdd_eval_for_literal(bdd f, std::vector<int> const& literals) {
     bdd g = f;
     for (;;) {
         if (g.node() && g.node()->is_terminal()) return g.link_type() == 1 ? 1 : 0;

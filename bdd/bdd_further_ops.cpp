@@ -6,16 +6,14 @@
 
 #include "bddpp.h"
 
-bdd bddpp_manager::Bdd_ite(bdd f, bdd g, bdd h)
-{
+bdd bddpp_manager::Bdd_ite(bdd f, bdd g, bdd h) {
     bdd not_f = Bdd_not(f);
     bdd t = Bdd_and(f, g);
     bdd e = Bdd_and(not_f, h);
     return Bdd_or(t, e);
 }
 
-bdd bddpp_manager::Bdd_ite(int link, long index, bdd g, bdd h)
-{
+bdd bddpp_manager::Bdd_ite(int link, long index, bdd g, bdd h) {
     bdd_node* n = nullptr;
     if (index >= 0 && index < Nb_bdd_vars())
         n = Bdd_var_by_index(index).node();
@@ -26,13 +24,9 @@ bdd bddpp_manager::Bdd_ite(int link, long index, bdd g, bdd h)
     return Bdd_ite(bdd(this, link, n), g, h);
 }
 
-bdd bddpp_manager::Bdd_nor(bdd f, bdd g)
-{
-    return Bdd_not(Bdd_or(f, g));
-}
+bdd bddpp_manager::Bdd_nor(bdd f, bdd g) { return Bdd_not(Bdd_or(f, g)); }
 
-bdd bddpp_manager::Bdd_compose(bdd f, bdd v, bdd g)
-{
+bdd bddpp_manager::Bdd_compose(bdd f, bdd v, bdd g) {
     if (!Bdd_is_var(v)) {
         std::cerr << "Warning in bddpp_manager::Bdd_compose(): second parametre is not a variable!"
                   << bdd_line_end;
@@ -41,8 +35,7 @@ bdd bddpp_manager::Bdd_compose(bdd f, bdd v, bdd g)
     return Bdd_compose_loc(f, v, g);
 }
 
-bdd bddpp_manager::Bdd_compose_loc(bdd f, bdd v, bdd g)
-{
+bdd bddpp_manager::Bdd_compose_loc(bdd f, bdd v, bdd g) {
     if (f.node()->is_terminal()) return f;
     bdd t = Bdd_compose_loc(Bdd_then(f), v, g);
     bdd e = Bdd_compose_loc(Bdd_else(f), v, g);
@@ -51,8 +44,7 @@ bdd bddpp_manager::Bdd_compose_loc(bdd f, bdd v, bdd g)
     return Bdd_ite(1, top, t, e);
 }
 
-bdd bddpp_manager::Bdd_replace_vars(bdd f, long const* map)
-{
+bdd bddpp_manager::Bdd_replace_vars(bdd f, long const* map) {
     if (f.node()->is_terminal()) return f;
     bdd x = Bdd_var_by_index(map[Bdd_if_index(f)]);
     // Then part before else part: node creation order shows in global ids.
@@ -61,8 +53,7 @@ bdd bddpp_manager::Bdd_replace_vars(bdd f, long const* map)
     return Bdd_ite(x, t, e);
 }
 
-bdd bddpp_manager::Bdd_keep_first_variables(bdd f, long n)
-{
+bdd bddpp_manager::Bdd_keep_first_variables(bdd f, long n) {
     if (f.node()->is_terminal()) return f.link_type() == 1 ? Bdd_one() : Bdd_zero();
     long top = f.node()->var_index();
     if (top >= n) return Bdd_one();  // a non-constant function is satisfiable
@@ -71,8 +62,7 @@ bdd bddpp_manager::Bdd_keep_first_variables(bdd f, long n)
     return Bdd_ite(1, top, t, e);
 }
 
-bdd bddpp_manager::Bdd_forall(bdd f, bdd v)
-{
+bdd bddpp_manager::Bdd_forall(bdd f, bdd v) {
     if (!Bdd_is_var(v) && !Bdd_is_negvar(v)) return f;
     if (!Bdd_depends_on(f, v)) return f;
     bdd positive = Bdd_cube_reduce(f, v);
@@ -80,8 +70,7 @@ bdd bddpp_manager::Bdd_forall(bdd f, bdd v)
     return Bdd_and(positive, negative);
 }
 
-bdd bddpp_manager::Bdd_simplify(bdd f, bdd c)
-{
+bdd bddpp_manager::Bdd_simplify(bdd f, bdd c) {
     if (f.node()->is_terminal()) return f;
     bdd r = f;
     for (long id : set_of_id_depend_on(f)) {
@@ -91,8 +80,7 @@ bdd bddpp_manager::Bdd_simplify(bdd f, bdd c)
     return r;
 }
 
-bdd bddpp_manager::Bdd_simplify2(bdd f, bdd c)
-{
+bdd bddpp_manager::Bdd_simplify2(bdd f, bdd c) {
     if (f.node()->is_terminal()) return f;
     // Only the support variables whose id is below the top variable's
     // order index take part; with ids equal to indices there are none.
@@ -106,8 +94,7 @@ bdd bddpp_manager::Bdd_simplify2(bdd f, bdd c)
     return r;
 }
 
-bdd bddpp_manager::Bdd_simplify3(bdd f, bdd c, int /*unused*/)
-{
+bdd bddpp_manager::Bdd_simplify3(bdd f, bdd c, int /*unused*/) {
     if (f.node()->is_terminal()) return f;
     std::vector<bdd> primes;
     int const count = Bdd_prime_implicants(f, primes);
@@ -120,20 +107,17 @@ bdd bddpp_manager::Bdd_simplify3(bdd f, bdd c, int /*unused*/)
     return r;
 }
 
-int bddpp_manager::Variable_true_awaited(bdd f, long index)
-{
+int bddpp_manager::Variable_true_awaited(bdd f, long index) {
     return Variable_awaited_with(f, index, 1);
 }
 
-int bddpp_manager::Variable_false_awaited(bdd f, long index)
-{
+int bddpp_manager::Variable_false_awaited(bdd f, long index) {
     return Variable_awaited_with(f, index, -1);
 }
 
 // The variable at index occurs in f and f with it set to the value
 // (+1 true, -1 false) is satisfiable.
-int bddpp_manager::Variable_awaited_with(bdd f, long index, int value)
-{
+int bddpp_manager::Variable_awaited_with(bdd f, long index, int value) {
     if (index < 0 || index >= Nb_bdd_vars()) return 0;
     bdd x = Bdd_var_by_index(index);
     if (!Bdd_node_depends_on(f.node(), x.node())) return 0;
@@ -141,8 +125,7 @@ int bddpp_manager::Variable_awaited_with(bdd f, long index, int value)
     return Bdd_is_zero_tautologic(Bdd_cube_reduce(f, literal)) ? 0 : 1;
 }
 
-int bddpp_manager::Id_function_by_bdd(bdd f, int n, bdd const* v)
-{
+int bddpp_manager::Id_function_by_bdd(bdd f, int n, bdd const* v) {
     if (n < 0 || n > 4) {
         std::cerr << "In bddpp_manager::Id_function_by_bdd(): number of variables (" << n
                   << ") too big! avorted ..." << bdd_line_end;
@@ -154,8 +137,7 @@ int bddpp_manager::Id_function_by_bdd(bdd f, int n, bdd const* v)
     return id;
 }
 
-bdd bddpp_manager::Bdd_function_by_id(unsigned long id, int n, bdd const* v)
-{
+bdd bddpp_manager::Bdd_function_by_id(unsigned long id, int n, bdd const* v) {
     bdd r = Bdd_zero();
     for (int i = 0; i < 64 && (id >> i) != 0; ++i)
         if ((id >> i) & 1UL) r = Bdd_or(r, Minterm(i, n, v));

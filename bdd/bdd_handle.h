@@ -33,8 +33,7 @@ public:
     String vhdl_node_name(String const& array) const;
     // ---- end node networks ----
 
-    friend bool operator==(bdd const& a, bdd const& b)
-    {
+    friend bool operator==(bdd const& a, bdd const& b) {
         return a.manager == b.manager && a.link == b.link && a.root_node == b.root_node;
     }
     friend bool operator!=(bdd const& a, bdd const& b) { return !(a == b); }

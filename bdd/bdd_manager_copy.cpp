@@ -13,8 +13,7 @@ bddpp_manager::bddpp_manager(bddpp_manager* other)
       index_to_id(static_cast<std::size_t>(other->vars_capacity), 0),
       assoc_nodes(static_cast<std::size_t>(other->vars_capacity), nullptr),
       node_map(std::make_unique<bdd_unique_table>()),
-      name_to_id(other->name_to_id)
-{
+      name_to_id(other->name_to_id) {
     node_one = new bdd_node(this, 1, -1, 1, 1, nullptr, nullptr);
     for (long id = 0; id < nb_bdd_vars; ++id) {
         var_names[id] = other->var_names[id];
@@ -32,8 +31,7 @@ namespace {
 // variable at order index x_index. Its link is +1: the all-ones
 // assignment follows then edges only, so every node is 1 there.
 bdd_node* Ite_node(bddpp_manager* target, long x_index, bdd_node* then_copy, int else_link,
-                   bdd_node* else_copy)
-{
+                   bdd_node* else_copy) {
     bdd x = target->Bdd_var_by_index(x_index);
     bdd t(target, 1, then_copy);
     bdd e(target, else_link, else_copy);
@@ -41,15 +39,13 @@ bdd_node* Ite_node(bddpp_manager* target, long x_index, bdd_node* then_copy, int
 }
 
 // Direct construction is allowed only above two inner children.
-bool Above_children(long index, bdd_node* t, bdd_node* e)
-{
+bool Above_children(long index, bdd_node* t, bdd_node* e) {
     return index < t->var_index() && index < e->var_index();
 }
 
 }  // namespace
 
-bdd_node* Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd_node* node)
-{
+bdd_node* Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd_node* node) {
     if (node == source->Bdd_node_one()) return target->Bdd_node_one();
     bdd_node* t = Bdd_isomorphe(target, source, node->then_node);
     bdd_node* e = Bdd_isomorphe(target, source, node->else_node);
@@ -57,14 +53,12 @@ bdd_node* Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd_node* 
     return target->Find_or_create_bdd_node(node->var_index(), 1, node->else_link_type, t, e, link);
 }
 
-bdd Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd f)
-{
+bdd Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd f) {
     return bdd(target, f.link_type(), Bdd_isomorphe(target, source, f.node()));
 }
 
 bdd_node* Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd_node* node,
-                        long const* map)
-{
+                        long const* map) {
     if (node == source->Bdd_node_one()) return target->Bdd_node_one();
     bdd_node* t = Bdd_isomorphe(target, source, node->then_node, map);
     bdd_node* e = Bdd_isomorphe(target, source, node->else_node, map);
@@ -76,8 +70,7 @@ bdd_node* Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd_node* 
     return Ite_node(target, b, t, node->else_link_type, e);
 }
 
-bdd Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd& f, long const* map)
-{
+bdd Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd& f, long const* map) {
     if (!f.node() || !source) {
         std::cerr << "ERROR: Bad call of Bdd_isomorphe() !" << bdd_line_end;
         return target->Bdd_zero();
@@ -94,8 +87,7 @@ bdd Bdd_isomorphe(bddpp_manager* target, bddpp_manager* source, bdd& f, long con
     return target->Bdd_or(low, high);
 }
 
-bdd_node* Bdd_isomorphe_by_name(bddpp_manager* target, bddpp_manager* source, bdd_node* node)
-{
+bdd_node* Bdd_isomorphe_by_name(bddpp_manager* target, bddpp_manager* source, bdd_node* node) {
     if (node == source->Bdd_node_one()) return target->Bdd_node_one();
     String const name = source->Name_var_by_id(node->var_id);
     long id = target->Id_var_by_name(name);
@@ -110,7 +102,6 @@ bdd_node* Bdd_isomorphe_by_name(bddpp_manager* target, bddpp_manager* source, bd
     return Ite_node(target, index, t, node->else_link_type, e);
 }
 
-bdd Bdd_isomorphe_by_name(bddpp_manager* target, bddpp_manager* source, bdd f)
-{
+bdd Bdd_isomorphe_by_name(bddpp_manager* target, bddpp_manager* source, bdd f) {
     return bdd(target, f.link_type(), Bdd_isomorphe_by_name(target, source, f.node()));
 }

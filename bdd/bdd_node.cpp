@@ -10,8 +10,7 @@ namespace {
 constexpr long var_id_limit = 4096;
 constexpr long global_id_limit = 1L << 20;
 
-void check_child_limit(bdd_node const* child)
-{
+void check_child_limit(bdd_node const* child) {
     if (child && child->global_id >= global_id_limit) {
         std::ostringstream what;
         what << "bddpp_manager: global id " << child->global_id << " reaches the limit of "
@@ -22,10 +21,8 @@ void check_child_limit(bdd_node const* child)
 
 }  // namespace
 
-g_longlong bdd_node_signature(long var, int else_link, bdd_node* then_node, bdd_node* else_node)
-{
-    if (var < 0)
-        return g_longlong(static_cast<int32_t>(var));
+g_longlong bdd_node_signature(long var, int else_link, bdd_node* then_node, bdd_node* else_node) {
+    if (var < 0) return g_longlong(static_cast<int32_t>(var));
     if (var >= var_id_limit) {
         std::ostringstream what;
         what << "bddpp_manager: variable id " << var << " reaches the limit of " << var_id_limit
@@ -45,16 +42,21 @@ g_longlong bdd_node_signature(long var, int else_link, bdd_node* then_node, bdd_
     return key | (else_link == 1 ? 1u : 0u);
 }
 
-bdd_node::bdd_node(bddpp_manager* m, long gid, long var, int64_t r, int link, bdd_node* t, bdd_node* e)
-    : manager(m), var_id(var), global_id(gid), refs(r), else_link_type(link), then_node(t), else_node(e)
-{
+bdd_node::bdd_node(bddpp_manager* m, long gid, long var, int64_t r, int link, bdd_node* t,
+                   bdd_node* e)
+    : manager(m),
+      var_id(var),
+      global_id(gid),
+      refs(r),
+      else_link_type(link),
+      then_node(t),
+      else_node(e) {
     if (var_id >= 0) {
         if (then_node && else_node)
             depend_on_ids = set_union(then_node->depend_on_ids, else_node->depend_on_ids);
         depend_on_ids.insert(var_id);
         signature = bdd_node_signature(var_id, else_link_type, then_node, else_node);
-        if (manager)
-            manager->Map_integrate(this);
+        if (manager) manager->Map_integrate(this);
     } else {
         signature = g_longlong(static_cast<int32_t>(var_id));
     }
@@ -62,25 +64,18 @@ bdd_node::bdd_node(bddpp_manager* m, long gid, long var, int64_t r, int link, bd
 
 bdd_node::bdd_node() = default;
 
-bdd_node::~bdd_node()
-{
-    if (var_id >= 0 && manager)
-        manager->Map_suppress(this);
+bdd_node::~bdd_node() {
+    if (var_id >= 0 && manager) manager->Map_suppress(this);
 }
 
-long bdd_node::var_index() const
-{
-    if (!manager)
-        return -3;
-    if (var_id < 0)
-        return var_id;
-    if (var_id >= manager->nb_bdd_vars)
-        return -3;
+long bdd_node::var_index() const {
+    if (!manager) return -3;
+    if (var_id < 0) return var_id;
+    if (var_id >= manager->nb_bdd_vars) return -3;
     return manager->id_to_index[var_id];
 }
 
-bool operator==(bdd_node const& a, bdd_node const& b)
-{
-    return a.var_id == b.var_id && a.else_link_type == b.else_link_type && a.then_node == b.then_node
-           && a.else_node == b.else_node;
+bool operator==(bdd_node const& a, bdd_node const& b) {
+    return a.var_id == b.var_id && a.else_link_type == b.else_link_type &&
+           a.then_node == b.then_node && a.else_node == b.else_node;
 }

@@ -39,10 +39,9 @@ public:
 
     bool is_terminal() const { return var_id == -1; }
     // A variable's own node: both children terminal, else edge complemented.
-    bool is_variable_node() const
-    {
-        return then_node && then_node->is_terminal() && else_node && else_node->is_terminal()
-               && else_link_type == -1;
+    bool is_variable_node() const {
+        return then_node && then_node->is_terminal() && else_node && else_node->is_terminal() &&
+               else_link_type == -1;
     }
 
     // ---- node networks (bdd_node_networks.cpp) ----
@@ -76,8 +75,7 @@ bool operator==(bdd_node const& a, bdd_node const& b);
 g_longlong bdd_node_signature(long var, int else_link, bdd_node* then_node, bdd_node* else_node);
 
 template <class T>
-std::set<T> set_union(std::set<T> const& a, std::set<T> const& b)
-{
+std::set<T> set_union(std::set<T> const& a, std::set<T> const& b) {
     std::set<T> r(a);
     r.insert(b.begin(), b.end());
     return r;

@@ -10,8 +10,7 @@ long child_number(bdd_node const* child) { return child ? child->incremental_id 
 
 }  // namespace
 
-long bddpp_manager::Bdd_node_size(bdd_node* n)
-{
+long bddpp_manager::Bdd_node_size(bdd_node* n) {
     Bdd_clear_marks(n);
     return Bdd_incremental_id(n, 0);
 }
@@ -20,31 +19,24 @@ long bddpp_manager::Bdd_size(bdd f) { return Bdd_node_size(f.node()); }
 
 void bddpp_manager::Bdd_clear_marks(bdd f) { Bdd_clear_marks(f.node()); }
 
-void bddpp_manager::Print_node_line(std::ostream& out, bdd_node* n, long index)
-{
+void bddpp_manager::Print_node_line(std::ostream& out, bdd_node* n, long index) {
     out << n->incremental_id << ": " << index << ":" << child_number(n->then_node) << ":"
         << child_number(n->else_node) << "," << n->else_link_type;
 }
 
-std::ostream& bddpp_manager::Print_bdd_node(std::ostream& out, bdd_node* n)
-{
-    if (n)
-        Print_node_line(out, n, n->var_index());
+std::ostream& bddpp_manager::Print_bdd_node(std::ostream& out, bdd_node* n) {
+    if (n) Print_node_line(out, n, n->var_index());
     return out;
 }
 
-void bddpp_manager::Print_bdd_node(std::ostream& out, bdd_node* n, long const* labels)
-{
-    if (!n)
-        return;
+void bddpp_manager::Print_bdd_node(std::ostream& out, bdd_node* n, long const* labels) {
+    if (!n) return;
     long const index = n->var_index();
     Print_node_line(out, n, n == node_one ? index : labels[index]);
 }
 
-void bddpp_manager::Print_bdd_node_with_adress(std::ostream& out, bdd_node* n)
-{
-    if (!n)
-        return;
+void bddpp_manager::Print_bdd_node_with_adress(std::ostream& out, bdd_node* n) {
+    if (!n) return;
     auto const child = [&](bdd_node const* c) {
         if (c)
             out << static_cast<void const*>(c);
@@ -58,10 +50,8 @@ void bddpp_manager::Print_bdd_node_with_adress(std::ostream& out, bdd_node* n)
     out << "," << n->else_link_type;
 }
 
-void bddpp_manager::Print_nodes_loc(std::ostream& out, bdd_node* n, long const* labels)
-{
-    if (!n || n->mark)
-        return;
+void bddpp_manager::Print_nodes_loc(std::ostream& out, bdd_node* n, long const* labels) {
+    if (!n || n->mark) return;
     if (labels)
         Print_bdd_node(out, n, labels);
     else
@@ -72,79 +62,64 @@ void bddpp_manager::Print_nodes_loc(std::ostream& out, bdd_node* n, long const* 
     Print_nodes_loc(out, n->else_node, labels);
 }
 
-void bddpp_manager::Print_bdd_by_nodes_list_loc(std::ostream& out, bdd_node* n)
-{
+void bddpp_manager::Print_bdd_by_nodes_list_loc(std::ostream& out, bdd_node* n) {
     Print_nodes_loc(out, n, nullptr);
 }
 
-void bddpp_manager::Print_bdd_by_nodes_list_loc(std::ostream& out, bdd_node* n, long const* labels)
-{
+void bddpp_manager::Print_bdd_by_nodes_list_loc(std::ostream& out, bdd_node* n,
+                                                long const* labels) {
     Print_nodes_loc(out, n, labels);
 }
 
-void bddpp_manager::Print_bdd_by_nodes_list(std::ostream& out, bdd f)
-{
+void bddpp_manager::Print_bdd_by_nodes_list(std::ostream& out, bdd f) {
     long const count = Bdd_node_size(f.node());
     out << "nombre de noeud trouves: " << count << bdd_line_end;
     Bdd_clear_marks(f.node());
     Print_nodes_loc(out, f.node(), nullptr);
 }
 
-void bddpp_manager::Print_bdd_by_nodes_list(std::ostream& out, bdd f, long const* labels)
-{
+void bddpp_manager::Print_bdd_by_nodes_list(std::ostream& out, bdd f, long const* labels) {
     Bdd_node_size(f.node());
     Bdd_clear_marks(f.node());
     Print_nodes_loc(out, f.node(), labels);
 }
 
-void bddpp_manager::Clear_functions(std::list<bdd> const& functions)
-{
-    for (bdd const& f : functions)
-        Bdd_clear_marks(f.node());
+void bddpp_manager::Clear_functions(std::list<bdd> const& functions) {
+    for (bdd const& f : functions) Bdd_clear_marks(f.node());
 }
 
 // Numbers the nodes of all functions together, shared nodes once, and
 // returns the count.
-long bddpp_manager::Number_functions(std::list<bdd> const& functions)
-{
+long bddpp_manager::Number_functions(std::list<bdd> const& functions) {
     Clear_functions(functions);
     long next = 0;
     for (bdd const& f : functions)
-        if (f.node())
-            next = Bdd_incremental_id(f.node(), next);
+        if (f.node()) next = Bdd_incremental_id(f.node(), next);
     return next;
 }
 
-void bddpp_manager::Print_bdds_list_by_nodes_list(std::ostream& out, std::list<bdd> const& functions)
-{
-    if (!functions.empty())
-        Number_functions(functions);
+void bddpp_manager::Print_bdds_list_by_nodes_list(std::ostream& out,
+                                                  std::list<bdd> const& functions) {
+    if (!functions.empty()) Number_functions(functions);
     out << "bdd_vars: " << bdd_line_end;
-    for (long id = 0; id < nb_bdd_vars; ++id)
-        out << (id ? "," : "") << var_names[id];
+    for (long id = 0; id < nb_bdd_vars; ++id) out << (id ? "," : "") << var_names[id];
     out << ";" << bdd_line_end;
     out << "bdd_nodes: " << bdd_line_end;
-    if (functions.empty())
-        return;
+    if (functions.empty()) return;
     Clear_functions(functions);
-    for (bdd const& f : functions)
-        Print_nodes_loc(out, f.node(), nullptr);
+    for (bdd const& f : functions) Print_nodes_loc(out, f.node(), nullptr);
 }
 
-void bddpp_manager::Print_bdds_list_by_nodes_list(std::ostream& out, std::list<bdd> const& functions,
-                                                  long const* labels)
-{
+void bddpp_manager::Print_bdds_list_by_nodes_list(std::ostream& out,
+                                                  std::list<bdd> const& functions,
+                                                  long const* labels) {
     long const count = functions.empty() ? 0 : Number_functions(functions);
     out << count << bdd_line_end;
-    if (functions.empty())
-        return;
+    if (functions.empty()) return;
     Clear_functions(functions);
-    for (bdd const& f : functions)
-        Print_nodes_loc(out, f.node(), labels);
+    for (bdd const& f : functions) Print_nodes_loc(out, f.node(), labels);
 }
 
-void Print_bdd_node(std::ostream& out, bdd_node* n)
-{
-    if (n && n->manager)
-        n->manager->Print_bdd_node(out, n);
+void Print_bdd_node(std::ostream& out, bdd_node* n) {
+    if (n && n->manager) n->manager->Print_bdd_node(out, n);
 }

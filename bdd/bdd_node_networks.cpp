@@ -7,14 +7,10 @@
 
 namespace {
 
-String Id_text(long g)
-{
-    return unslong2S(static_cast<uint32_t>(g));
-}
+String Id_text(long g) { return unslong2S(static_cast<uint32_t>(g)); }
 
 // Skips null and marked nodes; marks the others.
-bool Take(bdd_node* n)
-{
+bool Take(bdd_node* n) {
     if (!n || n->mark) return false;
     n->mark = 1;
     return true;
@@ -27,8 +23,7 @@ void bddpp_manager::Eval_network(String const& or_s, String const& and_s, String
                                  String const& var_suffix, String const& constant,
                                  String const& end, String const& terminal_indent,
                                  String const& indent, String const& open, String const& close,
-                                 std::ostream& out, bdd_node* n)
-{
+                                 std::ostream& out, bdd_node* n) {
     if (!Take(n)) return;
     auto ref = [&](bdd_node const* m) { return open + Id_text(m->global_id) + close; };
     if (n->is_terminal()) {
@@ -55,8 +50,7 @@ void bddpp_manager::Print_node_for_eval(String const& or_s, String const& and_s,
                                         String const& not_open, String const& not_close,
                                         String const& var_prefix, String const& var_suffix,
                                         String const& constant, String const& end,
-                                        String const& array, std::ostream& out, bdd_node* n)
-{
+                                        String const& array, std::ostream& out, bdd_node* n) {
     Eval_network(or_s, and_s, not_open, not_close, var_prefix, var_suffix, constant, end, "   ",
                  "  ", array + "[", "]", out, n);
 }
@@ -66,8 +60,7 @@ void bddpp_manager::Print_node_for_eval(String const& or_s, String const& and_s,
                                         String const& var_prefix, String const& var_suffix,
                                         String const& constant, String const& end,
                                         String const& indent, String const& array,
-                                        std::ostream& out, bdd_node* n)
-{
+                                        std::ostream& out, bdd_node* n) {
     Eval_network(or_s, and_s, not_open, not_close, var_prefix, var_suffix, constant, end, indent,
                  indent, array + "[", "]", out, n);
 }
@@ -75,35 +68,30 @@ void bddpp_manager::Print_node_for_eval(String const& or_s, String const& and_s,
 void bddpp_manager::Print_node_for_eval_arrayless(String const& or_s, String const& and_s,
                                                   String const& not_open, String const& not_close,
                                                   String const& var_prefix,
-                                                  String const& var_suffix,
-                                                  String const& constant, String const& end,
-                                                  String const& base, std::ostream& out,
-                                                  bdd_node* n)
-{
+                                                  String const& var_suffix, String const& constant,
+                                                  String const& end, String const& base,
+                                                  std::ostream& out, bdd_node* n) {
     Eval_network(or_s, and_s, not_open, not_close, var_prefix, var_suffix, constant, end, "   ",
                  "  ", base + "_", "", out, n);
 }
 
-void bddpp_manager::Print_node_for_eval_arrayless(String const& or_s, String const& and_s,
-                                                  String const& not_open, String const& not_close,
-                                                  String const& var_prefix,
-                                                  String const& var_suffix,
-                                                  String const& constant, String const& end,
-                                                  String const& indent, String const& base,
-                                                  std::ostream& out, bdd_node* n)
-{
+void bddpp_manager::Print_node_for_eval_arrayless(
+    String const& or_s, String const& and_s, String const& not_open, String const& not_close,
+    String const& var_prefix, String const& var_suffix, String const& constant, String const& end,
+    String const& indent, String const& base, std::ostream& out, bdd_node* n) {
     Eval_network(or_s, and_s, not_open, not_close, var_prefix, var_suffix, constant, end, indent,
                  indent, base + "_", "", out, n);
 }
 
 void bddpp_manager::Print_node_for_eval_NUSMV(String const& var_prefix, String const& var_suffix,
                                               String const& indent, String const& prefix,
-                                              std::ostream& out, bdd_node* n)
-{
+                                              std::ostream& out, bdd_node* n) {
     if (!Take(n)) return;
     auto ref = [&](bdd_node const* m) { return prefix + "_" + Id_text(m->global_id); };
     if (n->is_terminal()) {
-        out << indent << ref(n) << ":= " << "TRUE" << ";" << bdd_line_end;
+        out << indent << ref(n) << ":= "
+            << "TRUE"
+            << ";" << bdd_line_end;
         return;
     }
     String const var = var_prefix + var_names[n->var_id] + var_suffix;
@@ -113,13 +101,12 @@ void bddpp_manager::Print_node_for_eval_NUSMV(String const& var_prefix, String c
     }
     Print_node_for_eval_NUSMV(var_prefix, var_suffix, indent, prefix, out, n->then_node);
     Print_node_for_eval_NUSMV(var_prefix, var_suffix, indent, prefix, out, n->else_node);
-    out << indent << ref(n) << ":= " << var << " & " << ref(n->then_node) << " | " << "!" << var
-        << " & " << (n->else_link_type == -1 ? "!" : "") << ref(n->else_node) << ";"
+    out << indent << ref(n) << ":= " << var << " & " << ref(n->then_node) << " | "
+        << "!" << var << " & " << (n->else_link_type == -1 ? "!" : "") << ref(n->else_node) << ";"
         << bdd_line_end;
 }
 
-void bddpp_manager::Print_node_for_eval_VHDL(String const& array, std::ostream& out, bdd_node* n)
-{
+void bddpp_manager::Print_node_for_eval_VHDL(String const& array, std::ostream& out, bdd_node* n) {
     if (!Take(n)) return;
     auto ref = [&](long g) { return array + "(" + Id_text(g) + ")"; };
     if (n->is_terminal()) {
@@ -130,15 +117,16 @@ void bddpp_manager::Print_node_for_eval_VHDL(String const& array, std::ostream& 
     Print_node_for_eval_VHDL(array, out, n->then_node);
     Print_node_for_eval_VHDL(array, out, n->else_node);
     String const v = ref(var_nodes[n->var_id]->global_id);
-    out << "      " << ref(n->global_id) << " <= " << "(" << v << " and "
-        << ref(n->then_node->global_id) << ")" << " or " << "(not " << v << " and "
-        << (n->else_link_type == -1 ? "not " : "") << ref(n->else_node->global_id) << ")" << ";"
-        << bdd_line_end;
+    out << "      " << ref(n->global_id) << " <= "
+        << "(" << v << " and " << ref(n->then_node->global_id) << ")"
+        << " or "
+        << "(not " << v << " and " << (n->else_link_type == -1 ? "not " : "")
+        << ref(n->else_node->global_id) << ")"
+        << ";" << bdd_line_end;
 }
 
 void bddpp_manager::Vhdl_input_scan(String const& array, std::ostream& out, String const& name,
-                                    String const& value, bool mark)
-{
+                                    String const& value, bool mark) {
     if (!node_map) return;
     for (auto const& entry : *node_map) {
         bdd_node* n = entry.second;
@@ -151,20 +139,17 @@ void bddpp_manager::Vhdl_input_scan(String const& array, std::ostream& out, Stri
 
 void bddpp_manager::Print_node_for_eval_VHDL_input(String const& var_prefix,
                                                    String const& var_suffix, String const& array,
-                                                   std::ostream& out, String const& name)
-{
+                                                   std::ostream& out, String const& name) {
     Vhdl_input_scan(array, out, name, var_prefix + name + var_suffix, true);
 }
 
 void bddpp_manager::Print_node_for_eval_VHDL_reset_input(String const& array, std::ostream& out,
-                                                         String const& name)
-{
+                                                         String const& name) {
     Vhdl_input_scan(array, out, name, "'0'", false);
 }
 
 void bddpp_manager::Print_node_for_eval_BLIF(String const& var_prefix, String const& var_suffix,
-                                             String const& prefix, std::ostream& out, bdd_node* n)
-{
+                                             String const& prefix, std::ostream& out, bdd_node* n) {
     if (!Take(n)) return;
     auto ref = [&](bdd_node const* m) { return prefix + "_" + Id_text(m->global_id); };
     String const var = n->is_terminal() ? String() : var_prefix + var_names[n->var_id] + var_suffix;
@@ -182,14 +167,12 @@ void bddpp_manager::Print_node_for_eval_BLIF(String const& var_prefix, String co
     out << bdd_line_end;
 }
 
-String bdd::vhdl_node_name(String const& array) const
-{
+String bdd::vhdl_node_name(String const& array) const {
     String s = link_type() == -1 ? "not " : "";
     return s + array + "(" + unslong2S(static_cast<uint32_t>(node()->global_id)) + ")";
 }
 
-void bdd_node::Lustre_writing_node_used(int* used, bdd_node* other)
-{
+void bdd_node::Lustre_writing_node_used(int* used, bdd_node* other) {
     if (mark) return;
     used[global_id] = 1;
     if (!is_terminal()) {

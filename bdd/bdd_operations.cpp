@@ -8,42 +8,38 @@ namespace {
 
 char const* kernel_name(bool is_and) { return is_and ? "Bdd_and" : "Bdd_or"; }
 
-[[noreturn]] void foreign_operand(char const* operation)
-{
-    std::cerr << "ERROR: call bddpp_manager::" << operation << "() with a bdd of another manager" << bdd_line_end;
+[[noreturn]] void foreign_operand(char const* operation) {
+    std::cerr << "ERROR: call bddpp_manager::" << operation << "() with a bdd of another manager"
+              << bdd_line_end;
     bdd_internal_error_exit();
 }
 
 }  // namespace
 
-void bddpp_manager::Check_own(bdd const& f, char const* operation)
-{
-    bool const foreign = (f.manager_ref() && f.manager_ref() != this)
-                         || (f.node() && f.node()->manager != this);
-    if (foreign)
-        foreign_operand(operation);
+void bddpp_manager::Check_own(bdd const& f, char const* operation) {
+    bool const foreign =
+        (f.manager_ref() && f.manager_ref() != this) || (f.node() && f.node()->manager != this);
+    if (foreign) foreign_operand(operation);
 }
 
-void bddpp_manager::Check_own(bdd_node const* n, char const* operation)
-{
-    if (n && n->manager != this)
-        foreign_operand(operation);
+void bddpp_manager::Check_own(bdd_node const* n, char const* operation) {
+    if (n && n->manager != this) foreign_operand(operation);
 }
 
-void bddpp_manager::Check_manager(bdd const& f, char const* operation)
-{
-    if (f.manager_ref() == this)
-        return;
+void bddpp_manager::Check_manager(bdd const& f, char const* operation) {
+    if (f.manager_ref() == this) return;
     std::cerr << "ERROR in bddpp_manager::" << operation << "():" << bdd_line_end;
-    std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..." << bdd_line_end;
+    std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..."
+              << bdd_line_end;
     bdd_internal_error_exit();
 }
 
-void bddpp_manager::Kernel_order_error(char const* operation, int a, bdd_node* x, int b, bdd_node* y,
-                                       int result_link, bdd_node* result, long i, long j)
-{
-    std::cerr << "INTERNAL ERROR in " << operation << "(): result has an index (" << result->var_index()
-              << ") less than the operands (" << i << ") and (" << j << ")!" << bdd_line_end;
+void bddpp_manager::Kernel_order_error(char const* operation, int a, bdd_node* x, int b,
+                                       bdd_node* y, int result_link, bdd_node* result, long i,
+                                       long j) {
+    std::cerr << "INTERNAL ERROR in " << operation << "(): result has an index ("
+              << result->var_index() << ") less than the operands (" << i << ") and (" << j << ")!"
+              << bdd_line_end;
     Bdd_global_clear_marks();
     long k = Bdd_incremental_id(x, 0);
     k = Bdd_incremental_id(y, k);
@@ -63,18 +59,17 @@ void bddpp_manager::Kernel_order_error(char const* operation, int a, bdd_node* x
 
 // One recursion serves both kernels: they differ only in their terminal
 // cases (the absorbing constant is 0 for AND and 1 for OR).
-bdd_node* bddpp_manager::Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_node* y, int& link)
-{
+bdd_node* bddpp_manager::Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_node* y,
+                                    int& link) {
     if (!x || !y) {
-        std::cerr << "ERROR: call bddpp_manager::" << kernel_name(is_and) << "() with null reference"
-                  << bdd_line_end;
+        std::cerr << "ERROR: call bddpp_manager::" << kernel_name(is_and)
+                  << "() with null reference" << bdd_line_end;
         if (is_and)
             std::cerr << "Bdd_and(" << static_cast<void*>(x) << "," << static_cast<void*>(y) << ")"
                       << bdd_line_end;
         bdd_internal_error_exit();
     }
-    if (x->manager != this || y->manager != this)
-        foreign_operand(kernel_name(is_and));
+    if (x->manager != this || y->manager != this) foreign_operand(kernel_name(is_and));
     // The neutral link keeps the other operand, the absorbing one wins.
     int const neutral = is_and ? 1 : -1;
     bdd_node* result = nullptr;
@@ -125,40 +120,34 @@ bdd_node* bddpp_manager::Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_
     return result;
 }
 
-bdd_node* bddpp_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y, int& link)
-{
+bdd_node* bddpp_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y, int& link) {
     return Bdd_kernel(true, a, x, b, y, link);
 }
 
-bdd_node* bddpp_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& link)
-{
+bdd_node* bddpp_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& link) {
     return Bdd_kernel(false, a, x, b, y, link);
 }
 
-bdd bddpp_manager::Bdd_and(bdd f, bdd g)
-{
+bdd bddpp_manager::Bdd_and(bdd f, bdd g) {
     int link = 1;
     bdd_node* n = Bdd_and(f.link_type(), f.node(), g.link_type(), g.node(), link);
     return bdd(this, link, n);
 }
 
-bdd bddpp_manager::Bdd_or(bdd f, bdd g)
-{
+bdd bddpp_manager::Bdd_or(bdd f, bdd g) {
     int link = 1;
     bdd_node* n = Bdd_or(f.link_type(), f.node(), g.link_type(), g.node(), link);
     return bdd(this, link, n);
 }
 
-bdd bddpp_manager::Bdd_not(bdd f)
-{
+bdd bddpp_manager::Bdd_not(bdd f) {
     Check_own(f, "Bdd_not");
     return bdd(this, -f.link_type(), f.node());
 }
 
 bdd bddpp_manager::Bdd_nand(bdd f, bdd g) { return Bdd_not(Bdd_and(f, g)); }
 
-bdd bddpp_manager::Bdd_xor(bdd f, bdd g)
-{
+bdd bddpp_manager::Bdd_xor(bdd f, bdd g) {
     bdd const f_and_not_g = Bdd_and(f, Bdd_not(g));
     bdd const not_f_and_g = Bdd_and(Bdd_not(f), g);
     return Bdd_or(f_and_not_g, not_f_and_g);
@@ -172,7 +161,9 @@ bdd bddpp_manager::Bdd_implication(bdd f, bdd g) { return Bdd_or(Bdd_not(f), g);
 
 int bddpp_manager::Bdd_equiv(bdd f, bdd g) { return Bdd_is_one_tautologic(Bdd_xnor(f, g)) ? 1 : 0; }
 
-int bddpp_manager::Bdd_imply(bdd f, bdd g) { return Bdd_is_one_tautologic(Bdd_or(Bdd_not(f), g)) ? 1 : 0; }
+int bddpp_manager::Bdd_imply(bdd f, bdd g) {
+    return Bdd_is_one_tautologic(Bdd_or(Bdd_not(f), g)) ? 1 : 0;
+}
 
 int bddpp_manager::Bdds_excl(bdd f, bdd g) { return Bdd_is_zero_tautologic(Bdd_and(f, g)) ? 1 : 0; }
 

@@ -8,11 +8,10 @@
 namespace {
 
 // Appends a product, refusing to store past the product limit.
-void append_product(std::vector<bdd>& products, bdd const& p)
-{
+void append_product(std::vector<bdd>& products, bdd const& p) {
     if (static_cast<int>(products.size()) >= bddpp_manager::Max_number_of_terms()) {
-        std::cerr << "ERREUR: number of products exceeds limit of " << bddpp_manager::Max_number_of_terms()
-                  << bdd_line_end;
+        std::cerr << "ERREUR: number of products exceeds limit of "
+                  << bddpp_manager::Max_number_of_terms() << bdd_line_end;
         std::cerr << "process aborted !" << bdd_line_end;
         bdd_internal_error_exit();
     }
@@ -21,23 +20,17 @@ void append_product(std::vector<bdd>& products, bdd const& p)
 
 }  // namespace
 
-int bddpp_manager::Bdd_sop(bdd f, std::vector<bdd>& products, int sop_method)
-{
+int bddpp_manager::Bdd_sop(bdd f, std::vector<bdd>& products, int sop_method) {
     Check_manager(f, "Bdd_sop");
     switch (sop_method) {
-    case 1:
-        return Bdd_sop_1(f, products);
-    case 2:
-        return Bdd_sop_2(f, products);
-    case 3:
-        return Bdd_sop_3(f, products);
-    default:
-        return Bdd_sop_0(f, products);
+        case 1: return Bdd_sop_1(f, products);
+        case 2: return Bdd_sop_2(f, products);
+        case 3: return Bdd_sop_3(f, products);
+        default: return Bdd_sop_0(f, products);
     }
 }
 
-int bddpp_manager::Bdd_sop_0(bdd f, std::vector<bdd>& products)
-{
+int bddpp_manager::Bdd_sop_0(bdd f, std::vector<bdd>& products) {
     products.clear();
     if (Bdd_is_one_tautologic(f)) {
         products.push_back(f);
@@ -52,8 +45,7 @@ int bddpp_manager::Bdd_sop_0(bdd f, std::vector<bdd>& products)
     return static_cast<int>(products.size());
 }
 
-int bddpp_manager::Bdd_sop_1(bdd f, std::vector<bdd>& products)
-{
+int bddpp_manager::Bdd_sop_1(bdd f, std::vector<bdd>& products) {
     if (Bdd_is_tautology(f)) {
         products.assign(1, f);
         return 1;
@@ -66,11 +58,9 @@ int bddpp_manager::Bdd_sop_1(bdd f, std::vector<bdd>& products)
     for (bdd& p : products) {
         Bdd_to_literals(p, literals);
         for (long i = 0; i < nb_bdd_vars; ++i) {
-            if (literals[i] == 2)
-                continue;
+            if (literals[i] == 2) continue;
             bdd d = Bdd_exist(p, Bdd_var_by_index(i));
-            if (Bdd_is_one_tautologic(Bdd_reduce(f, d)))
-                p = d;
+            if (Bdd_is_one_tautologic(Bdd_reduce(f, d))) p = d;
         }
     }
 
@@ -78,22 +68,18 @@ int bddpp_manager::Bdd_sop_1(bdd f, std::vector<bdd>& products)
     for (int j = 0; j < n; ++j) {
         bdd others = Bdd_zero();
         for (int k = 0; k < n; ++k)
-            if (k != j)
-                others = Bdd_or(others, products[k]);
-        if (Bdd_equiv(others, f))
-            products[j] = Bdd_zero();
+            if (k != j) others = Bdd_or(others, products[k]);
+        if (Bdd_equiv(others, f)) products[j] = Bdd_zero();
     }
 
     std::vector<bdd> kept;
     for (bdd const& p : products)
-        if (!Bdd_is_zero_tautologic(p))
-            kept.push_back(p);
+        if (!Bdd_is_zero_tautologic(p)) kept.push_back(p);
     products.swap(kept);
     return static_cast<int>(products.size());
 }
 
-int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products)
-{
+int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products) {
     std::vector<bdd> essential;
     std::vector<bdd> redundant;
     Bdd_essential_implicants(f, essential, redundant);
@@ -115,8 +101,7 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products)
                 break;
             }
         }
-        if (disjoint == nullptr)
-            break;
+        if (disjoint == nullptr) break;
         products.push_back(*disjoint);
         b = Bdd_or(b, *disjoint);
     }
@@ -124,8 +109,7 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products)
     // Then any redundant prime that still adds something.
     if (!reached) {
         for (bdd const& r : redundant) {
-            if (Bdd_equiv(b, f))
-                break;
+            if (Bdd_equiv(b, f)) break;
             bdd c = Bdd_or(b, r);
             if (c != b) {
                 products.push_back(r);
@@ -139,13 +123,9 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products)
 // The swap heuristic needs Bdd_swap_vars, which is not written: with the
 // placeholder every swapped cover would be empty, so method 3 keeps the
 // disjoint-cube cover it starts from.
-int bddpp_manager::Bdd_sop_3(bdd f, std::vector<bdd>& products)
-{
-    return Bdd_sop_0(f, products);
-}
+int bddpp_manager::Bdd_sop_3(bdd f, std::vector<bdd>& products) { return Bdd_sop_0(f, products); }
 
-int bddpp_manager::Bdd_prime_implicants(bdd f, std::vector<bdd>& primes)
-{
+int bddpp_manager::Bdd_prime_implicants(bdd f, std::vector<bdd>& primes) {
     if (Bdd_is_tautology(f)) {
         primes.assign(1, f);
         return 1;
@@ -155,8 +135,7 @@ int bddpp_manager::Bdd_prime_implicants(bdd f, std::vector<bdd>& primes)
 }
 
 void bddpp_manager::Bdd_essential_implicants(bdd f, std::vector<bdd>& essential,
-                                             std::vector<bdd>& redundant)
-{
+                                             std::vector<bdd>& redundant) {
     std::vector<bdd> primes;
     Bdd_prime_implicants(f, primes);
     essential.clear();
@@ -164,8 +143,7 @@ void bddpp_manager::Bdd_essential_implicants(bdd f, std::vector<bdd>& essential,
     for (std::size_t k = 0; k < primes.size(); ++k) {
         bdd others = Bdd_zero();
         for (std::size_t q = 0; q < primes.size(); ++q)
-            if (q != k)
-                others = Bdd_or(others, primes[q]);
+            if (q != k) others = Bdd_or(others, primes[q]);
         if (Bdd_equiv(others, f))
             redundant.push_back(primes[k]);
         else

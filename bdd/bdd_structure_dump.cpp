@@ -4,10 +4,8 @@
 #include "bdd_diagnostics.h"
 #include "bddpp_manager.h"
 
-void bddpp_manager::Print_bdd_structure_loc(std::ostream& out, int indent, bdd_node* n)
-{
-    if (!n)
-        return;
+void bddpp_manager::Print_bdd_structure_loc(std::ostream& out, int indent, bdd_node* n) {
+    if (!n) return;
     // Names are read by variable id from this manager's table.
     Check_own(n, "Print_bdd_structure_loc");
     auto const node_text = [&] {
@@ -49,14 +47,12 @@ void bddpp_manager::Print_bdd_structure_loc(std::ostream& out, int indent, bdd_n
     }
 }
 
-void bddpp_manager::Print_bdd_structure(std::ostream& out, bdd f)
-{
+void bddpp_manager::Print_bdd_structure(std::ostream& out, bdd f) {
     bdd_node* root = f.node();
     Bdd_clear_marks(root);
     Bdd_incremental_id(root, 0);
     Bdd_clear_marks(root);
-    if (!root)
-        return;
+    if (!root) return;
     if (f.link_type() == 1) {
         Print_bdd_structure_loc(out, 0, root);
     } else {
@@ -66,7 +62,6 @@ void bddpp_manager::Print_bdd_structure(std::ostream& out, bdd f)
     }
 }
 
-void bddpp_manager::Print_bdd_structure(FILE*, bdd)
-{
+void bddpp_manager::Print_bdd_structure(FILE*, bdd) {
     std::cerr << "bddpp_manager::Print_bdd_structure(FILE * file,bdd f) A FAIRE" << bdd_line_end;
 }

@@ -6,8 +6,7 @@
 #include "bdd_diagnostics.h"
 #include "bddpp_manager.h"
 
-Tdd::Tdd(bddpp_manager* m, bdd f) : manager(m)
-{
+Tdd::Tdd(bddpp_manager* m, bdd f) : manager(m) {
     if (m == nullptr) {
         std::cerr << "in Tdd::Tdd() : error: bdd manager not yet created !" << bdd_line_end;
         return;
@@ -23,11 +22,9 @@ Tdd::Tdd(bddpp_manager* m, bdd f) : manager(m)
     dont_care_tdd = std::make_unique<Tdd>(m, m->Bdd_and(m->Bdd_then(f), m->Bdd_else(f)));
 }
 
-int Tdd::Bdd_implicants_loc(bdd cube, std::vector<bdd>& primes)
-{
+int Tdd::Bdd_implicants_loc(bdd cube, std::vector<bdd>& primes) {
     int n = static_cast<int>(primes.size());
-    if (manager == nullptr || manager->Bdd_is_zero_tautologic(top_var))
-        return n;
+    if (manager == nullptr || manager->Bdd_is_zero_tautologic(top_var)) return n;
     if (manager->Bdd_is_one_tautologic(top_var)) {
         for (bdd& p : primes) {
             if (manager->Bdd_imply(p, cube)) {
@@ -48,38 +45,28 @@ int Tdd::Bdd_implicants_loc(bdd cube, std::vector<bdd>& primes)
     return dont_care_tdd->Bdd_implicants_loc(cube, primes);
 }
 
-int Tdd::Bdd_prime_implicants(std::vector<bdd>& primes)
-{
+int Tdd::Bdd_prime_implicants(std::vector<bdd>& primes) {
     primes.clear();
-    if (manager == nullptr)
-        return 0;
+    if (manager == nullptr) return 0;
     int n = Bdd_implicants_loc(manager->Bdd_one(), primes);
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
     // Absorption: a later implicant contained in an earlier one goes.
     for (int i = 0; i + 1 < n; ++i) {
         bdd const kept = primes[i];
         for (int j = i + 1; j < n; ++j)
-            if (manager->Bdd_imply(primes[j], kept))
-                primes[j] = manager->Bdd_zero();
+            if (manager->Bdd_imply(primes[j], kept)) primes[j] = manager->Bdd_zero();
     }
     std::vector<bdd> compact;
     for (bdd const& p : primes)
-        if (!manager->Bdd_is_zero_tautologic(p))
-            compact.push_back(p);
+        if (!manager->Bdd_is_zero_tautologic(p)) compact.push_back(p);
     primes.swap(compact);
     return static_cast<int>(primes.size());
 }
 
-void Tdd::Print_bdd_structure(std::ostream& out)
-{
-    Print_bdd_structure_loc(out, 0);
-}
+void Tdd::Print_bdd_structure(std::ostream& out) { Print_bdd_structure_loc(out, 0); }
 
-void Tdd::Print_bdd_structure_loc(std::ostream& out, int indent)
-{
-    if (manager == nullptr)
-        return;
+void Tdd::Print_bdd_structure_loc(std::ostream& out, int indent) {
+    if (manager == nullptr) return;
     String const blanks(static_cast<std::size_t>(indent), ' ');
     String const name = manager->Name_var_by_bdd(top_var);
     if (is_leaf()) {

@@ -132,26 +132,26 @@ public:
     bdd_node* Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& link);
 
     // ---- Operations on handles --------------------------------------------
-    bdd Bdd_and(bdd f, bdd g);             // f AND g
-    bdd Bdd_or(bdd f, bdd g);              // f OR g
-    bdd Bdd_not(bdd f);                    // NOT f, constant time (flips the link)
-    bdd Bdd_nand(bdd f, bdd g);            // NOT (f AND g)
-    bdd Bdd_xor(bdd f, bdd g);             // (f AND NOT g) OR (NOT f AND g), in that order
-    bdd Bdd_xnor(bdd f, bdd g);            // NOT (f XOR g)
-    bdd Bdd_eq(bdd f, bdd g);              // f XNOR g
-    bdd Bdd_implication(bdd f, bdd g);     // NOT f OR g
-    int Bdd_equiv(bdd f, bdd g);           // 1 when f XNOR g = 1
-    int Bdd_imply(bdd f, bdd g);           // 1 when NOT f OR g = 1
-    int Bdds_excl(bdd f, bdd g);           // 1 when f AND g = 0
-    int Bdds_exclude(bdd f, bdd g);        // same as Bdds_excl
+    bdd Bdd_and(bdd f, bdd g);          // f AND g
+    bdd Bdd_or(bdd f, bdd g);           // f OR g
+    bdd Bdd_not(bdd f);                 // NOT f, constant time (flips the link)
+    bdd Bdd_nand(bdd f, bdd g);         // NOT (f AND g)
+    bdd Bdd_xor(bdd f, bdd g);          // (f AND NOT g) OR (NOT f AND g), in that order
+    bdd Bdd_xnor(bdd f, bdd g);         // NOT (f XOR g)
+    bdd Bdd_eq(bdd f, bdd g);           // f XNOR g
+    bdd Bdd_implication(bdd f, bdd g);  // NOT f OR g
+    int Bdd_equiv(bdd f, bdd g);        // 1 when f XNOR g = 1
+    int Bdd_imply(bdd f, bdd g);        // 1 when NOT f OR g = 1
+    int Bdds_excl(bdd f, bdd g);        // 1 when f AND g = 0
+    int Bdds_exclude(bdd f, bdd g);     // same as Bdds_excl
 
     // ---- Constant and shape tests (compare nodes and links only) ---------
-    bool Bdd_is_tautology(bdd f, int v);   // v != 0: f = 1; v = 0: f = 0
-    bool Bdd_is_tautology(bdd f);          // f = 1 or f = 0
-    bool Bdd_is_one_tautologic(bdd f);     // f = 1
-    bool Bdd_is_zero_tautologic(bdd f);    // f = 0
-    bool Bdd_is_var(bdd f);                // f = x for a variable x
-    bool Bdd_is_negvar(bdd f);             // f = NOT x
+    bool Bdd_is_tautology(bdd f, int v);  // v != 0: f = 1; v = 0: f = 0
+    bool Bdd_is_tautology(bdd f);         // f = 1 or f = 0
+    bool Bdd_is_one_tautologic(bdd f);    // f = 1
+    bool Bdd_is_zero_tautologic(bdd f);   // f = 0
+    bool Bdd_is_var(bdd f);               // f = x for a variable x
+    bool Bdd_is_negvar(bdd f);            // f = NOT x
     // Constants are cubes; otherwise one cofactor is 0 and the other a cube
     // (then cofactor tested first).
     bool Bdd_is_cube(bdd f);
@@ -168,7 +168,7 @@ public:
     // 1 when n's variable is x's, 0 when n is the terminal, else whether x's
     // variable is in n's support; nodes not both of this manager: message, 0.
     int Bdd_node_depends_on(bdd_node* n, bdd_node* x);
-    int Bdd_depends_on(bdd f, bdd x);      // f depends on x's top variable
+    int Bdd_depends_on(bdd f, bdd x);  // f depends on x's top variable
     // 0 for an index outside the variables.
     int Variable_awaited(bdd f, long index);
     // Ids / order indices of f's support; another manager: message, {}.
@@ -246,20 +246,23 @@ public:
     void Bdd_to_literals(bdd f, std::vector<int>& literals);
     bdd Bdd_one_implicant(bdd f);
     // f restricted by a literal array or by a cube.
-    bdd_node* Bdd_cube_reduce(int link, bdd_node* n, std::vector<int> const& literals, int& out_link);
+    bdd_node* Bdd_cube_reduce(int link, bdd_node* n, std::vector<int> const& literals,
+                              int& out_link);
     bdd_node* Bdd_cube_reduce(int link, bdd_node* n, int cube_link, bdd_node* cube, int& out_link);
     bdd Bdd_cube_reduce(bdd f, bdd cube);
-    bdd Bdd_exist(bdd f, bdd x);   // x a variable (either polarity); else f
-    bdd Bdd_reduce(bdd f, bdd g);  // f simplified under the assertion g
+    bdd Bdd_exist(bdd f, bdd x);             // x a variable (either polarity); else f
+    bdd Bdd_reduce(bdd f, bdd g);            // f simplified under the assertion g
     bdd Bdd_swap_vars(bdd f, bdd x, bdd y);  // "A FAIRE" placeholder: constant 0
 
     // Printers. A product reads its literals in order-index order: the
     // and-string between literals, a negated variable as not-string,
     // prefix, name, suffix, close-string. A cover joins its products with
     // the or-string; no product reads "0". Stream forms write no line end.
-    String Print_product_to_String_pref_suff(char const* and_s, char const* not_s, char const* close_s,
-                                             bdd f, char const* prefix, char const* suffix);
-    String Print_product_to_String(char const* and_s, char const* not_s, char const* close_s, bdd f);
+    String Print_product_to_String_pref_suff(char const* and_s, char const* not_s,
+                                             char const* close_s, bdd f, char const* prefix,
+                                             char const* suffix);
+    String Print_product_to_String(char const* and_s, char const* not_s, char const* close_s,
+                                   bdd f);
     void Print_product(char const* and_s, char const* not_s, char const* close_s, std::ostream& out,
                        bdd f);
     void Print_product_pref_suff(char const* and_s, char const* not_s, char const* close_s,
@@ -283,8 +286,8 @@ public:
                        std::ostream& out, bdd f, String const& array_name, int sop_method);
     // Each literal as an integer code from codes (by order index), shifted
     // by offset; an index without a code: message, status 1.
-    void Print_cat_product(std::ostream& out, bdd f, std::map<long, int>& codes, int offset, bool flag);
-
+    void Print_cat_product(std::ostream& out, bdd f, std::map<long, int>& codes, int offset,
+                           bool flag);
 
     // ==== Further operations, node networks, tables, copies, associations ====
     // (defined in bdd_further_ops.cpp, bdd_node_networks.cpp,
@@ -355,8 +358,8 @@ public:
                                        String const& not_open, String const& not_close,
                                        String const& var_prefix, String const& var_suffix,
                                        String const& constant, String const& end,
-                                       String const& indent, String const& base,
-                                       std::ostream& out, bdd_node* n);
+                                       String const& indent, String const& base, std::ostream& out,
+                                       bdd_node* n);
     // NuSMV definitions P_g := ...; the terminal is TRUE.
     void Print_node_for_eval_NUSMV(String const& var_prefix, String const& var_suffix,
                                    String const& indent, String const& prefix, std::ostream& out,
@@ -367,8 +370,7 @@ public:
     // A(g) <= prefix name suffix; for the named variable's node (marks it);
     // an unknown name writes nothing.
     void Print_node_for_eval_VHDL_input(String const& var_prefix, String const& var_suffix,
-                                        String const& array, std::ostream& out,
-                                        String const& name);
+                                        String const& array, std::ostream& out, String const& name);
     // A(g) <= '0'; for the named variable's node (does not mark it).
     void Print_node_for_eval_VHDL_reset_input(String const& array, std::ostream& out,
                                               String const& name);
@@ -391,8 +393,8 @@ public:
     void PLA_print_pref_suff_with_renaming(std::ostream& out, bdd v, bdd f, String const& prefix,
                                            String const& suffix, String const& head,
                                            String const& head_end, String const& row_sep,
-                                           String const& end, String const& col_sep,
-                                           int sop_method, long const* numbers);
+                                           String const& end, String const& col_sep, int sop_method,
+                                           long const* numbers);
     // ".names  a b x" / "10 1" for x = a AND NOT b.
     void BLIF_print(std::ostream& out, bdd v, bdd f, int sop_method);
     // "3 5 7:" / "1 0  1;" for 7 = 3 AND NOT 5.
@@ -454,11 +456,11 @@ public:
     long nb_bdd_vars = 0;
     long vars_capacity = 16;  // length of the per-variable arrays; doubles when full
     long next_global_id = 2;
-    std::vector<String> var_names;        // by variable id
-    std::vector<bdd_node*> var_nodes;     // single-variable node, by id
-    std::vector<long> id_to_index;        // order index, by id
-    std::vector<long> index_to_id;        // id, by order index
-    std::vector<bdd_node*> assoc_nodes;   // associated node, by id
+    std::vector<String> var_names;       // by variable id
+    std::vector<bdd_node*> var_nodes;    // single-variable node, by id
+    std::vector<long> id_to_index;       // order index, by id
+    std::vector<long> index_to_id;       // id, by order index
+    std::vector<bdd_node*> assoc_nodes;  // associated node, by id
     std::unique_ptr<bdd_unique_table> node_map;
     std::map<String, long> name_to_id;
     bdd_node* node_one = nullptr;
@@ -475,8 +477,9 @@ private:
     // Internal error when f's manager is not this one (none included).
     void Check_manager(bdd const& f, char const* operation);
     bdd_node* Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_node* y, int& link);
-    [[noreturn]] void Kernel_order_error(char const* operation, int a, bdd_node* x, int b, bdd_node* y,
-                                         int result_link, bdd_node* result, long i, long j);
+    [[noreturn]] void Kernel_order_error(char const* operation, int a, bdd_node* x, int b,
+                                         bdd_node* y, int result_link, bdd_node* result, long i,
+                                         long j);
     void Print_node_line(std::ostream& out, bdd_node* n, long index);
     void Print_nodes_loc(std::ostream& out, bdd_node* n, long const* labels);
     long Number_functions(std::list<bdd> const& functions);

@@ -15,30 +15,23 @@ struct keyword {
 
 // First match wins; any other word is a name.
 keyword const keywords[] = {
-    {"(", TOKEN_PAR_OUVRANTE}, {"[", TOKEN_PAR_OUVRANTE},
-    {")", TOKEN_PAR_FERMANTE}, {"]", TOKEN_PAR_FERMANTE},
-    {"<", TOKEN_INF},          {">", TOKEN_SUP},
-    {"and", TOKEN_AND},        {"AND", TOKEN_AND},
-    {".", TOKEN_AND},          {"&", TOKEN_AND},
-    {"or", TOKEN_OR},          {"OR", TOKEN_OR},
-    {"+", TOKEN_OR},           {"|", TOKEN_OR},
-    {"not", TOKEN_NOT},        {"NOT", TOKEN_NOT},
-    {"!", TOKEN_NOT},          {"~", TOKEN_NOT},
-    {"xor", TOKEN_XOR},        {"XOR", TOKEN_XOR},
-    {"xnor", TOKEN_XNOR},      {"XNOR", TOKEN_XNOR},
-    {"0", TOKEN_ZERO},         {"1", TOKEN_ONE},
+    {"(", TOKEN_PAR_OUVRANTE}, {"[", TOKEN_PAR_OUVRANTE}, {")", TOKEN_PAR_FERMANTE},
+    {"]", TOKEN_PAR_FERMANTE}, {"<", TOKEN_INF},          {">", TOKEN_SUP},
+    {"and", TOKEN_AND},        {"AND", TOKEN_AND},        {".", TOKEN_AND},
+    {"&", TOKEN_AND},          {"or", TOKEN_OR},          {"OR", TOKEN_OR},
+    {"+", TOKEN_OR},           {"|", TOKEN_OR},           {"not", TOKEN_NOT},
+    {"NOT", TOKEN_NOT},        {"!", TOKEN_NOT},          {"~", TOKEN_NOT},
+    {"xor", TOKEN_XOR},        {"XOR", TOKEN_XOR},        {"xnor", TOKEN_XNOR},
+    {"XNOR", TOKEN_XNOR},      {"0", TOKEN_ZERO},         {"1", TOKEN_ONE},
 };
 
 }  // namespace
 
-int exp_bddlex()
-{
+int exp_bddlex() {
     class_exp_bdd_parser& p = *pexp_bdd_parser;
     p.token_text = next_token_at(p.text_to_parse, ' ', p.consumed);
-    if (p.token_text.empty())
-        return 0;
+    if (p.token_text.empty()) return 0;
     for (keyword const& k : keywords)
-        if (p.token_text == k.text)
-            return k.token;
+        if (p.token_text == k.text) return k.token;
     return TOKEN_STRING;
 }

@@ -31,8 +31,8 @@ public:
     // An offset rather than a shrinking copy keeps a long text linear.
     String text_to_parse;
     std::size_t consumed = 0;
-    String token_text;     // text of the token returned last
-    int prio_value = 0;    // the priority prefix, 0 when there is none
+    String token_text;   // text of the token returned last
+    int prio_value = 0;  // the priority prefix, 0 when there is none
     std::unique_ptr<bdd> parsed_bdd;
 };
 

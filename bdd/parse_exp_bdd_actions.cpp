@@ -11,97 +11,68 @@
 
 class_exp_bdd_parser* pexp_bdd_parser = nullptr;
 
-class_exp_bdd_parser::class_exp_bdd_parser(bddpp_manager* m) : manager(m)
-{
+class_exp_bdd_parser::class_exp_bdd_parser(bddpp_manager* m) : manager(m) {
     pexp_bdd_parser = this;
 }
 
-class_exp_bdd_parser::~class_exp_bdd_parser()
-{
+class_exp_bdd_parser::~class_exp_bdd_parser() {
     // Nothing may reach a destroyed parser through the global.
-    if (pexp_bdd_parser == this)
-        pexp_bdd_parser = nullptr;
+    if (pexp_bdd_parser == this) pexp_bdd_parser = nullptr;
 }
 
-int class_exp_bdd_parser::parse(String const& text)
-{
+int class_exp_bdd_parser::parse(String const& text) {
     text_to_parse = text;
     consumed = 0;
     return exp_bddparse();
 }
 
-bdd class_exp_bdd_parser::bddexpression() const
-{
-    return parsed_bdd ? *parsed_bdd : bdd();
-}
+bdd class_exp_bdd_parser::bddexpression() const { return parsed_bdd ? *parsed_bdd : bdd(); }
 
-void exp_bdderror(char const* message)
-{
-    std::cerr << message << bdd_line_end;
-}
+void exp_bdderror(char const* message) { std::cerr << message << bdd_line_end; }
 
 namespace {
 
-bddpp_manager& manager()
-{
-    return *pexp_bdd_parser->manager;
-}
+bddpp_manager& manager() { return *pexp_bdd_parser->manager; }
 
-String const& token_text()
-{
-    return pexp_bdd_parser->token_text;
-}
+String const& token_text() { return pexp_bdd_parser->token_text; }
 
 // Takes both operands over and frees them.
 template <class Operation>
-bdd* combine(bdd* f, bdd* g, Operation op)
-{
+bdd* combine(bdd* f, bdd* g, Operation op) {
     bdd* r = new bdd(op(*f, *g));
     delete f;
     delete g;
     return r;
 }
 
-void reject_priority(String const& quoted_text)
-{
+void reject_priority(String const& quoted_text) {
     std::cerr << "parsing error in expression: " << quoted_text
               << " is not a correct priority value ..." << bdd_line_end;
 }
 
 // Digits only, at least one, and a value that fits an int.
-bool fits_int(String const& digits)
-{
-    if (!checkuint(digits))
-        return false;
+bool fits_int(String const& digits) {
+    if (!checkuint(digits)) return false;
     int64_t v = 0;
     for (char c : digits) {
         v = 10 * v + (c - '0');
-        if (v > INT_MAX)
-            return false;
+        if (v > INT_MAX) return false;
     }
     return true;
 }
 
 }  // namespace
 
-void exp_bdd_accept(bdd* f)
-{
-    pexp_bdd_parser->parsed_bdd.reset(f);
-}
+void exp_bdd_accept(bdd* f) { pexp_bdd_parser->parsed_bdd.reset(f); }
 
-bdd* exp_bdd_with_priority(int priority, bdd* f)
-{
+bdd* exp_bdd_with_priority(int priority, bdd* f) {
     pexp_bdd_parser->prio_value = priority;
     return f;
 }
 
-void exp_bdd_reject_zero_priority()
-{
-    reject_priority("\"0\"");
-}
+void exp_bdd_reject_zero_priority() { reject_priority("\"0\""); }
 
-bool exp_bdd_priority_value(int* value)
-{
+bool exp_bdd_priority_value(int* value) {
     String const& t = token_text();
     if (t == "other" || t == "default") {
         *value = -1;
@@ -121,50 +92,37 @@ bool exp_bdd_priority_value(int* value)
     return false;
 }
 
-bdd* exp_bdd_or(bdd* f, bdd* g)
-{
+bdd* exp_bdd_or(bdd* f, bdd* g) {
     return combine(f, g, [](bdd a, bdd b) { return manager().Bdd_or(a, b); });
 }
 
-bdd* exp_bdd_xor(bdd* f, bdd* g)
-{
+bdd* exp_bdd_xor(bdd* f, bdd* g) {
     return combine(f, g, [](bdd a, bdd b) { return manager().Bdd_xor(a, b); });
 }
 
-bdd* exp_bdd_xnor(bdd* f, bdd* g)
-{
+bdd* exp_bdd_xnor(bdd* f, bdd* g) {
     return combine(f, g, [](bdd a, bdd b) { return manager().Bdd_xnor(a, b); });
 }
 
-bdd* exp_bdd_and(bdd* f, bdd* g)
-{
+bdd* exp_bdd_and(bdd* f, bdd* g) {
     return combine(f, g, [](bdd a, bdd b) { return manager().Bdd_and(a, b); });
 }
 
-bdd* exp_bdd_reduce(bdd* f, bdd* g)
-{
+bdd* exp_bdd_reduce(bdd* f, bdd* g) {
     return combine(f, g, [](bdd a, bdd b) { return manager().Bdd_reduce(a, b); });
 }
 
-bdd* exp_bdd_not(bdd* f)
-{
+bdd* exp_bdd_not(bdd* f) {
     bdd* r = new bdd(manager().Bdd_not(*f));
     delete f;
     return r;
 }
 
-bdd* exp_bdd_zero()
-{
-    return new bdd(manager().Bdd_zero());
-}
+bdd* exp_bdd_zero() { return new bdd(manager().Bdd_zero()); }
 
-bdd* exp_bdd_one()
-{
-    return new bdd(manager().Bdd_one());
-}
+bdd* exp_bdd_one() { return new bdd(manager().Bdd_one()); }
 
-bdd* exp_bdd_variable()
-{
+bdd* exp_bdd_variable() {
     String const& name = token_text();
     if (manager().Index_var_by_name(name) == -1) {
         std::cerr << "parsing error in expression: name \"" << name << "\" not identificated ..."
@@ -174,7 +132,4 @@ bdd* exp_bdd_variable()
     return new bdd(manager().Bdd_var_by_name(name));
 }
 
-void exp_bdd_release(bdd* f)
-{
-    delete f;
-}
+void exp_bdd_release(bdd* f) { delete f; }

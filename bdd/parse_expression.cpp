@@ -9,14 +9,12 @@
 
 namespace {
 
-void report(String const& text, char const* why)
-{
+void report(String const& text, char const* why) {
     std::cerr << "PARSING ERROR about expression: \"" << text << "\"" << why << bdd_line_end;
 }
 
 // Refusals made before the grammar runs; true when the text may be parsed.
-bool prechecked(String const& text)
-{
+bool prechecked(String const& text) {
     if (contains(text, "/")) {
         report(text, ": / char detection!");
         return false;
@@ -31,8 +29,7 @@ bool prechecked(String const& text)
 
 }  // namespace
 
-bdd bddpp_manager::Parse_expression(String const& text, int* prio, int* err)
-{
+bdd bddpp_manager::Parse_expression(String const& text, int* prio, int* err) {
     *prio = 0;
     if (text.empty()) {
         *err = 0;
@@ -52,8 +49,7 @@ bdd bddpp_manager::Parse_expression(String const& text, int* prio, int* err)
     return parser.bddexpression();
 }
 
-bdd bddpp_manager::Parse_expression(String const& text, int* err)
-{
+bdd bddpp_manager::Parse_expression(String const& text, int* err) {
     int prio = 0;
     bdd f = Parse_expression(text, &prio, err);
     if (*err == 0 && prio != 0) {

@@ -40,25 +40,18 @@ int OFL_feuille::handle(int event) {
     const int y = Fl::event_y();
     int result = 0;
     switch (event) {
-    case FL_PUSH:
-        editor->push(x, y);
-        result = 1;
-        break;
-    case FL_RELEASE:
-        editor->release(x, y);
-        break;
-    case FL_ENTER:
-        // Refused, so that the toolkit sends it again at every movement.
-        editor->motion(x, y);
-        break;
-    case FL_DRAG:
-        editor->drag(x, y, x - last_x, y - last_y);
-        break;
-    case OFL_REDRAW_EVENT:
-        editor->xforms_draw();
-        break;
-    default:
-        break;
+        case FL_PUSH:
+            editor->push(x, y);
+            result = 1;
+            break;
+        case FL_RELEASE: editor->release(x, y); break;
+        case FL_ENTER:
+            // Refused, so that the toolkit sends it again at every movement.
+            editor->motion(x, y);
+            break;
+        case FL_DRAG: editor->drag(x, y, x - last_x, y - last_y); break;
+        case OFL_REDRAW_EVENT: editor->xforms_draw(); break;
+        default: break;
     }
     last_x = x;
     last_y = y;

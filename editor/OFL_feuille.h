@@ -18,8 +18,8 @@ public:
     void desactivate();
 
     int active = 1;
-    int x0, y0;          // the constructor's x and y
-    int last_x, last_y;  // window position of the previous event, for drag deltas
+    int x0, y0;                        // the constructor's x and y
+    int last_x, last_y;                // window position of the previous event, for drag deltas
     visusynccharts* editor = nullptr;  // not owned
 };
 

@@ -9,13 +9,13 @@ namespace velmor {
 extern const char* const version_text;  // "3.6.1"
 
 struct CommandLine {
-  enum Road { editor, help, version, batch, bad_option };
-  Road road = editor;
-  String file;        // editor: the file argument ("" when none); batch: argv[1]
-  bool xfig = false;
-  bool le = false;
-  bool esterel = false;
-  String unknown;     // bad_option: the first argument that is no option
+    enum Road { editor, help, version, batch, bad_option };
+    Road road = editor;
+    String file;  // editor: the file argument ("" when none); batch: argv[1]
+    bool xfig = false;
+    bool le = false;
+    bool esterel = false;
+    String unknown;  // bad_option: the first argument that is no option
 };
 
 // Reads argv as given, before any toolkit sees it.

@@ -49,7 +49,8 @@ String variable_problem(const vlm_declaration_variables& v) {
 String type_problem(const String& type) { return word_problem("type", type); }
 
 String prog_problem(const vlm_declaration_progs& p) {
-    return first_of({name_problem("module name", p.nom_module()), name_problem("file name", p.nom_fichier()),
+    return first_of({name_problem("module name", p.nom_module()),
+                     name_problem("file name", p.nom_fichier()),
                      quoted_text_problem("path", p.chemin()),
                      variables_problem("module input", p.my_inputs_list()),
                      variables_problem("module output", p.my_outputs_list())});
@@ -59,7 +60,8 @@ String function_problem(const vlm_declaration_functions& f) {
     String arguments;
     for (const String& a : f.arguments())
         if (arguments.empty()) arguments = word_problem("argument type", a);
-    return first_of({word_problem("return type", f.result()), word_problem("name", f.name()), arguments});
+    return first_of(
+        {word_problem("return type", f.result()), word_problem("name", f.name()), arguments});
 }
 
 String constant_problem(const vlm_declaration_constants& c) {

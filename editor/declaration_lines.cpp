@@ -41,7 +41,8 @@ String io_line(const vlm_declaration_variables& v) { return v.typev() + ": " + v
 vlm_declaration_variables io_record(const String& line) {
     const size_t colon = line.find(':');
     if (colon == String::npos) return vlm_declaration_variables(String(), line);
-    return vlm_declaration_variables(line.substr(0, colon), my_after(line, static_cast<int>(colon) + 2));
+    return vlm_declaration_variables(line.substr(0, colon),
+                                     my_after(line, static_cast<int>(colon) + 2));
 }
 
 LineAdd io_add(const String& type, const String& typed_name) {
@@ -95,7 +96,8 @@ BrowsedModule browsed_module(const String& chosen, const String& current_directo
     } else {
         result.file = file;
         // A file of the root directory: its directory is "/", not "".
-        result.path = relative_directory_path(directory.empty() ? String("/") : directory, current_directory);
+        result.path =
+            relative_directory_path(directory.empty() ? String("/") : directory, current_directory);
     }
     result.model_file = cut + ".vlm";
     return result;
@@ -173,7 +175,8 @@ LineAdd constant_add(const String& type, const String& typed_name, const String&
     const String name = cancel_begin_end_spaces(typed_name);
     const String value = cancel_begin_end_spaces(typed_value);
     if (!name.empty()) {
-        const String message = name_check_message(name, " is not a correct variable name for a constant");
+        const String message =
+            name_check_message(name, " is not a correct variable name for a constant");
         if (!message.empty()) return {"", message};
     } else if (value.empty()) {
         return {};

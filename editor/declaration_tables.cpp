@@ -58,18 +58,20 @@ int progs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
 }
 
 int functions_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    OFD_FUNCTION_form dialog(parent, chart.mon_modele(), chart.table_fonctions, chart.ma_table_types());
+    OFD_FUNCTION_form dialog(parent, chart.mon_modele(), chart.table_fonctions,
+                             chart.ma_table_types());
     return replace_table(dialog, chart.table_fonctions);
 }
 
 int constants_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    OFD_CONSTANT_form dialog(parent, chart.mon_modele(), chart.table_constantes, chart.ma_table_types());
+    OFD_CONSTANT_form dialog(parent, chart.mon_modele(), chart.table_constantes,
+                             chart.ma_table_types());
     return replace_table(dialog, chart.table_constantes);
 }
 
 int pres_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    OFD_PRE_form dialog(parent, chart.table_pres, chart.table_inputs, chart.table_outputs, chart.table_locals,
-                        chart.table_constantes);
+    OFD_PRE_form dialog(parent, chart.table_pres, chart.table_inputs, chart.table_outputs,
+                        chart.table_locals, chart.table_constantes);
     return replace_table(dialog, chart.table_pres);
 }
 

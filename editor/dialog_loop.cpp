@@ -32,8 +32,8 @@ int run_dialog(Fl_Window* form, Fl_Window* parent, Fl_Widget* ok, Fl_Widget* can
     return result;
 }
 
-Fl_Choice* add_choice(int x, int y, int w, int h, const char* label, const std::vector<String>& items,
-                      bool choose_first) {
+Fl_Choice* add_choice(int x, int y, int w, int h, const char* label,
+                      const std::vector<String>& items, bool choose_first) {
     auto* choice = new Fl_Choice(x, y, w, h, label);
     use_times_labels(choice);
     // The menu's add() parses its text ('/' opens a submenu, a leading '_'
@@ -41,8 +41,10 @@ Fl_Choice* add_choice(int x, int y, int w, int h, const char* label, const std::
     // already there, which would shift every later item away from its
     // name. Each item is added under a distinct placeholder and then given
     // its text as it is.
-    for (size_t i = 0; i < items.size(); ++i) choice->add(std::to_string(i).c_str(), 0, nullptr, nullptr, 0);
-    for (size_t i = 0; i < items.size(); ++i) choice->replace(static_cast<int>(i), items[i].c_str());
+    for (size_t i = 0; i < items.size(); ++i)
+        choice->add(std::to_string(i).c_str(), 0, nullptr, nullptr, 0);
+    for (size_t i = 0; i < items.size(); ++i)
+        choice->replace(static_cast<int>(i), items[i].c_str());
     if (choose_first && !items.empty()) choice->value(0);
     return choice;
 }

@@ -25,8 +25,8 @@ int run_dialog(Fl_Window* form, Fl_Window* parent, Fl_Widget* ok, Fl_Widget* can
 // A choice listing the texts in order, one item per text shown as it is
 // (equal texts stay separate items); the first is chosen unless
 // `choose_first` is false. The widget is made inside the current form.
-Fl_Choice* add_choice(int x, int y, int w, int h, const char* label, const std::vector<String>& items,
-                      bool choose_first = true);
+Fl_Choice* add_choice(int x, int y, int w, int h, const char* label,
+                      const std::vector<String>& items, bool choose_first = true);
 
 // The browser's lines, first to last; the browser shows them literally.
 std::vector<String> browser_lines(Fl_Widget* browser);

@@ -49,9 +49,10 @@ void OFD_editeur::load(const char* file, int scale) {
         path = chosen;
     }
     if (velmor::ends_with(path, ".sct"))
-        velmor::three_line_box("BE CAREFUL !", "Due to problems of transmissions with some mailer systems,",
-                               "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
-                               "extension is accepted yet ...");
+        velmor::three_line_box(
+            "BE CAREFUL !", "Due to problems of transmissions with some mailer systems,",
+            "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
+            "extension is accepted yet ...");
     // The file is read first: the current chart is replaced only by a chart
     // that was read and accepted, and stays as it was otherwise.
     const bool readable = velmor::model_file_readable(path);
@@ -107,8 +108,10 @@ void OFD_editeur::change_model(int kind) {
 
 void OFD_editeur::determinism() {
     String report;
-    if (current->test_determinisme(report)) velmor::show_user_message("No error detected ...");
-    else fl_show_Sbigmessages(report, 80);
+    if (current->test_determinisme(report))
+        velmor::show_user_message("No error detected ...");
+    else
+        fl_show_Sbigmessages(report, 80);
 }
 
 void OFD_editeur::about() {

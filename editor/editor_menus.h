@@ -18,7 +18,17 @@ const char* io_menu_items(int kind);
 
 // A menu code is 1 + the index of the picked entry in the menu's flat item
 // array, where a submenu title and its end marker take one entry each.
-enum class FileCommand { new_chart, name, load, save, export_xfig, change_model, about, quit, unknown };
+enum class FileCommand {
+    new_chart,
+    name,
+    load,
+    save,
+    export_xfig,
+    change_model,
+    about,
+    quit,
+    unknown
+};
 struct FileAction {
     FileCommand command = FileCommand::unknown;
     int kind = -1;  // New and Change model: the model kind
@@ -27,7 +37,17 @@ FileAction file_menu_action(int code);
 
 // The declaration commands of the I/O and Types menus.
 enum class DeclarationCommand {
-    none, inputs, outputs, locals, runs, functions, constants, pres, variables, sensors, types
+    none,
+    inputs,
+    outputs,
+    locals,
+    runs,
+    functions,
+    constants,
+    pres,
+    variables,
+    sensors,
+    types
 };
 // Code 7 is Pres in a Light Esterel chart (kind 2) and Variables otherwise.
 DeclarationCommand io_menu_command(int code, int kind);

@@ -7,8 +7,8 @@ namespace velmor {
 
 namespace {
 
-const char* const type_labels[] = {" Weak transition ", " Strong transition ", " Suspend transition ",
-                                   " Normal Term. transition "};
+const char* const type_labels[] = {" Weak transition ", " Strong transition ",
+                                   " Suspend transition ", " Normal Term. transition "};
 
 // The last action of the table with exactly that text; -1 when none.
 int last_action_with_text(const std::vector<String>& table, const String& text) {
@@ -34,7 +34,8 @@ ActionTexts action_texts(const std::list<int>& actions, const std::vector<String
     size_t k = 0;
     for (int a : actions) {
         if (k == texts.size()) break;
-        if (a >= 0 && static_cast<size_t>(a) < table.size()) texts[k] = table[static_cast<size_t>(a)];
+        if (a >= 0 && static_cast<size_t>(a) < table.size())
+            texts[k] = table[static_cast<size_t>(a)];
         ++k;
     }
     return texts;

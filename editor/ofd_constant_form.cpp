@@ -43,8 +43,8 @@ String OFD_CONSTANT_form::nom_type_signal(int i) const {
 }
 
 void OFD_CONSTANT_form::add() {
-    const LineAdd outcome =
-        constant_add(nom_type_signal(type_choice->value()), fl_get_input(name_input), fl_get_input(value_input));
+    const LineAdd outcome = constant_add(nom_type_signal(type_choice->value()),
+                                         fl_get_input(name_input), fl_get_input(value_input));
     if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
     if (outcome.line.empty()) return;
     fl_add_browser_Sline(browser, outcome.line);
@@ -54,8 +54,8 @@ void OFD_CONSTANT_form::add() {
 
 bool OFD_CONSTANT_form::accept() {
     const std::vector<String> lines = browser_lines(browser);
-    const String problem =
-        first_line_problem(lines, [](const String& line) { return constant_problem(constant_record(line)); });
+    const String problem = first_line_problem(
+        lines, [](const String& line) { return constant_problem(constant_record(line)); });
     if (!problem.empty()) {
         fl_show_Smessages(problem);
         return false;
@@ -71,8 +71,10 @@ int OFD_CONSTANT_form::activation() {
     return run_dialog(
         form.get(), parent, ok_button, cancel_button,
         [this](Fl_Widget* w) {
-            if (w == add_button) add();
-            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
+            if (w == add_button)
+                add();
+            else if (w == del_button && browser->value() > 0)
+                browser->remove(browser->value());
         },
         [this] { return accept(); });
 }

@@ -218,7 +218,8 @@ void OFD_editeur::zoom(int delta) {
 }
 
 void OFD_editeur::scroll_horizontal() {
-    const int offset = velmor::scroll_offset(slider_value(h_coarse_slider), slider_value(h_fine_slider));
+    const int offset =
+        velmor::scroll_offset(slider_value(h_coarse_slider), slider_value(h_fine_slider));
     if (current) {
         current->xforms_hslide(offset);
         current->xforms_redraw(velmor::zoom_steps[zoom_index]);
@@ -227,7 +228,8 @@ void OFD_editeur::scroll_horizontal() {
 }
 
 void OFD_editeur::scroll_vertical() {
-    const int offset = velmor::scroll_offset(slider_value(v_coarse_slider), slider_value(v_fine_slider));
+    const int offset =
+        velmor::scroll_offset(slider_value(v_coarse_slider), slider_value(v_fine_slider));
     if (current) {
         current->xforms_vslide(offset);
         current->xforms_redraw(velmor::zoom_steps[zoom_index]);
@@ -246,7 +248,8 @@ int run_editor(int argc, char** argv, const String& version) {
     // Without a display the toolkit would end the process at the first window.
     if (!display_available()) {
         std::cerr << "velmor: cannot open the display; the editor needs one "
-                     "(velmor -h lists the batch options)" << std::endl;
+                     "(velmor -h lists the batch options)"
+                  << std::endl;
         return 1;
     }
     OFD_editeur editor(argc, argv, version);

@@ -46,7 +46,8 @@ String OFD_FUNCTION_form::nom_type_signal(int i) const {
 }
 
 void OFD_FUNCTION_form::add() {
-    const LineAdd outcome = function_add(nom_type_signal(type_choice->value()), fl_get_input(name_input));
+    const LineAdd outcome =
+        function_add(nom_type_signal(type_choice->value()), fl_get_input(name_input));
     if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
     if (outcome.line.empty()) return;
     fl_add_browser_Sline(browser, outcome.line);
@@ -59,14 +60,16 @@ void OFD_FUNCTION_form::change_param(bool add_one) {
     const String line = browser->text(selected);
     const int param = param_type_choice->value();
     const String type = param >= 0 && static_cast<size_t>(param) < type_items.size()
-                            ? type_items[static_cast<size_t>(param)] : String();
-    fl_replace_browser_Sline(browser, selected, add_one ? function_add_param(line, type) : function_del_param(line));
+                            ? type_items[static_cast<size_t>(param)]
+                            : String();
+    fl_replace_browser_Sline(browser, selected,
+                             add_one ? function_add_param(line, type) : function_del_param(line));
 }
 
 bool OFD_FUNCTION_form::accept() {
     const std::vector<String> lines = browser_lines(browser);
-    const String problem =
-        first_line_problem(lines, [](const String& line) { return function_problem(function_record(line)); });
+    const String problem = first_line_problem(
+        lines, [](const String& line) { return function_problem(function_record(line)); });
     if (!problem.empty()) {
         fl_show_Smessages(problem);
         return false;
@@ -82,10 +85,14 @@ int OFD_FUNCTION_form::activation() {
     return run_dialog(
         form.get(), parent, ok_button, cancel_button,
         [this](Fl_Widget* w) {
-            if (w == add_button) add();
-            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
-            else if (w == add_param_button) change_param(true);
-            else if (w == del_param_button) change_param(false);
+            if (w == add_button)
+                add();
+            else if (w == del_button && browser->value() > 0)
+                browser->remove(browser->value());
+            else if (w == add_param_button)
+                change_param(true);
+            else if (w == del_param_button)
+                change_param(false);
         },
         [this] { return accept(); });
 }

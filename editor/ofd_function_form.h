@@ -13,7 +13,8 @@
 class OFD_FUNCTION_form {
 public:
     // Without type names it shows "DEFINE TYPES FIRST!" and builds no form.
-    OFD_FUNCTION_form(Fl_Window* parent, int model, const std::vector<vlm_declaration_functions>& table,
+    OFD_FUNCTION_form(Fl_Window* parent, int model,
+                      const std::vector<vlm_declaration_functions>& table,
                       const std::vector<String>& types);
     ~OFD_FUNCTION_form();
     // 1 OK, 0 cancel; 0 at once when there is no form.

@@ -14,7 +14,6 @@ OFD_IO_form::OFD_IO_form(Fl_Window* parent_window, int model_kind, const String&
                          const std::vector<vlm_declaration_variables>& table,
                          const std::vector<String>& types)
     : parent(parent_window), model(model_kind), type_items(io_type_items(model_kind, types)) {
-
     form.reset(fl_bgn_form(FL_NO_BOX, 590, 360));
     add_form_background(590, 360);
     browser = add_table_browser(350, 20, 230, 330);
@@ -49,8 +48,8 @@ void OFD_IO_form::add() {
 
 bool OFD_IO_form::accept() {
     const std::vector<String> lines = browser_lines(browser);
-    const String problem =
-        first_line_problem(lines, [](const String& line) { return variable_problem(io_record(line)); });
+    const String problem = first_line_problem(
+        lines, [](const String& line) { return variable_problem(io_record(line)); });
     if (!problem.empty()) {
         fl_show_Smessages(problem);
         return false;
@@ -65,8 +64,10 @@ int OFD_IO_form::activation() {
     return run_dialog(
         form.get(), parent, ok_button, cancel_button,
         [this](Fl_Widget* w) {
-            if (w == add_button) add();
-            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
+            if (w == add_button)
+                add();
+            else if (w == del_button && browser->value() > 0)
+                browser->remove(browser->value());
         },
         [this] { return accept(); });
 }

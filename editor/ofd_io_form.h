@@ -16,7 +16,8 @@ public:
     // `title` is the table's name ("INPUTS", ...); the Type choice offers
     // "pure" first in Light Esterel and SyncCharts charts, then the types.
     OFD_IO_form(Fl_Window* parent, int model, const String& title,
-                const std::vector<vlm_declaration_variables>& table, const std::vector<String>& types);
+                const std::vector<vlm_declaration_variables>& table,
+                const std::vector<String>& types);
     ~OFD_IO_form();
     // 1 for OK, 0 for cancel or a closed window.
     int activation();

@@ -53,8 +53,9 @@ String OFD_PRE_form::nom_signal_select(int i) const { return item(signal_items, 
 String OFD_PRE_form::nom_constant_select(int i) const { return item(constant_items, i); }
 
 void OFD_PRE_form::add() {
-    const LineAdd outcome = pre_add(fl_get_input(name_input), nom_signal_select(signal_choice->value()),
-                                    nom_constant_select(constant_choice->value()));
+    const LineAdd outcome =
+        pre_add(fl_get_input(name_input), nom_signal_select(signal_choice->value()),
+                nom_constant_select(constant_choice->value()));
     if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
     if (!outcome.line.empty()) fl_add_browser_Sline(browser, outcome.line);
 }
@@ -74,8 +75,10 @@ bool OFD_PRE_form::accept() {
     result.clear();
     for (const String& line : lines) {
         String error;
-        if (const auto p = pre_record(line, &error)) result.push_back(*p);
-        else std::cerr << error << std::endl;
+        if (const auto p = pre_record(line, &error))
+            result.push_back(*p);
+        else
+            std::cerr << error << std::endl;
     }
     return true;
 }
@@ -84,8 +87,10 @@ int OFD_PRE_form::activation() {
     return run_dialog(
         form.get(), parent, ok_button, cancel_button,
         [this](Fl_Widget* w) {
-            if (w == add_button) add();
-            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
+            if (w == add_button)
+                add();
+            else if (w == del_button && browser->value() > 0)
+                browser->remove(browser->value());
         },
         [this] { return accept(); });
 }

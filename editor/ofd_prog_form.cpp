@@ -38,17 +38,20 @@ OFD_PROG_form::OFD_PROG_form(Fl_Window* parent_window, const String& title,
     add_form_title(60, 25, 260, 30, title + " monitor");
     ok_button = add_bold_button(120, 230, 40, 40, "OK");
     cancel_button = add_bold_button(240, 230, 60, 40, "cancel");
-    for (Fl_Widget* w : {add_button, del_button, browse_button, module_input, file_input, path_input})
+    for (Fl_Widget* w :
+         {add_button, del_button, browse_button, module_input, file_input, path_input})
         use_times_labels(w);
     fl_end_form();
 
-    for (const auto& p : table) fl_add_browser_Sline(browser, prog_line(p.nom_module(), p.chemin(), p.nom_fichier()));
+    for (const auto& p : table)
+        fl_add_browser_Sline(browser, prog_line(p.nom_module(), p.chemin(), p.nom_fichier()));
 }
 
 OFD_PROG_form::~OFD_PROG_form() = default;
 
 void OFD_PROG_form::add() {
-    const LineAdd outcome = prog_add(fl_get_input(module_input), fl_get_input(file_input), fl_get_input(path_input));
+    const LineAdd outcome =
+        prog_add(fl_get_input(module_input), fl_get_input(file_input), fl_get_input(path_input));
     if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
     if (outcome.line.empty()) return;
     fl_add_browser_Sline(browser, outcome.line);
@@ -72,7 +75,8 @@ bool OFD_PROG_form::accept() {
     // is skipped below, not refused here.
     const String problem = first_line_problem(lines, [](const String& line) {
         const auto f = prog_fields(line);
-        return f ? prog_problem(vlm_declaration_progs(f->path, f->file, f->module, {}, {}, {})) : String();
+        return f ? prog_problem(vlm_declaration_progs(f->path, f->file, f->module, {}, {}, {}))
+                 : String();
     });
     if (!problem.empty()) {
         fl_show_Smessages(problem);
@@ -84,7 +88,8 @@ bool OFD_PROG_form::accept() {
         if (!f) {
             // The dialog makes no such line; it must not end the editor.
             std::cerr << "error in \"OFD_PROG_form::activation()\"" << std::endl;
-            fl_show_Smessages("\"" + line + "\"\nhas no \" --> \" between module and path: skipped");
+            fl_show_Smessages("\"" + line +
+                              "\"\nhas no \" --> \" between module and path: skipped");
             continue;
         }
         fields.push_back(*f);
@@ -94,12 +99,14 @@ bool OFD_PROG_form::accept() {
         const String model_file = f.path + "/" + f.file + ".vlm";
         const auto chart = read_module_chart(model_file);
         if (!chart) {
-            fl_show_Smessages("Parsing Error about file: " + model_file + " !\n  cancelling in Run Table ...");
+            fl_show_Smessages("Parsing Error about file: " + model_file +
+                              " !\n  cancelling in Run Table ...");
             continue;
         }
         const auto& in = chart->ma_table_inputs();
         const auto& out = chart->ma_table_outputs();
-        result.emplace_back(f.path, f.file, f.module, std::list<vlm_declaration_variables>(in.begin(), in.end()),
+        result.emplace_back(f.path, f.file, f.module,
+                            std::list<vlm_declaration_variables>(in.begin(), in.end()),
                             std::list<vlm_declaration_variables>(),
                             std::list<vlm_declaration_variables>(out.begin(), out.end()));
     }
@@ -111,9 +118,12 @@ int OFD_PROG_form::activation() {
     return run_dialog(
         form.get(), parent, ok_button, cancel_button,
         [this](Fl_Widget* w) {
-            if (w == add_button) add();
-            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
-            else if (w == browse_button) browse();
+            if (w == add_button)
+                add();
+            else if (w == del_button && browser->value() > 0)
+                browser->remove(browser->value());
+            else if (w == browse_button)
+                browse();
         },
         [this] { return accept(); });
 }

@@ -13,7 +13,8 @@
 
 class OFD_PROG_form {
 public:
-    OFD_PROG_form(Fl_Window* parent, const String& title, const std::vector<vlm_declaration_progs>& table);
+    OFD_PROG_form(Fl_Window* parent, const String& title,
+                  const std::vector<vlm_declaration_progs>& table);
     ~OFD_PROG_form();
     // 1 for OK (also when some modules were dropped), 0 for cancel.
     int activation();

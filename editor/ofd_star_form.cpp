@@ -37,7 +37,8 @@ OFD_star_form::OFD_star_form(Fl_Window* parent_window, const vlm_tpen_etat& edit
     fl_end_group();
     actions_text = add_bold_text(100, 190, 80, 20, "Actions");
     for (int k = 0; k < action_input_count; ++k)
-        action_inputs[static_cast<size_t>(k)] = fl_add_input(FL_NORMAL_INPUT, 20, 210 + 20 * k, 260, 20, "");
+        action_inputs[static_cast<size_t>(k)] =
+            fl_add_input(FL_NORMAL_INPUT, 20, 210 + 20 * k, 260, 20, "");
     ok_button = fl_add_button(FL_NORMAL_BUTTON, 70, 510, 50, 40, "Ok");
     cancel_button = fl_add_button(FL_NORMAL_BUTTON, 150, 510, 80, 40, "Cancel");
     fl_end_form();
@@ -65,10 +66,13 @@ int OFD_star_form::activation(vlm_tpen_fichier& chart) {
     fl_set_Sinput(run_input, shown.run);
     fl_set_Sinput(run_parameters_input, shown.run_parameters);
     for (Fl_Widget* input : {run_input, run_parameters_input}) {
-        if (shown.run_shown) input->show();
-        else input->hide();
+        if (shown.run_shown)
+            input->show();
+        else
+            input->hide();
     }
-    for (size_t k = 0; k < shown.actions.size(); ++k) fl_set_Sinput(action_inputs[k], shown.actions[k]);
+    for (size_t k = 0; k < shown.actions.size(); ++k)
+        fl_set_Sinput(action_inputs[k], shown.actions[k]);
 
     return run_dialog(
         form.get(), parent, ok_button, cancel_button, [](Fl_Widget*) {},

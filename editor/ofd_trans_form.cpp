@@ -32,11 +32,13 @@ OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transiti
     actions_text = fl_add_text(FL_NORMAL_TEXT, 80, 120, 80, 20, "Actions");
     fl_set_object_lalign(actions_text, FL_ALIGN_INSIDE);
     fl_set_object_lstyle(actions_text, FL_BOLD_STYLE);
-    priority_menu = add_menu_button(10, row, 120, 30, "Priority",
-                                    " Default | No priority | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 ");
+    priority_menu =
+        add_menu_button(10, row, 120, 30, "Priority",
+                        " Default | No priority | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 ");
     condition_input = fl_add_input(FL_NORMAL_INPUT, 220, row, 330, 30, "Condition");
-    type_menu = add_menu_button(160, 20, 160, 30, "",
-                                " Weak transition | Strong transition | Suspend transition | Normal Term. transition ");
+    type_menu = add_menu_button(
+        160, 20, 160, 30, "",
+        " Weak transition | Strong transition | Suspend transition | Normal Term. transition ");
     if (mk == 2) type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
     if (!kinds) type_menu->hide();
     for (int k = 0; k < action_input_count; ++k) {
@@ -58,7 +60,8 @@ int OFD_trans_form::activation(vlm_tpen_fichier& chart, const vlm_tpen_transitio
     type_menu->copy_label(transition_type_label(fields.kind).c_str());
     priority_menu->copy_label(transition_priority_label(fields.priority).c_str());
     fl_set_Sinput(condition_input, fields.condition);
-    for (size_t k = 0; k < fields.actions.size(); ++k) fl_set_Sinput(action_inputs[k], fields.actions[k]);
+    for (size_t k = 0; k < fields.actions.size(); ++k)
+        fl_set_Sinput(action_inputs[k], fields.actions[k]);
 
     return run_dialog(
         form.get(), parent, ok_button, cancel_button,
@@ -73,7 +76,8 @@ int OFD_trans_form::activation(vlm_tpen_fichier& chart, const vlm_tpen_transitio
         },
         [this, &chart, &fields] {
             fields.condition = fl_get_input(condition_input);
-            for (size_t k = 0; k < fields.actions.size(); ++k) fields.actions[k] = fl_get_input(action_inputs[k]);
+            for (size_t k = 0; k < fields.actions.size(); ++k)
+                fields.actions[k] = fl_get_input(action_inputs[k]);
             const String problem = trans_problem(fields);
             if (!problem.empty()) {
                 fl_show_Smessages(problem + "\nThe model file cannot hold it.");

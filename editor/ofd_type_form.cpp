@@ -52,8 +52,10 @@ int OFD_TYPE_form::activation() {
     return run_dialog(
         form.get(), parent, ok_button, cancel_button,
         [this](Fl_Widget* w) {
-            if (w == add_button) add();
-            else if (w == del_button && browser->value() > 0) browser->remove(browser->value());
+            if (w == add_button)
+                add();
+            else if (w == del_button && browser->value() > 0)
+                browser->remove(browser->value());
         },
         [this] { return accept(); });
 }

@@ -50,7 +50,8 @@ namespace velmor {
 namespace {
 // The box of a file left unwritten: the file, then the writer's reason.
 void report_unwritten(visusynccharts& view, const String& file, const String& why) {
-    view.user.message("", file + " NOT WRITTEN!", why.empty() ? String("the file cannot be written") : why);
+    view.user.message("", file + " NOT WRITTEN!",
+                      why.empty() ? String("the file cannot be written") : why);
 }
 }  // namespace
 
@@ -98,7 +99,8 @@ void save_document(visusynccharts& view, const String& path, const String& modul
     const String extension = save_export_extension(view.mon_modele());
     if (extension.empty()) return;
     const ExportKind kind = extension == ".le" ? ExportKind::le : ExportKind::strl5;
-    write_export(view, kind, supress_filename_extension(path) + extension, stored_module_name(module));
+    write_export(view, kind, supress_filename_extension(path) + extension,
+                 stored_module_name(module));
 }
 
 }  // namespace velmor

@@ -38,18 +38,13 @@ int visusynccharts::cond_trans_xforms_highlight(int t, int x, int y) {
 
 void visusynccharts::xforms_unhighlight() {
     switch (highlight_kind) {
-    case ITEM_TRANSITION:
-        transp_xforms_draw(highlight_index, background);
-        trans_xforms_draw(highlight_index, mon_modele(), VISU_BLACK);
-        break;
-    case ITEM_LABEL:
-        cond_trans_xforms_draw(highlight_index, VISU_BLACK);
-        break;
-    case ITEM_STATE:
-        step_xforms_draw(highlight_index, VISU_WHITE);
-        break;
-    default:
-        break;
+        case ITEM_TRANSITION:
+            transp_xforms_draw(highlight_index, background);
+            trans_xforms_draw(highlight_index, mon_modele(), VISU_BLACK);
+            break;
+        case ITEM_LABEL: cond_trans_xforms_draw(highlight_index, VISU_BLACK); break;
+        case ITEM_STATE: step_xforms_draw(highlight_index, VISU_WHITE); break;
+        default: break;
     }
     highlight_kind = ITEM_NONE;
 }

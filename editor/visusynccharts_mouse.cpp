@@ -44,38 +44,39 @@ void visusynccharts::push(int x, int y) {
     press_y = y;
     const int i = highlight_index;
     switch (mode) {
-    case MODE_INS:
-        press_kind = highlight_kind == ITEM_STATE || highlight_kind == ITEM_TRANSITION
-                         ? highlight_kind
-                         : ITEM_NONE;
-        press_index = i;
-        break;
-    case MODE_EDIT:
-        if (highlight_kind == ITEM_STATE && valid_state(i) && user.edit_state) {
-            vlm_tpen_etat copy = table_etats[i];
-            if (user.edit_state(window, *this, copy) != 1 || !valid_state(i)) return;
-            table_etats[i] = copy;
-            homogenise_boucles_etat(i);
-            internal_raj_actions();
-            xforms_draw();
-        } else if (highlight_kind == ITEM_TRANSITION && valid_transition(i) && user.edit_transition) {
-            vlm_tpen_transition copy = table_transitions[i];
-            if (user.edit_transition(window, *this, copy) != 1 || !valid_transition(i)) return;
-            replace_transition(i, copy);
-            internal_raj_actions();
+        case MODE_INS:
+            press_kind = highlight_kind == ITEM_STATE || highlight_kind == ITEM_TRANSITION
+                             ? highlight_kind
+                             : ITEM_NONE;
+            press_index = i;
+            break;
+        case MODE_EDIT:
+            if (highlight_kind == ITEM_STATE && valid_state(i) && user.edit_state) {
+                vlm_tpen_etat copy = table_etats[i];
+                if (user.edit_state(window, *this, copy) != 1 || !valid_state(i)) return;
+                table_etats[i] = copy;
+                homogenise_boucles_etat(i);
+                internal_raj_actions();
+                xforms_draw();
+            } else if (highlight_kind == ITEM_TRANSITION && valid_transition(i) &&
+                       user.edit_transition) {
+                vlm_tpen_transition copy = table_transitions[i];
+                if (user.edit_transition(window, *this, copy) != 1 || !valid_transition(i)) return;
+                replace_transition(i, copy);
+                internal_raj_actions();
+                xforms_redraw(scale);
+            }
+            break;
+        case MODE_DEL:
+            if (highlight_kind == ITEM_STATE && valid_state(i))
+                sup_etat(i);
+            else if (highlight_kind == ITEM_TRANSITION && valid_transition(i))
+                sup_transition(i);
+            highlight_kind = ITEM_NONE;
             xforms_redraw(scale);
-        }
-        break;
-    case MODE_DEL:
-        if (highlight_kind == ITEM_STATE && valid_state(i))
-            sup_etat(i);
-        else if (highlight_kind == ITEM_TRANSITION && valid_transition(i))
-            sup_transition(i);
-        highlight_kind = ITEM_NONE;
-        xforms_redraw(scale);
-        break;
-    default:  // Mov, or no mode after a Load
-        break;
+            break;
+        default:  // Mov, or no mode after a Load
+            break;
     }
 }
 
@@ -144,7 +145,8 @@ void visusynccharts::cond_trans_xforms_move(int t, int x, int y) {
 }
 
 void visusynccharts::new_state(int x, int y) {
-    const String label = (mon_modele() == syncharts ? "star" : "state") + std::to_string(state_counter);
+    const String label =
+        (mon_modele() == syncharts ? "star" : "state") + std::to_string(state_counter);
     const double px = pixel_to_snapped_x(x), py = pixel_to_snapped_y(y);
     add_fin_etat(vlm_tpen_etat(1, &label, px, py, vlm_run_instance(), nullptr));
     ++state_counter;
@@ -163,63 +165,65 @@ void visusynccharts::release(int x, int y) {
         return std::pair<double, double>((ax + bx) / 2 + 0.5, (ay + by) / 2 + 0.5);
     };
     switch (highlight_kind) {
-    case ITEM_STATE:
-        if (press_kind == ITEM_TRANSITION) {
-            user.message("STAR to TRANSITION", "FORBIDDEN", "");
-        } else if (valid_state(H)) {
-            const vlm_tpen_etat& h = table_etats[H];
-            const double xh = h.ma_posx(), yh = h.ma_posy();
-            if (press_kind == ITEM_STATE && P == H) {
-                add_fin_transition(
-                    vlm_tpen_transition(P, H, strong, {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1, yh));
-                homogenise_boucles_etat(H);
-                xforms_draw();
-            } else if (press_kind == ITEM_STATE && valid_state(P)) {
-                const vlm_tpen_etat& p = table_etats[P];
-                const auto l = label_between(p.ma_posx(), p.ma_posy(), xh, yh);
-                add_fin_transition(vlm_tpen_transition(P, H, strong, {}, l.first, l.second));
-                xforms_draw();
-            } else if (press_kind == ITEM_NONE) {
-                const double px = pixel_to_model_x(press_x), py = pixel_to_model_y(press_y);
-                const auto l = label_between(px, py, xh, yh);
-                add_fin_transition(vlm_tpen_transition(-1, H, strong, {px, py}, l.first, l.second));
-                xforms_draw();
+        case ITEM_STATE:
+            if (press_kind == ITEM_TRANSITION) {
+                user.message("STAR to TRANSITION", "FORBIDDEN", "");
+            } else if (valid_state(H)) {
+                const vlm_tpen_etat& h = table_etats[H];
+                const double xh = h.ma_posx(), yh = h.ma_posy();
+                if (press_kind == ITEM_STATE && P == H) {
+                    add_fin_transition(vlm_tpen_transition(
+                        P, H, strong, {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1, yh));
+                    homogenise_boucles_etat(H);
+                    xforms_draw();
+                } else if (press_kind == ITEM_STATE && valid_state(P)) {
+                    const vlm_tpen_etat& p = table_etats[P];
+                    const auto l = label_between(p.ma_posx(), p.ma_posy(), xh, yh);
+                    add_fin_transition(vlm_tpen_transition(P, H, strong, {}, l.first, l.second));
+                    xforms_draw();
+                } else if (press_kind == ITEM_NONE) {
+                    const double px = pixel_to_model_x(press_x), py = pixel_to_model_y(press_y);
+                    const auto l = label_between(px, py, xh, yh);
+                    add_fin_transition(
+                        vlm_tpen_transition(-1, H, strong, {px, py}, l.first, l.second));
+                    xforms_draw();
+                }
             }
-        }
-        press_kind = ITEM_NONE;
-        break;
-    case ITEM_TRANSITION:
-        if (press_kind == ITEM_TRANSITION) {
-            if (P == H && valid_transition(H)) {
-                const int kind = mon_modele();
-                // Another window may have been drawn since the pointer last
-                // moved; this drawing is for the canvas.
-                begin_drawing();
-                trans_xforms_draw(H, kind, background);
-                table_transitions[H].add_point(pixel_to_model_x(x), pixel_to_model_y(y));
-                trans_xforms_draw(H, kind, VISU_RED);
-            }
-        } else {
-            if (press_kind == ITEM_STATE) user.message("TRANSITION to STAR", "FORBIDDEN", "");
             press_kind = ITEM_NONE;
-        }
-        break;
-    case ITEM_NONE:
-        if (press_kind == ITEM_NONE) {
-            new_state(x, y);
-            xforms_draw();
-        } else if (press_kind == ITEM_STATE) {
-            if (mon_modele() == light_esterel && valid_state(P)) {
-                const vlm_tpen_etat& p = table_etats[P];
-                const double px = pixel_to_model_x(x), py = pixel_to_model_y(y);
-                const auto l = label_between(px, py, p.ma_posx(), p.ma_posy());
-                add_fin_transition(vlm_tpen_transition(P, -1, weak, {px, py}, l.first, l.second));
+            break;
+        case ITEM_TRANSITION:
+            if (press_kind == ITEM_TRANSITION) {
+                if (P == H && valid_transition(H)) {
+                    const int kind = mon_modele();
+                    // Another window may have been drawn since the pointer last
+                    // moved; this drawing is for the canvas.
+                    begin_drawing();
+                    trans_xforms_draw(H, kind, background);
+                    table_transitions[H].add_point(pixel_to_model_x(x), pixel_to_model_y(y));
+                    trans_xforms_draw(H, kind, VISU_RED);
+                }
+            } else {
+                if (press_kind == ITEM_STATE) user.message("TRANSITION to STAR", "FORBIDDEN", "");
+                press_kind = ITEM_NONE;
             }
-            xforms_draw();
-            press_kind = ITEM_NONE;
-        }
-        break;
-    default:  // a label: nothing
-        break;
+            break;
+        case ITEM_NONE:
+            if (press_kind == ITEM_NONE) {
+                new_state(x, y);
+                xforms_draw();
+            } else if (press_kind == ITEM_STATE) {
+                if (mon_modele() == light_esterel && valid_state(P)) {
+                    const vlm_tpen_etat& p = table_etats[P];
+                    const double px = pixel_to_model_x(x), py = pixel_to_model_y(y);
+                    const auto l = label_between(px, py, p.ma_posx(), p.ma_posy());
+                    add_fin_transition(
+                        vlm_tpen_transition(P, -1, weak, {px, py}, l.first, l.second));
+                }
+                xforms_draw();
+                press_kind = ITEM_NONE;
+            }
+            break;
+        default:  // a label: nothing
+            break;
     }
 }

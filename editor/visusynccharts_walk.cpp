@@ -13,8 +13,12 @@ constexpr double tolerance = 5;
 
 visu_transition_walk::visu_transition_walk(visusynccharts& view, int t_, int model_kind,
                                            unsigned colour_)
-    : v(view), t(t_), kind(model_kind), colour(colour_),
-      ox(view.canvas_x() - view.hslide), oy(view.canvas_y() - view.vslide) {}
+    : v(view),
+      t(t_),
+      kind(model_kind),
+      colour(colour_),
+      ox(view.canvas_x() - view.hslide),
+      oy(view.canvas_y() - view.vslide) {}
 
 void visu_transition_walk::move_toward(point& p, const point& q, double r) {
     frontieres_corrections(q.x, q.y, r, &p.x, &p.y);

@@ -15,8 +15,10 @@ ZoomStep zoom_step(int index, int delta) {
 int scroll_offset(double coarse, double fine) {
     const double sum = coarse + fine;
     // Values scaled by many zoom presses must not overflow the conversion.
-    if (!(sum > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
-    if (!(sum < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    if (!(sum > static_cast<double>(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (!(sum < static_cast<double>(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
     return static_cast<int>(sum);
 }
 

@@ -60,7 +60,7 @@ struct OFL_drawn {
     unsigned colour = 0;
     double a1 = 0, a2 = 0;  // angles of arc and pie
     int face = 0, size = 0;
-    String str;             // of text
+    String str;  // of text
 };
 
 // Keeps every call in order; tests and benchmarks read `calls`.

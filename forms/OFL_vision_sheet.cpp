@@ -12,9 +12,7 @@ constexpr unsigned black = 56;  // FL_BLACK
 
 // Sums of pixel coordinates are formed in 64 bits so that no coordinate a
 // caller may pass overflows; the result is pinned to the int range.
-int pin(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
+int pin(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 // m times a sine or cosine, truncated toward zero.
 int64_t offset(double m, double f) {
@@ -170,8 +168,8 @@ void OFL_vision_sheet::ofl_drw_arrow_line(int x1, int y1, int x2, int y2, int le
         h1y = Y2 - sy;
         h2y = Y2 + sy;
     } else {
-        const double theta =
-            std::atan(static_cast<double>(int64_t{y2} - y1) / static_cast<double>(int64_t{x2} - x1));
+        const double theta = std::atan(static_cast<double>(int64_t{y2} - y1) /
+                                       static_cast<double>(int64_t{x2} - x1));
         const int64_t sign = x2 > x1 ? -1 : 1;
         h1x = X2 + sign * offset(m, std::cos(theta - a));
         h1y = Y2 + sign * offset(m, std::sin(theta - a));

@@ -42,8 +42,8 @@ public:
     void ofl_arrowbound(int x1, int y1, int x2, int y2, unsigned col);
     void ofl_drw_text(unsigned align, int x, int y, int w, int h, unsigned col, int size, int face,
                       const char* text);
-    void ofl_drw_String(unsigned align, int x, int y, int w, int h, unsigned col, int face, int size,
-                        const String& text);
+    void ofl_drw_String(unsigned align, int x, int y, int w, int h, unsigned col, int face,
+                        int size, const String& text);
     // Two head strokes of length len at +-a (radians) around the shaft,
     // then the shaft.
     void ofl_drw_arrow_line(int x1, int y1, int x2, int y2, int len, double a, int col);

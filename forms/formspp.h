@@ -38,8 +38,8 @@ Fl_Widget* fl_add_Stext(Fl_Boxtype type, int x, int y, int w, int h, const Strin
 void fl_replace_browser_Sline(Fl_Widget* browser, int line, const String& text);
 // Draws the text in the box with that font, size, colour and alignment,
 // symbols on; no clipping of its own.
-void fl_drw_String(unsigned align, int x, int y, int w, int h, unsigned colour, int size,
-                   int face, const String& text);
+void fl_drw_String(unsigned align, int x, int y, int w, int h, unsigned colour, int size, int face,
+                   const String& text);
 // Input boxes reading a number; the default when cancelled. A confirmed text
 // that does not begin with a number gives the default too.
 double fl_show_double(const char* question, double default_value);

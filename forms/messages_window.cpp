@@ -17,35 +17,38 @@ namespace {
 // Replaces the file with exactly the text; a file that cannot be written
 // is left as it was and nothing is reported (the user may pick another).
 void save_messages(const String& text) {
-  const char* name = fl_show_file_selector("save message", "", "*.txt", "");
-  if (!name || !*name) return;
-  velmor::AtomicFile file(name);
-  if (!file.is_open()) return;
-  file.stream() << text;
-  file.commit();
+    const char* name = fl_show_file_selector("save message", "", "*.txt", "");
+    if (!name || !*name) return;
+    velmor::AtomicFile file(name);
+    if (!file.is_open()) return;
+    file.stream() << text;
+    file.commit();
 }
 
 }  // namespace
 
 void fl_show_Sbigmessages(const String& text, int width) {
-  auto window = std::make_unique<Fl_Window>(velmor::messages_window_width(width),
-                                            velmor::messages_window_height, "Messages");
-  auto* browser = new Fl_Multi_Browser(5, 10, 6 * width, 500);
-  auto* quit = new Fl_Button(250, 530, 50, 30, "Quit");
-  auto* save = new Fl_Button(80, 530, 50, 30, "save");
-  window->end();
-  window->set_modal();
+    auto window = std::make_unique<Fl_Window>(velmor::messages_window_width(width),
+                                              velmor::messages_window_height, "Messages");
+    auto* browser = new Fl_Multi_Browser(5, 10, 6 * width, 500);
+    auto* quit = new Fl_Button(250, 530, 50, 30, "Quit");
+    auto* save = new Fl_Button(80, 530, 50, 30, "save");
+    window->end();
+    window->set_modal();
 
-  for (const String& line : velmor::message_lines(text)) browser->add(velmor::literal_browser_line(line).c_str());
-  window->show();
+    for (const String& line : velmor::message_lines(text))
+        browser->add(velmor::literal_browser_line(line).c_str());
+    window->show();
 
-  for (;;) {
-    Fl::check();
-    Fl_Widget* changed = Fl::readqueue();
-    if (changed == save) save_messages(text);
-    else if (changed == quit) break;
-    if (!window->shown()) break;
-    // Waiting for the user must not keep a core busy.
-    velmor::usleep(1000);
-  }
+    for (;;) {
+        Fl::check();
+        Fl_Widget* changed = Fl::readqueue();
+        if (changed == save)
+            save_messages(text);
+        else if (changed == quit)
+            break;
+        if (!window->shown()) break;
+        // Waiting for the user must not keep a core busy.
+        velmor::usleep(1000);
+    }
 }

@@ -18,7 +18,8 @@ OFD_afficheur_filtre_affichage::OFD_afficheur_filtre_affichage(const String* lin
     size_t next = 0;
     for (size_t start : starts_) {
         for (; next < start; ++next)
-            if (typeligne(lines_[next]) == column_line || typeligne(lines_[next]) == page_column_line)
+            if (typeligne(lines_[next]) == column_line ||
+                typeligne(lines_[next]) == page_column_line)
                 read_columns(lines_[next], in_force);
         columns_at_start_.push_back(in_force);
     }
@@ -29,8 +30,8 @@ String OFD_afficheur_filtre_affichage::visu_page(int p) {
     if (p < 0 || p > nb_pages()) return page_text_;
     columns_ = columns_at_start_[static_cast<size_t>(p)];
     int taken = 0;
-    for (size_t i = starts_[static_cast<size_t>(p)]; i < static_cast<size_t>(count_) && taken < lines_per_page;
-         ++i) {
+    for (size_t i = starts_[static_cast<size_t>(p)];
+         i < static_cast<size_t>(count_) && taken < lines_per_page; ++i) {
         if (counted(typeligne(lines_[i]))) ++taken;
         page_text_ += visu_ligne(lines_[i]);
         page_text_ += '\n';
@@ -41,13 +42,9 @@ String OFD_afficheur_filtre_affichage::visu_page(int p) {
 String OFD_afficheur_filtre_affichage::visu_ligne(const String& line) {
     switch (typeligne(line)) {
         case column_line:
-        case page_column_line:
-            read_columns(line, columns_);
-            return "";
-        case rule_line:
-            return String(122, '-');
-        default:
-            break;
+        case page_column_line: read_columns(line, columns_); return "";
+        case rule_line: return String(122, '-');
+        default: break;
     }
     String shown = display_prefix;
     size_t start = 0;
@@ -57,8 +54,10 @@ String OFD_afficheur_filtre_affichage::visu_ligne(const String& line) {
         const bool last = hash == String::npos;
         const size_t width = static_cast<size_t>(columns_.widths[static_cast<size_t>(k)]);
         String cell = line.substr(start, last ? String::npos : hash - start);
-        if (cell.size() > width) cell.resize(width);
-        else if (!last) cell.append(width - cell.size(), ' ');
+        if (cell.size() > width)
+            cell.resize(width);
+        else if (!last)
+            cell.append(width - cell.size(), ' ');
         shown += cell;
         if (last) break;
         start = hash + 1;
@@ -71,6 +70,8 @@ void OFD_afficheur_filtre_texte::imprime(std::ostream& out) const {
 }
 
 void OFD_afficheur_filtre_texte::imprime_ligne(std::ostream& out, const String& line) const {
-    if (typeligne(line) == text_line) out << line << '\n';
-    else out << String(55, '-') << '\n';
+    if (typeligne(line) == text_line)
+        out << line << '\n';
+    else
+        out << String(55, '-') << '\n';
 }

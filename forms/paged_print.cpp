@@ -61,12 +61,13 @@ public:
     }
     void horizontal_rule(int left, int x2, int row) override {
         const String y = num(top_ - 10 * row);
-        content_ += "    " + num(left) + " " + y + " m\n    " + num(x2) + " " + y + " l\n       S\n";
+        content_ +=
+            "    " + num(left) + " " + y + " m\n    " + num(x2) + " " + y + " l\n       S\n";
     }
     void column_rule(int x, int row, int segment_start, bool at_end) override {
         const char* indent = at_end ? "      " : "    ";
-        content_ += indent + num(x) + " " + num(top_ + 10 - 10 * row) + " m\n" + indent + num(x) + " " +
-                    num(top_ + 10 - 10 * segment_start) + " l\n       S\n";
+        content_ += indent + num(x) + " " + num(top_ + 10 - 10 * row) + " m\n" + indent + num(x) +
+                    " " + num(top_ + 10 - 10 * segment_start) + " l\n       S\n";
     }
     void next_page(int) override {
         end_stream();
@@ -98,8 +99,9 @@ private:
         object(4);
         emit("   [/PDF /Text]\nendobj\n\n");
         object(5);
-        emit("  << /Type /Font\n     /Subtype /Type1\n     /Name /F1\n     /BaseFont /Times-Roman\n"
-             "     /Encoding /WinAnsiEncoding\n  >>\nendobj\n\n");
+        emit(
+            "  << /Type /Font\n     /Subtype /Type1\n     /Name /F1\n     /BaseFont /Times-Roman\n"
+            "     /Encoding /WinAnsiEncoding\n  >>\nendobj\n\n");
         page_objects(0);
     }
 
@@ -133,7 +135,8 @@ private:
         for (int n = 0; n < size; ++n) {
             if (n == 0 || (n >= 6 && n <= 9)) {
                 const int next_free = n == 0 ? 6 : (n == 9 ? 0 : n + 1);
-                std::snprintf(entry, sizeof entry, "%010d %05d f \n", next_free, n == 0 ? 65535 : 1);
+                std::snprintf(entry, sizeof entry, "%010d %05d f \n", next_free,
+                              n == 0 ? 65535 : 1);
             } else {
                 std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
                               static_cast<unsigned long long>(offsets_[static_cast<size_t>(n)]));
@@ -164,18 +167,22 @@ public:
     }
     void horizontal_rule(int left, int x2, int row) override {
         const int y = top_ - 10 * row;
-        out_ << "newpath " << left << ' ' << y << " moveto " << x2 << ' ' << y << " lineto stroke \n";
+        out_ << "newpath " << left << ' ' << y << " moveto " << x2 << ' ' << y
+             << " lineto stroke \n";
     }
     void column_rule(int x, int row, int segment_start, bool) override {
         out_ << "newpath " << x << ' ' << top_ + 10 - 10 * row << " moveto " << x << ' '
              << top_ + 10 - 10 * segment_start << " lineto stroke \n";
     }
-    void next_page(int k) override { out_ << "showpage\n%%page : " << k << ' ' << k << '\n' << ps_font; }
+    void next_page(int k) override {
+        out_ << "showpage\n%%page : " << k << ' ' << k << '\n' << ps_font;
+    }
     void end() override { out_ << "showpage\n"; }
 
 private:
     void begin_postscript() {
-        out_ << "%!PS-Adobe-2.0\n%%Creator: tarvinex\n%%Title: tmp.ps\n%%Pages: 1\n%%PageOrder: Ascend\n"
+        out_ << "%!PS-Adobe-2.0\n%%Creator: tarvinex\n%%Title: tmp.ps\n%%Pages: 1\n%%PageOrder: "
+                "Ascend\n"
                 "%%BoundingBox: 0 0 612 792\n%%DocumentPaperSizes: a4\n%%EndComments\n"
              << ps_font;
     }
@@ -236,8 +243,7 @@ void OFD_afficheur_filtre_impression::line(Marks& marks, const String& text) {
             marks.horizontal_rule(left, left + 5 * columns.total(), row);
             ++row;
             return;
-        default:
-            break;
+        default: break;
     }
     // Cell k > 0 starts two characters after the '#' before it (reports
     // write "# " between cells); cells beyond the 15th are not printed.

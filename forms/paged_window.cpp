@@ -41,12 +41,14 @@ OFD_afficheur::OFD_afficheur(Fl_Window* parent_window, int english_labels)
 
 OFD_afficheur::~OFD_afficheur() = default;
 
-void OFD_afficheur::activation(const std::list<String>& report, const String& title, const String& viewer_program) {
+void OFD_afficheur::activation(const std::list<String>& report, const String& title,
+                               const String& viewer_program) {
     const std::vector<String> copy(report.begin(), report.end());
     activation(copy.data(), static_cast<int>(copy.size()), title, viewer_program);
 }
 
-void OFD_afficheur::activation(const String* report, int count, const String& title, const String& viewer_program) {
+void OFD_afficheur::activation(const String* report, int count, const String& title,
+                               const String& viewer_program) {
     if (parent) fl_deactivate_form(parent);
     if (report && count > 0) {
         viewer = viewer_program;
@@ -63,12 +65,18 @@ void OFD_afficheur::activation(const String* report, int count, const String& ti
         for (;;) {
             Fl::check();
             Fl_Widget* changed = Fl::readqueue();
-            if (changed == previous_button) page_precedente();
-            else if (changed == next_button) page_suivante();
-            else if (changed == pdf_button) fichier_pdf();
-            else if (changed == text_button) fichier_texte();
-            else if (changed == go_button) page_numero(int64_t{Stol(fl_get_input(page_input))} - 1);
-            else if (changed == cancel_button) break;
+            if (changed == previous_button)
+                page_precedente();
+            else if (changed == next_button)
+                page_suivante();
+            else if (changed == pdf_button)
+                fichier_pdf();
+            else if (changed == text_button)
+                fichier_texte();
+            else if (changed == go_button)
+                page_numero(int64_t{Stol(fl_get_input(page_input))} - 1);
+            else if (changed == cancel_button)
+                break;
             if (!window->shown()) break;
             if (!changed) velmor::usleep(1000);
         }

@@ -71,7 +71,8 @@ void OFD_simulator_input::check(int* init, int* quit, std::vector<int>& values) 
         if (changed == go_button) {
             *init = 0;
             *quit = 0;
-            std::vector<bool> checked(static_cast<size_t>(count)), stays(static_cast<size_t>(count));
+            std::vector<bool> checked(static_cast<size_t>(count)),
+                stays(static_cast<size_t>(count));
             for (int i = 1; i <= count; ++i) {
                 checked[static_cast<size_t>(i - 1)] = signals->checked(i) != 0;
                 stays[static_cast<size_t>(i - 1)] = sticky->checked(i) != 0;

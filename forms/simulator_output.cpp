@@ -14,8 +14,12 @@ using namespace velmor::simulator;
 using velmor::forms_build::add_button;
 
 namespace {
-void next_page_cb(Fl_Widget*, void* panel) { static_cast<OFD_simulator_output*>(panel)->next_page(); }
-void previous_page_cb(Fl_Widget*, void* panel) { static_cast<OFD_simulator_output*>(panel)->previous_page(); }
+void next_page_cb(Fl_Widget*, void* panel) {
+    static_cast<OFD_simulator_output*>(panel)->next_page();
+}
+void previous_page_cb(Fl_Widget*, void* panel) {
+    static_cast<OFD_simulator_output*>(panel)->previous_page();
+}
 }  // namespace
 
 OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
@@ -80,7 +84,8 @@ void OFD_simulator_output::add(const String& name) {
 }
 
 void OFD_simulator_output::eval(const std::vector<int>& values) {
-    std::copy_n(values.begin(), std::min(static_cast<size_t>(count), values.size()), values_.begin());
+    std::copy_n(values.begin(), std::min(static_cast<size_t>(count), values.size()),
+                values_.begin());
     for (int i = 0; i < per_page; ++i)
         if (boxes[static_cast<size_t>(i)]->visible()) internal_colorise(i);
 }

@@ -47,11 +47,14 @@ bool ChildProgram::finished() {
 
 PrivateFolder::PrivateFolder() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = (base && *base ? std::string(base) : std::string("/tmp")) + "/velmor_view_XXXXXX";
+    std::string pattern =
+        (base && *base ? std::string(base) : std::string("/tmp")) + "/velmor_view_XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    if (mkdtemp(name.data())) path_ = name.data();
-    else error_ = std::strerror(errno);
+    if (mkdtemp(name.data()))
+        path_ = name.data();
+    else
+        error_ = std::strerror(errno);
 }
 
 PrivateFolder::~PrivateFolder() {

@@ -38,7 +38,8 @@ OFD_wait_form::OFD_wait_form(const String& message) {
     // the server has mapped it (for a second at most, so that a window never
     // exposed cannot hold the task up).
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (window->shown() && !background->drawn && std::chrono::steady_clock::now() < limit) Fl::wait(0.01);
+    while (window->shown() && !background->drawn && std::chrono::steady_clock::now() < limit)
+        Fl::wait(0.01);
     Fl::check();
     Fl::flush();
 }

@@ -11,8 +11,8 @@ namespace {
 
 // The literal codes of a prime implicant over the inputs: n true, or
 // (number of inputs + n) false; inputs outside the manager take no part.
-std::set<int> literal_codes(bddpp_manager& m, bdd const& prime, long const* input_index, int inputs)
-{
+std::set<int> literal_codes(bddpp_manager& m, bdd const& prime, long const* input_index,
+                            int inputs) {
     std::vector<int> literals;
     m.Bdd_to_literals(prime, literals);
     std::set<int> codes;
@@ -28,8 +28,7 @@ std::set<int> literal_codes(bddpp_manager& m, bdd const& prime, long const* inpu
 // Adds the prime implicants of one leaving condition. Constants are not
 // cubes of literals: 1 needs nothing (one empty set), 0 adds nothing.
 void add_implicants(bddpp_manager& m, bdd const& condition, long const* input_index, int inputs,
-                    std::set<std::set<int>>& implicants)
-{
+                    std::set<std::set<int>>& implicants) {
     if (m.Bdd_is_zero_tautologic(condition)) return;
     if (m.Bdd_is_one_tautologic(condition)) {
         implicants.insert(std::set<int>());
@@ -38,14 +37,15 @@ void add_implicants(bddpp_manager& m, bdd const& condition, long const* input_in
     std::vector<bdd> primes;
     int const count = m.Bdd_prime_implicants(condition, primes);
     if (count > 1000) std::cerr << "ERREUR trop d'implicants ..." << std::endl;
-    for (int k = 0; k < count; ++k) implicants.insert(literal_codes(m, primes[k], input_index, inputs));
+    for (int k = 0; k < count; ++k)
+        implicants.insert(literal_codes(m, primes[k], input_index, inputs));
 }
 
-bool has_action(vlm_tpen_fichier const& chart, int s)
-{
+bool has_action(vlm_tpen_fichier const& chart, int s) {
     if (!chart.table_etats[s].mes_actions().empty()) return true;
     for (int t : chart.table_etats[s].mes_transitions_post())
-        if (t >= 0 && t < chart.nbr_transitions() && !chart.table_transitions[t].mes_actions().empty())
+        if (t >= 0 && t < chart.nbr_transitions() &&
+            !chart.table_transitions[t].mes_actions().empty())
             return true;
     return false;
 }
@@ -55,8 +55,7 @@ bool has_action(vlm_tpen_fichier const& chart, int s)
 void vlm_tpen_fichier::construction_awaits_triggers(
     bddpp_manager* m, bdd const* conditions, long const* input_index, std::set<int>* awaited_true,
     std::set<int>* awaited_false, std::set<std::set<int>>* implicants,
-    std::set<int>* true_may_be_false, std::set<int>* false_may_be_true, int* action_flags) const
-{
+    std::set<int>* true_may_be_false, std::set<int>* false_may_be_true, int* action_flags) const {
     int const states = nbr_etats();
     for (int s = 0; s < states; ++s) {
         awaited_true[s].clear();

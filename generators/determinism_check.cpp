@@ -12,15 +12,11 @@ namespace {
 
 using velmor::product_text;
 
-String state_heading(String const& label)
-{
-    return "ERROR: in state " + label + " :\n";
-}
+String state_heading(String const& label) { return "ERROR: in state " + label + " :\n"; }
 
 // Appends the findings of one state; false when there is one.
 bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& label,
-                 std::vector<int> const& outgoing, String& report)
-{
+                 std::vector<int> const& outgoing, String& report) {
     bool clean = true;
     std::vector<velmor::ranked_condition> kept;
     for (int t : outgoing) {
@@ -35,8 +31,7 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
         }
         kept.push_back({f, transition.ma_priorite()});
     }
-    if (kept.empty())
-        return clean;
+    if (kept.empty()) return clean;
 
     // "No priority" (0) takes precedence over every numbered priority.
     std::vector<bdd> const e = velmor::masked_conditions(m, kept, true);
@@ -59,8 +54,7 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
 
 }  // namespace
 
-int vlm_tpen_fichier::test_determinisme(String& report) const
-{
+int vlm_tpen_fichier::test_determinisme(String& report) const {
     report = "";
     if (mon_modele() == -1) {
         report = "Automaton Model undefined ...";

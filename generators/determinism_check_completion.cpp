@@ -9,8 +9,7 @@
 #include "condition_ranks.h"
 #include "vlm_norm.h"
 
-int vlm_tpen_fichier::test_determinisme_avec_auto_completion()
-{
+int vlm_tpen_fichier::test_determinisme_avec_auto_completion() {
     int result = 1;
     if (mon_modele() == -1) return result;
     bddpp_manager m;

@@ -117,9 +117,9 @@ void put_member_block(std::ostream& os, const char* title,
     os << ";\n\n";
 }
 
-void put_sub_module(std::ostream& os, const vlm_tpen_fichier& c, velmor::le_interface_finder& finder,
-                    const String& m, int j, const std::list<int>& states,
-                    const std::vector<int>& touching) {
+void put_sub_module(std::ostream& os, const vlm_tpen_fichier& c,
+                    velmor::le_interface_finder& finder, const String& m, int j,
+                    const std::list<int>& states, const std::vector<int>& touching) {
     os << "module " << m << "_run" << j << " : \n";
     velmor::le_interface itf = finder.of(states, touching);
     put_member_block(os, "Input:", itf.inputs);
@@ -160,7 +160,9 @@ bool vlm_tpen_fichier::put_le(const String& path, const String& module_name, Str
         put_data_section(os, *this);
         os << "module " << module_name << " : \n";
         put_interface(os, *this);
-        if (nombre_SC() < 2) put_single_form(os, *this);
-        else put_parallel_form(os, *this, module_name);
+        if (nombre_SC() < 2)
+            put_single_form(os, *this);
+        else
+            put_parallel_form(os, *this, module_name);
     });
 }

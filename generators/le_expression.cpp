@@ -14,8 +14,7 @@ bool data_LE_expression(const String& condition) {
 namespace velmor {
 
 bool le_word_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 bool le_name_used(const String& text, const String& name) {

@@ -47,7 +47,8 @@ le_interface_finder::le_interface_finder(const vlm_tpen_fichier& chart) : chart_
     action_odd_.resize(actions);
 }
 
-void le_interface_finder::index_names(const std::vector<vlm_declaration_variables>& table, side sd) {
+void le_interface_finder::index_names(const std::vector<vlm_declaration_variables>& table,
+                                      side sd) {
     for (const vlm_declaration_variables& v : table) {
         std::string name = v.nom();
         if (name.empty()) continue;  // an empty name is never used

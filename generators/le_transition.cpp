@@ -23,16 +23,19 @@ const char* le_arrow(int kind) {
 }
 }  // namespace
 
-std::ostream& vlm_tpen_transition::put_le(std::ostream& os,
-                                          const std::vector<vlm_tpen_etat>& etats,
+std::ostream& vlm_tpen_transition::put_le(std::ostream& os, const std::vector<vlm_tpen_etat>& etats,
                                           const std::vector<String>& table_actions) const {
     if (ident_etat_amont == -1) os << "initial-> ";
     if (ident_etat_aval == -1) os << "final-> ";
     if (ident_etat_amont != -1) os << velmor::state_name_at(etats, ident_etat_amont) << " ";
-    if (priorite == -1) os << "other ";
-    else if (priorite != 0) os << priorite << " ";
-    if (data_LE_expression(receptivite)) os << " [value:" << receptivite << "] ";
-    else os << " [" << receptivite << "] ";
+    if (priorite == -1)
+        os << "other ";
+    else if (priorite != 0)
+        os << priorite << " ";
+    if (data_LE_expression(receptivite))
+        os << " [value:" << receptivite << "] ";
+    else
+        os << " [" << receptivite << "] ";
     const char* sep = "/ ";
     for (int a : actions) {
         os << sep << velmor::action_text(table_actions, a);

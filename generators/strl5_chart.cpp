@@ -95,8 +95,9 @@ bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c,
     return written;
 }
 
-void put_constellation(std::ostream& os, const vlm_tpen_fichier& c, const velmor::chart_index& index,
-                       const String& m, int j, const std::list<int>& states) {
+void put_constellation(std::ostream& os, const vlm_tpen_fichier& c,
+                       const velmor::chart_index& index, const String& m, int j,
+                       const std::list<int>& states) {
     if (j > 0) os << "   ||\n";
     os << "% constellation " << m << "_" << j << "\n";
     bool first = true;
@@ -137,8 +138,7 @@ void put_body(std::ostream& os, const vlm_tpen_fichier& c, const String& m) {
 
 }  // namespace
 
-bool vlm_tpen_fichier::put_strl5(const String& path, const String& module_name,
-                                 String* why) const {
+bool vlm_tpen_fichier::put_strl5(const String& path, const String& module_name, String* why) const {
     return velmor::write_export(path, why, [&](std::ostream& os) {
         os << "module " << module_name << " : \n";
         put_declarations(os, *this);

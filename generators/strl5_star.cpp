@@ -18,9 +18,12 @@ star_transitions classify(const vlm_tpen_fichier& c, const velmor::chart_index& 
     for (int t : index.leaving[s]) {
         int kind = c.table_transitions[t].mon_type_trans();
         // Only SyncCharts have weak aborts; elsewhere a weak transition aborts strongly.
-        if (kind == 0 && c.mon_modele() == 3) k.weak.push_back(t);
-        else if (kind == 1 || kind == 0) k.strong.push_back(t);
-        else if (kind == 3) k.normterm.push_back(t);
+        if (kind == 0 && c.mon_modele() == 3)
+            k.weak.push_back(t);
+        else if (kind == 1 || kind == 0)
+            k.strong.push_back(t);
+        else if (kind == 3)
+            k.normterm.push_back(t);
     }
     for (int t : index.entering[s])
         if (c.table_transitions[t].mon_type_trans() == 2) k.suspend.push_back(t);
@@ -53,8 +56,8 @@ void put_cases(std::ostream& os, const vlm_tpen_fichier& c, const std::list<int>
 void put_suspend_whens(std::ostream& os, const vlm_tpen_fichier& c, const std::list<int>& ts,
                        const char* indent) {
     for (int t : ts)
-        os << indent << "when immediate "
-           << strl5_recept(c.table_transitions[t].ma_receptivite()) << "\n";
+        os << indent << "when immediate " << strl5_recept(c.table_transitions[t].ma_receptivite())
+           << "\n";
 }
 
 }  // namespace
@@ -105,7 +108,8 @@ void velmor::put_strl5_star(std::ostream& os, const vlm_tpen_fichier& c, const c
     }
     if (runs) {
         for (size_t i = 0; i < k.suspend.size(); ++i) os << "          suspend\n";
-        os << "            run " << velmor::module_name_at(c.table_progs_externes, e->mon_ident_run());
+        os << "            run "
+           << velmor::module_name_at(c.table_progs_externes, e->mon_ident_run());
         if (!e->mes_renomages_param_run().empty())
             os << "[signal " << e->mes_renomages_param_run() << "]";
         os << "\n";

@@ -39,13 +39,18 @@ std::ostream& vlm_tpen_transition::put_xfig(std::ostream& os,
 
     std::vector<point> pts;
     if (source) {
-        if (!controls.empty()) pts.push_back(border_toward(*source, controls.front()));
-        else if (target) pts.push_back(border_toward(*source, centre(*target)));
-        else pts.push_back(centre(*source));  // alone: never drawn as a line
+        if (!controls.empty())
+            pts.push_back(border_toward(*source, controls.front()));
+        else if (target)
+            pts.push_back(border_toward(*source, centre(*target)));
+        else
+            pts.push_back(centre(*source));  // alone: never drawn as a line
     }
     pts.insert(pts.end(), controls.begin(), controls.end());
-    if (target && !pts.empty()) pts.push_back(border_toward(*target, pts.back()));
-    else if (target) pts.push_back(centre(*target));  // alone: never drawn as a line
+    if (target && !pts.empty())
+        pts.push_back(border_toward(*target, pts.back()));
+    else if (target)
+        pts.push_back(centre(*target));  // alone: never drawn as a line
 
     if (pts.empty()) return os;
     // A single point cannot make a polyline: only the label is drawn.
@@ -53,13 +58,16 @@ std::ostream& vlm_tpen_transition::put_xfig(std::ostream& os,
         os << "2 1 0 1 0 7 50 -1 -1 0.000 0 0 -1 1 0 " << pts.size() << "\n";
         os << "        1 1 1.00 120.00 240.00\n";
         os << "         ";
-        for (const point& p : pts) os << xfig_int(p.first * 1000) << " " << xfig_int(p.second * 1000) << " ";
+        for (const point& p : pts)
+            os << xfig_int(p.first * 1000) << " " << xfig_int(p.second * 1000) << " ";
         os << "\n";
     }
     os << velmor::xfig_text_left << xfig_int(x_receptivite * 1000) << " "
        << xfig_int((y_receptivite + 0.5) * 1000) << " ";
-    if (priorite == -1) os << "<other> ";
-    else if (priorite != 0) os << "<" << priorite << "> ";
+    if (priorite == -1)
+        os << "<other> ";
+    else if (priorite != 0)
+        os << "<" << priorite << "> ";
     os << velmor::xfig_text(receptivite);
     const char* sep = "/";
     for (int a : actions) {

@@ -17,7 +17,8 @@ chart_index::chart_index(const vlm_tpen_fichier& c)
     for (const auto& states : c.composantes) {
         for (int s : states) {
             if (!valid(s)) continue;
-            if (listings[s].empty() || listings[s].back().sub_chart != j) listings[s].push_back({j, 0});
+            if (listings[s].empty() || listings[s].back().sub_chart != j)
+                listings[s].push_back({j, 0});
             ++listings[s].back().times;
         }
         ++j;

@@ -49,7 +49,9 @@ void attache_nombres(char kind, int index, const std::vector<std::pair<int, int>
 }
 
 template <class T>
-std::unique_ptr<T> possede(T* p) { return std::unique_ptr<T>(p); }
+std::unique_ptr<T> possede(T* p) {
+    return std::unique_ptr<T>(p);
+}
 
 template <class L>
 const L& ou_vide(const std::unique_ptr<L>& p) {
@@ -87,17 +89,16 @@ void vlm_cree_chart(int g, int a, const char* text, String* nom, int modele, vlm
     auto p = possede(pres);
     auto ac = possede(actions);
     vlm_trace(g, a, text);
-    pvlm_parser->result = new vlm_tpen_fichier(n.get(), modele, t.get(), i.get(), s.get(),
-                                               o.get(), l.get(), v.get(), r.get(), f.get(),
-                                               c.get(), p.get(), ac.get());
+    pvlm_parser->result =
+        new vlm_tpen_fichier(n.get(), modele, t.get(), i.get(), s.get(), o.get(), l.get(), v.get(),
+                             r.get(), f.get(), c.get(), p.get(), ac.get());
 }
 
 void vlm_cree_chart_sans_actions(int g, int a, const char* text, String* nom, int modele,
-                                 vlm_textes* types, vlm_variables* inputs,
-                                 vlm_variables* sensors, vlm_variables* outputs,
-                                 vlm_variables* locals, vlm_variables* variables,
-                                 vlm_progs* runs, vlm_fonctions* fonctions,
-                                 vlm_constantes* constantes) {
+                                 vlm_textes* types, vlm_variables* inputs, vlm_variables* sensors,
+                                 vlm_variables* outputs, vlm_variables* locals,
+                                 vlm_variables* variables, vlm_progs* runs,
+                                 vlm_fonctions* fonctions, vlm_constantes* constantes) {
     auto actions = std::make_unique<vlm_textes>();
     for (const auto& o : *outputs) actions->push_back(o.nom());
     std::cerr << "Construction de la table des actions a partir de celle des outputs..."
@@ -172,8 +173,7 @@ double vlm_position(double value, int g, int a) {
     return value;
 }
 
-vlm_declaration_variables* vlm_inoutput(String* nom, String* type, int g, int a,
-                                        const char* text) {
+vlm_declaration_variables* vlm_inoutput(String* nom, String* type, int g, int a, const char* text) {
     auto n = possede(nom);
     auto t = possede(type);
     vlm_trace(g, a, text);
@@ -205,8 +205,8 @@ vlm_declaration_progs* vlm_run(String* chemin, String* fichier, String* module,
                                      &ou_vide(o));
 }
 
-vlm_declaration_functions* vlm_fonction(String* resultat, String* nom, vlm_textes* arguments,
-                                        int g, int a, const char* text) {
+vlm_declaration_functions* vlm_fonction(String* resultat, String* nom, vlm_textes* arguments, int g,
+                                        int a, const char* text) {
     auto r = possede(resultat);
     auto n = possede(nom);
     auto args = possede(arguments);
@@ -214,8 +214,8 @@ vlm_declaration_functions* vlm_fonction(String* resultat, String* nom, vlm_texte
     return new vlm_declaration_functions(r.get(), n.get(), args.get());
 }
 
-vlm_declaration_constants* vlm_constante(String* type, String* nom, String* valeur, int g,
-                                         int a, const char* text) {
+vlm_declaration_constants* vlm_constante(String* type, String* nom, String* valeur, int g, int a,
+                                         const char* text) {
     auto t = possede(type);
     auto n = nom ? possede(nom) : std::make_unique<String>();
     auto v = possede(valeur);
@@ -223,8 +223,8 @@ vlm_declaration_constants* vlm_constante(String* type, String* nom, String* vale
     return new vlm_declaration_constants(t.get(), n.get(), v.get());
 }
 
-vlm_declaration_pres* vlm_pre(String* prename, String* actualname, String* initialname,
-                              int g, int a, const char* text) {
+vlm_declaration_pres* vlm_pre(String* prename, String* actualname, String* initialname, int g,
+                              int a, const char* text) {
     auto p = possede(prename);
     auto n = possede(actualname);
     auto i = possede(initialname);
@@ -259,7 +259,8 @@ vlm_tpen_etat* vlm_etat(int type, String* nom, double x, double y, vlm_run_insta
         std::vector<std::pair<int, int>> champs;
         if (run) champs.emplace_back(0, r->ident());
         if (ac)
-            for (int v : *ac) champs.emplace_back(static_cast<int>(champs.size() + (run ? 0 : 1)), v);
+            for (int v : *ac)
+                champs.emplace_back(static_cast<int>(champs.size() + (run ? 0 : 1)), v);
         attache_nombres('S', pvlm_parser->etats_lus, champs);
     }
     ++pvlm_parser->etats_lus;
@@ -276,8 +277,7 @@ String* vlm_nom_etat(String* nom, int g, int a, const char* text) {
     return nom;
 }
 
-vlm_run_instance* vlm_instance_run(int ident, String* renommage, int g, int a,
-                                   const char* text) {
+vlm_run_instance* vlm_instance_run(int ident, String* renommage, int g, int a, const char* text) {
     auto r = renommage ? possede(renommage) : std::make_unique<String>();
     vlm_trace(g, a, text);
     return new vlm_run_instance(ident, *r);
@@ -288,15 +288,16 @@ int vlm_action_associe(int ident, int g, int a, const char* text) {
     return ident;
 }
 
-vlm_tpen_transition* vlm_transition(int source, int cible, int type, vlm_reels* points,
-                                    double x, double y, int priorite, String* condition,
-                                    vlm_entiers* actions, int g, int a, const char* text) {
+vlm_tpen_transition* vlm_transition(int source, int cible, int type, vlm_reels* points, double x,
+                                    double y, int priorite, String* condition, vlm_entiers* actions,
+                                    int g, int a, const char* text) {
     auto p = possede(points);
     auto c = possede(condition);
     auto ac = possede(actions);
     vlm_trace(g, a, text);
     if (!pvlm_parser->nombres_extremes.empty()) {
-        std::vector<std::pair<int, int>> champs = {{0, source}, {1, cible}, {-1, type}, {-1, priorite}};
+        std::vector<std::pair<int, int>> champs = {
+            {0, source}, {1, cible}, {-1, type}, {-1, priorite}};
         int champ = 2;
         if (ac)
             for (int v : *ac) champs.emplace_back(champ++, v);
@@ -307,8 +308,7 @@ vlm_tpen_transition* vlm_transition(int source, int cible, int type, vlm_reels* 
                                    ac.get());
 }
 
-vlm_reels* vlm_ajoute_point(vlm_reels* points, double x, double y, int g, int a,
-                            const char* text) {
+vlm_reels* vlm_ajoute_point(vlm_reels* points, double x, double y, int g, int a, const char* text) {
     vlm_trace(g, a, text);
     points->push_back(x);
     points->push_back(y);

@@ -54,31 +54,30 @@ L* vlm_section(L* list, int g, int a, const char* text) {
 }
 
 // Header: creates the chart from the lists (null: an empty table).
-void vlm_cree_chart(int g, int a, const char* text, String* nom, int modele,
-                    vlm_textes* types, vlm_variables* inputs, vlm_variables* sensors,
-                    vlm_variables* outputs, vlm_variables* locals, vlm_variables* variables,
-                    vlm_progs* runs, vlm_fonctions* fonctions, vlm_constantes* constantes,
-                    vlm_pres* pres, vlm_textes* actions);
+void vlm_cree_chart(int g, int a, const char* text, String* nom, int modele, vlm_textes* types,
+                    vlm_variables* inputs, vlm_variables* sensors, vlm_variables* outputs,
+                    vlm_variables* locals, vlm_variables* variables, vlm_progs* runs,
+                    vlm_fonctions* fonctions, vlm_constantes* constantes, vlm_pres* pres,
+                    vlm_textes* actions);
 // Header of a file older than 1.3.0: the actions are the output names.
 void vlm_cree_chart_sans_actions(int g, int a, const char* text, String* nom, int modele,
-                                 vlm_textes* types, vlm_variables* inputs,
-                                 vlm_variables* sensors, vlm_variables* outputs,
-                                 vlm_variables* locals, vlm_variables* variables,
-                                 vlm_progs* runs, vlm_fonctions* fonctions,
-                                 vlm_constantes* constantes);
+                                 vlm_textes* types, vlm_variables* inputs, vlm_variables* sensors,
+                                 vlm_variables* outputs, vlm_variables* locals,
+                                 vlm_variables* variables, vlm_progs* runs,
+                                 vlm_fonctions* fonctions, vlm_constantes* constantes);
 // Whole file accepted: checks the chart (see vlm_load_check.h), then the
 // finishing operations unless the chart was refused.
 void vlm_finit_chart(int g, int a, const char* text);
 
-int vlm_modele_nombre(int g, int a);                // n + 1 when n > 0, else n
+int vlm_modele_nombre(int g, int a);               // n + 1 when n > 0, else n
 int vlm_modele_mot_cle(int modele, int g, int a);  // trace: the keyword
-String* vlm_mot(int g, int a);                      // the word
-String* vlm_texte_vide();                           // "" without trace
-String* vlm_chaine(int g, int a);                   // the string without its quotes
-int vlm_ident(int g, int a);                        // clamped to int
+String* vlm_mot(int g, int a);                     // the word
+String* vlm_texte_vide();                          // "" without trace
+String* vlm_chaine(int g, int a);                  // the string without its quotes
+int vlm_ident(int g, int a);                       // clamped to int
 double vlm_coord_entiere(int g, int a);
 double vlm_coord_decimale(int g, int a);
-double vlm_position(double value, int g, int a);    // trace: the token text
+double vlm_position(double value, int g, int a);  // trace: the token text
 
 vlm_declaration_variables* vlm_inoutput(String* nom, String* type, int g, int a, const char* text);
 // Run with the path split at its last '/' into path and file name.
@@ -87,13 +86,13 @@ vlm_declaration_progs* vlm_run_chemin_complet(String* chemin, String* module, in
 vlm_declaration_progs* vlm_run(String* chemin, String* fichier, String* module,
                                vlm_variables* inputs, vlm_variables* sensors,
                                vlm_variables* outputs, int g, int a, const char* text);
-vlm_declaration_functions* vlm_fonction(String* resultat, String* nom, vlm_textes* arguments,
-                                        int g, int a, const char* text);
+vlm_declaration_functions* vlm_fonction(String* resultat, String* nom, vlm_textes* arguments, int g,
+                                        int a, const char* text);
 // A null name gives a constant without name.
-vlm_declaration_constants* vlm_constante(String* type, String* nom, String* valeur, int g,
-                                         int a, const char* text);
-vlm_declaration_pres* vlm_pre(String* prename, String* actualname, String* initialname,
-                              int g, int a, const char* text);
+vlm_declaration_constants* vlm_constante(String* type, String* nom, String* valeur, int g, int a,
+                                         const char* text);
+vlm_declaration_pres* vlm_pre(String* prename, String* actualname, String* initialname, int g,
+                              int a, const char* text);
 
 void vlm_installe_etats(vlm_etats* etats, int g, int a, const char* text);
 void vlm_installe_transitions(vlm_transitions* transitions, int g, int a, const char* text);
@@ -106,8 +105,7 @@ int vlm_type_etat(int type, int g, int a, const char* text);
 String* vlm_nom_etat(String* nom, int g, int a, const char* text);
 vlm_run_instance* vlm_instance_run(int ident, String* renommage, int g, int a, const char* text);
 int vlm_action_associe(int ident, int g, int a, const char* text);
-vlm_tpen_transition* vlm_transition(int source, int cible, int type, vlm_reels* points,
-                                    double x, double y, int priorite, String* condition,
-                                    vlm_entiers* actions, int g, int a, const char* text);
-vlm_reels* vlm_ajoute_point(vlm_reels* points, double x, double y, int g, int a,
-                            const char* text);
+vlm_tpen_transition* vlm_transition(int source, int cible, int type, vlm_reels* points, double x,
+                                    double y, int priorite, String* condition, vlm_entiers* actions,
+                                    int g, int a, const char* text);
+vlm_reels* vlm_ajoute_point(vlm_reels* points, double x, double y, int g, int a, const char* text);

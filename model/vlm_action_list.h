@@ -31,8 +31,8 @@ inline bool contains(const std::list<int>& l, int a) {
 
 // First listed action whose text in the table equals text; entries outside
 // the table are never read. With trace, each entry looked at is written.
-inline bool has_text(const std::list<int>& l, const std::vector<String>& table,
-                     const String& text, bool trace) {
+inline bool has_text(const std::list<int>& l, const std::vector<String>& table, const String& text,
+                     bool trace) {
     for (int i : l) {
         if (i < 0 || i >= static_cast<int>(table.size())) continue;
         if (trace) std::cerr << "ident= " << i << "\n" << table[i] << "\n";

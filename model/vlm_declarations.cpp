@@ -117,13 +117,21 @@ vlm_declaration_progs::vlm_declaration_progs(const String& path, const String& f
                                              const std::list<vlm_declaration_variables>& inputs,
                                              const std::list<vlm_declaration_variables>& sensors,
                                              const std::list<vlm_declaration_variables>& outputs)
-    : nom_module_(module), nom_fichier_(file), chemin_(path),
-      inputs_(inputs), sensors_(sensors), outputs_(outputs) {}
+    : nom_module_(module),
+      nom_fichier_(file),
+      chemin_(path),
+      inputs_(inputs),
+      sensors_(sensors),
+      outputs_(outputs) {}
 String vlm_declaration_progs::nom_module() const { return nom_module_; }
 String vlm_declaration_progs::nom_fichier() const { return nom_fichier_; }
 String vlm_declaration_progs::chemin() const { return chemin_; }
-std::list<vlm_declaration_variables> vlm_declaration_progs::my_inputs_list() const { return inputs_; }
-std::list<vlm_declaration_variables> vlm_declaration_progs::my_outputs_list() const { return outputs_; }
+std::list<vlm_declaration_variables> vlm_declaration_progs::my_inputs_list() const {
+    return inputs_;
+}
+std::list<vlm_declaration_variables> vlm_declaration_progs::my_outputs_list() const {
+    return outputs_;
+}
 
 bool operator==(const vlm_declaration_progs& a, const vlm_declaration_progs& b) {
     return a.chemin_ == b.chemin_ && a.nom_fichier_ == b.nom_fichier_ &&
@@ -158,9 +166,7 @@ bool operator==(const vlm_declaration_pres& a, const vlm_declaration_pres& b) {
     return a.prename_ == b.prename_ && a.actualname_ == b.actualname_ &&
            a.initialname_ == b.initialname_;
 }
-bool operator!=(const vlm_declaration_pres& a, const vlm_declaration_pres& b) {
-    return !(a == b);
-}
+bool operator!=(const vlm_declaration_pres& a, const vlm_declaration_pres& b) { return !(a == b); }
 std::ostream& operator<<(std::ostream& os, const vlm_declaration_pres& p) {
     return os << p.prename_ << " " << p.actualname_ << " " << p.initialname_ << " ";
 }

@@ -18,9 +18,15 @@ void vlm_tpen_fichier::add_fin_transition(const vlm_tpen_transition& t) {
     update_simple_connexite();
 }
 
-void vlm_tpen_fichier::add_fin_input(const vlm_declaration_variables& v) { table_inputs.push_back(v); }
-void vlm_tpen_fichier::add_fin_local(const vlm_declaration_variables& v) { table_locals.push_back(v); }
-void vlm_tpen_fichier::add_fin_output(const vlm_declaration_variables& v) { table_outputs.push_back(v); }
+void vlm_tpen_fichier::add_fin_input(const vlm_declaration_variables& v) {
+    table_inputs.push_back(v);
+}
+void vlm_tpen_fichier::add_fin_local(const vlm_declaration_variables& v) {
+    table_locals.push_back(v);
+}
+void vlm_tpen_fichier::add_fin_output(const vlm_declaration_variables& v) {
+    table_outputs.push_back(v);
+}
 void vlm_tpen_fichier::add_fin_pre(const vlm_declaration_pres& p) { table_pres.push_back(p); }
 void vlm_tpen_fichier::add_fin_action(const String& a) { table_actions.push_back(a); }
 void vlm_tpen_fichier::add_fin_progs_externes(const vlm_declaration_progs& p) {
@@ -39,9 +45,8 @@ void vlm_tpen_fichier::add_type(const String& t) {
 int vlm_tpen_fichier::ident_et_add_prog_externe(const String& name) {
     for (int i = 0; i < nbr_progs_externes(); ++i)
         if (table_progs_externes[i].nom_module() == name) return i;
-    table_progs_externes.emplace_back(String("."), name, name,
-                                      std::list<vlm_declaration_variables>(),
-                                      std::list<vlm_declaration_variables>(),
-                                      std::list<vlm_declaration_variables>());
+    table_progs_externes.emplace_back(
+        String("."), name, name, std::list<vlm_declaration_variables>(),
+        std::list<vlm_declaration_variables>(), std::list<vlm_declaration_variables>());
     return nbr_progs_externes() - 1;
 }

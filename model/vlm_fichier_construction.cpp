@@ -40,9 +40,7 @@ vlm_tpen_fichier::vlm_tpen_fichier(const String* module_name, int model_kind,
       nom_module(module_name ? *module_name : String()),
       modele(model_kind) {}
 
-vlm_tpen_fichier::vlm_tpen_fichier(vlm_tpen_fichier&& source) noexcept {
-    swap_contents(source);
-}
+vlm_tpen_fichier::vlm_tpen_fichier(vlm_tpen_fichier&& source) noexcept { swap_contents(source); }
 
 vlm_tpen_fichier::~vlm_tpen_fichier() = default;
 

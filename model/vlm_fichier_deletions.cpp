@@ -10,12 +10,12 @@ void vlm_tpen_fichier::sup_etat(int i) {
         return;
     }
     // Every transition attached to the state goes; the others keep their order.
-    table_transitions.erase(
-        std::remove_if(table_transitions.begin(), table_transitions.end(),
-                       [i](const vlm_tpen_transition& t) {
-                           return t.ident_etat_amont == i || t.ident_etat_aval == i;
-                       }),
-        table_transitions.end());
+    table_transitions.erase(std::remove_if(table_transitions.begin(), table_transitions.end(),
+                                           [i](const vlm_tpen_transition& t) {
+                                               return t.ident_etat_amont == i ||
+                                                      t.ident_etat_aval == i;
+                                           }),
+                            table_transitions.end());
     table_etats.erase(table_etats.begin() + i);
     for (vlm_tpen_transition& t : table_transitions) {
         if (t.ident_etat_amont > i) --t.ident_etat_amont;

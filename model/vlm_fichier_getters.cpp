@@ -31,53 +31,61 @@ using prog = vlm_declaration_progs;
 }  // namespace
 
 String vlm_tpen_fichier::nom_input(int i) const {
-    return field_or(table_inputs, i, [](const var& v) { return v.nom(); }, "nom_input",
-                    "AUCUNE VARIABLE DE CE TYPE", "?");
+    return field_or(
+        table_inputs, i, [](const var& v) { return v.nom(); }, "nom_input",
+        "AUCUNE VARIABLE DE CE TYPE", "?");
 }
 String vlm_tpen_fichier::type_input(int i) const {
-    return field_or(table_inputs, i, [](const var& v) { return v.typev(); }, "type_input",
-                    out_of_range(i), "?");
+    return field_or(
+        table_inputs, i, [](const var& v) { return v.typev(); }, "type_input", out_of_range(i),
+        "?");
 }
 String vlm_tpen_fichier::nom_output(int i) const {
-    return field_or(table_outputs, i, [](const var& v) { return v.nom(); }, "nom_output",
-                    out_of_range(i), "?");
+    return field_or(
+        table_outputs, i, [](const var& v) { return v.nom(); }, "nom_output", out_of_range(i), "?");
 }
 String vlm_tpen_fichier::type_output(int i) const {
-    return field_or(table_outputs, i, [](const var& v) { return v.typev(); }, "type_output",
-                    "IDENT HORS LIMITE", "?");
+    return field_or(
+        table_outputs, i, [](const var& v) { return v.typev(); }, "type_output",
+        "IDENT HORS LIMITE", "?");
 }
 String vlm_tpen_fichier::nom_local(int i) const {
-    return field_or(table_locals, i, [](const var& v) { return v.nom(); }, "nom_local",
-                    out_of_range(i), "?");
+    return field_or(
+        table_locals, i, [](const var& v) { return v.nom(); }, "nom_local", out_of_range(i), "?");
 }
 String vlm_tpen_fichier::type_local(int i) const {
-    return field_or(table_locals, i, [](const var& v) { return v.typev(); }, "type_local",
-                    "IDENT HORS LIMITE", "?");
+    return field_or(
+        table_locals, i, [](const var& v) { return v.typev(); }, "type_local", "IDENT HORS LIMITE",
+        "?");
 }
 String vlm_tpen_fichier::nom_module_prog_externe(int i) const {
-    return field_or(table_progs_externes, i, [](const prog& p) { return p.nom_module(); },
-                    "nom_module_prog_externe", out_of_range(i), "?");
+    return field_or(
+        table_progs_externes, i, [](const prog& p) { return p.nom_module(); },
+        "nom_module_prog_externe", out_of_range(i), "?");
 }
 String vlm_tpen_fichier::nom_fichier_prog_externe(int i) const {
-    return field_or(table_progs_externes, i, [](const prog& p) { return p.nom_fichier(); },
-                    "nom_fichier_prog_externe", out_of_range(i), "?");
+    return field_or(
+        table_progs_externes, i, [](const prog& p) { return p.nom_fichier(); },
+        "nom_fichier_prog_externe", out_of_range(i), "?");
 }
 String vlm_tpen_fichier::chemin_prog_externe(int i) const {
-    return field_or(table_progs_externes, i, [](const prog& p) { return p.chemin(); },
-                    "chemin_prog_externe", out_of_range(i), "?");
+    return field_or(
+        table_progs_externes, i, [](const prog& p) { return p.chemin(); }, "chemin_prog_externe",
+        out_of_range(i), "?");
 }
 String vlm_tpen_fichier::action(int i) const {
-    return field_or(table_actions, i, [](const String& a) { return a; }, "action",
-                    out_of_range(i), "?");
+    return field_or(
+        table_actions, i, [](const String& a) { return a; }, "action", out_of_range(i), "?");
 }
 String vlm_tpen_fichier::nom_etat(int i) const {
-    return field_or(table_etats, i, [](const vlm_tpen_etat& e) { return e.mon_nom(); },
-                    "nom_etat", asked(i), "");
+    return field_or(
+        table_etats, i, [](const vlm_tpen_etat& e) { return e.mon_nom(); }, "nom_etat", asked(i),
+        "");
 }
 String vlm_tpen_fichier::receptivite_transition(int i) const {
-    return field_or(table_transitions, i,
-                    [](const vlm_tpen_transition& t) { return t.ma_receptivite(); },
-                    "receptivite_transition", asked(i), "");
+    return field_or(
+        table_transitions, i, [](const vlm_tpen_transition& t) { return t.ma_receptivite(); },
+        "receptivite_transition", asked(i), "");
 }
 
 int vlm_tpen_fichier::nbr_actions(int s) const {

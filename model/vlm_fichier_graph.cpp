@@ -89,27 +89,31 @@ const std::function<bool(double, double)> smaller = std::less<double>();
 }  // namespace
 
 std::list<double> vlm_tpen_fichier::SC_xmax() const {
-    return sc_edge(composantes, table_etats, table_transitions, 0, larger,
-                   [](const vlm_tpen_etat& e) { return e.ma_posx() + e.mon_diametre() / 2 + margin; },
-                   [](const vlm_tpen_transition& t) { return t.posxmax() + margin; });
+    return sc_edge(
+        composantes, table_etats, table_transitions, 0, larger,
+        [](const vlm_tpen_etat& e) { return e.ma_posx() + e.mon_diametre() / 2 + margin; },
+        [](const vlm_tpen_transition& t) { return t.posxmax() + margin; });
 }
 
 std::list<double> vlm_tpen_fichier::SC_ymax() const {
-    return sc_edge(composantes, table_etats, table_transitions, 0, larger,
-                   [](const vlm_tpen_etat& e) { return e.ma_posy() + e.mon_diametre() / 2 + margin; },
-                   [](const vlm_tpen_transition& t) { return t.posymax() + margin; });
+    return sc_edge(
+        composantes, table_etats, table_transitions, 0, larger,
+        [](const vlm_tpen_etat& e) { return e.ma_posy() + e.mon_diametre() / 2 + margin; },
+        [](const vlm_tpen_transition& t) { return t.posymax() + margin; });
 }
 
 std::list<double> vlm_tpen_fichier::SC_xmin() const {
-    return sc_edge(composantes, table_etats, table_transitions, far_away, smaller,
-                   [](const vlm_tpen_etat& e) { return e.ma_posx() - e.mon_diametre() / 2 - margin; },
-                   [](const vlm_tpen_transition& t) { return t.posxmin() - margin; });
+    return sc_edge(
+        composantes, table_etats, table_transitions, far_away, smaller,
+        [](const vlm_tpen_etat& e) { return e.ma_posx() - e.mon_diametre() / 2 - margin; },
+        [](const vlm_tpen_transition& t) { return t.posxmin() - margin; });
 }
 
 std::list<double> vlm_tpen_fichier::SC_ymin() const {
-    return sc_edge(composantes, table_etats, table_transitions, far_away, smaller,
-                   [](const vlm_tpen_etat& e) { return e.ma_posy() - e.mon_diametre() / 2 - margin; },
-                   [](const vlm_tpen_transition& t) { return t.posymin() - margin; });
+    return sc_edge(
+        composantes, table_etats, table_transitions, far_away, smaller,
+        [](const vlm_tpen_etat& e) { return e.ma_posy() - e.mon_diametre() / 2 - margin; },
+        [](const vlm_tpen_transition& t) { return t.posymin() - margin; });
 }
 
 double vlm_tpen_fichier::largueur_max() const {

@@ -25,7 +25,7 @@ namespace {
 // (compressed rows), built from the transition table itself so that the
 // walk does not depend on the states' lists being up to date.
 struct adjacency {
-    std::vector<int> start;      // neighbours of v: [start[v], start[v+1])
+    std::vector<int> start;  // neighbours of v: [start[v], start[v+1])
     std::vector<int> neighbour;
 
     template <class Edge>

@@ -11,9 +11,9 @@ bool dans(int i, int n) { return i >= 0 && i < n; }
 
 // The action list without the indices outside the table, one warning each;
 // the k-th action is field premier_champ + k of the element.
-std::list<int> actions_valides(const std::list<int>& actions, int nb_actions,
-                               const char* element, int index, const vlm_nombres_lus& lus,
-                               int premier_champ, std::ostream& warnings) {
+std::list<int> actions_valides(const std::list<int>& actions, int nb_actions, const char* element,
+                               int index, const vlm_nombres_lus& lus, int premier_champ,
+                               std::ostream& warnings) {
     std::list<int> gardees;
     int champ = premier_champ;
     for (int a : actions) {
@@ -70,7 +70,8 @@ String vlm_verifie_chart(vlm_tpen_fichier& chart, const vlm_nombres_lus& lus,
     for (int i = 0; i < nb_etats; ++i) {
         vlm_tpen_etat& e = chart.table_etats[i];
         const std::list<int> avant = e.mes_actions();
-        const std::list<int> gardees = actions_valides(avant, nb_actions, "state", i, lus, 1, warnings);
+        const std::list<int> gardees =
+            actions_valides(avant, nb_actions, "state", i, lus, 1, warnings);
         if (gardees.size() != avant.size()) {
             e.efface_actions();
             for (int a : gardees) e.add_action(a);
@@ -78,15 +79,16 @@ String vlm_verifie_chart(vlm_tpen_fichier& chart, const vlm_nombres_lus& lus,
         const int run = e.mon_ident_run();
         if (run != -1 && !dans(run, nb_progs)) {
             warnings << "warning: state " << i << ": run " << lus.texte('S', i, 0, run)
-                      << " outside the external-module table (" << nb_progs
-                      << " modules), set to -1" << std::endl;
+                     << " outside the external-module table (" << nb_progs << " modules), set to -1"
+                     << std::endl;
             e.change_ident_run(-1);
         }
     }
     for (int j = 0; j < chart.nbr_transitions(); ++j) {
         vlm_tpen_transition& t = chart.table_transitions[j];
         const std::list<int> avant = t.mes_actions();
-        const std::list<int> gardees = actions_valides(avant, nb_actions, "transition", j, lus, 2, warnings);
+        const std::list<int> gardees =
+            actions_valides(avant, nb_actions, "transition", j, lus, 2, warnings);
         if (gardees.size() != avant.size()) t.modif_actions(gardees);
     }
     return String();

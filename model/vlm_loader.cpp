@@ -22,7 +22,9 @@ namespace {
 // Reads a model file held in memory without copying it.
 class tampon_memoire : public std::streambuf {
 public:
-    explicit tampon_memoire(String& texte) { setg(texte.data(), texte.data(), texte.data() + texte.size()); }
+    explicit tampon_memoire(String& texte) {
+        setg(texte.data(), texte.data(), texte.data() + texte.size());
+    }
 };
 
 // Up to `limite` + 1 bytes of a descriptor that is no plain file (a FIFO, a
@@ -45,7 +47,8 @@ bool lit_flux(int fd, std::uint64_t limite, String& contenu) {
 // load goes on without it). A FIFO without a reader is skipped rather than
 // waited for.
 int ouvre_trace(const String& nom) {
-    const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }

@@ -30,8 +30,7 @@ public:
     // The reader's constructor: each list becomes its table in list order
     // (a null pointer gives an empty table); states and transitions come
     // later through parse_etats / parse_transitions.
-    vlm_tpen_fichier(const String* module_name, int model_kind,
-                     const std::list<String>* types,
+    vlm_tpen_fichier(const String* module_name, int model_kind, const std::list<String>* types,
                      const std::list<vlm_declaration_variables>* inputs,
                      const std::list<vlm_declaration_variables>* sensors,
                      const std::list<vlm_declaration_variables>* outputs,
@@ -40,8 +39,7 @@ public:
                      const std::list<vlm_declaration_progs>* progs,
                      const std::list<vlm_declaration_functions>* functions,
                      const std::list<vlm_declaration_constants>* constants,
-                     const std::list<vlm_declaration_pres>* pres,
-                     const std::list<String>* actions);
+                     const std::list<vlm_declaration_pres>* pres, const std::list<String>* actions);
     // Takes over every table of a loaded chart; the source is left an empty
     // chart (as default-constructed), safe to use or destroy.
     vlm_tpen_fichier(vlm_tpen_fichier&& source) noexcept;
@@ -136,7 +134,9 @@ public:
     int nbr_etats() const { return static_cast<int>(table_etats.size()); }
     const std::vector<vlm_tpen_etat>& ma_table_etats() const { return table_etats; }
     int nbr_transitions() const { return static_cast<int>(table_transitions.size()); }
-    const std::vector<vlm_tpen_transition>& ma_table_transitions() const { return table_transitions; }
+    const std::vector<vlm_tpen_transition>& ma_table_transitions() const {
+        return table_transitions;
+    }
     int nbr_types() const { return static_cast<int>(table_types.size()); }
     const std::vector<String>& ma_table_types() const { return table_types; }
     int nbr_inputs() const { return static_cast<int>(table_inputs.size()); }
@@ -146,7 +146,9 @@ public:
     int nbr_locals() const { return static_cast<int>(table_locals.size()); }
     const std::vector<vlm_declaration_variables>& ma_table_locals() const { return table_locals; }
     int nbr_progs_externes() const { return static_cast<int>(table_progs_externes.size()); }
-    const std::vector<vlm_declaration_progs>& ma_table_progs_externes() const { return table_progs_externes; }
+    const std::vector<vlm_declaration_progs>& ma_table_progs_externes() const {
+        return table_progs_externes;
+    }
     int nbr_actions() const { return static_cast<int>(table_actions.size()); }
     const std::vector<String>& ma_table_actions() const { return table_actions; }
     // Counts of the tables the queries above do not cover.
@@ -157,12 +159,12 @@ public:
     int nbr_pres() const { return static_cast<int>(table_pres.size()); }
 
     // ---- getters by index: out of range writes two lines on stderr ----
-    String nom_input(int i) const;     // fallback "?"
-    String type_input(int i) const;    // fallback "?"
-    String nom_output(int i) const;    // fallback "?"
-    String type_output(int i) const;   // fallback "?"
-    String nom_local(int i) const;     // fallback "?"
-    String type_local(int i) const;    // fallback "?"
+    String nom_input(int i) const;                 // fallback "?"
+    String type_input(int i) const;                // fallback "?"
+    String nom_output(int i) const;                // fallback "?"
+    String type_output(int i) const;               // fallback "?"
+    String nom_local(int i) const;                 // fallback "?"
+    String type_local(int i) const;                // fallback "?"
     String nom_module_prog_externe(int i) const;   // fallback "?"
     String nom_fichier_prog_externe(int i) const;  // fallback "?"
     String chemin_prog_externe(int i) const;       // fallback "?"
@@ -233,8 +235,7 @@ public:
     bool put_xfig(const String& path, const String& module_name, String* why = nullptr) const;
     // The Esterel block of state s of sub-chart j; module_name names the
     // terminate signal a final state emits.
-    void put_strl5_handling_star(std::ostream& os, int s, int j,
-                                 const String& module_name) const;
+    void put_strl5_handling_star(std::ostream& os, int s, int j, const String& module_name) const;
     // A copy of the transition indices, in Esterel priority order.
     std::list<int> sort_transitions_list(const std::list<int>& transitions) const;
     // Determinism check: empties report, appends every finding (parse

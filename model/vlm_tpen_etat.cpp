@@ -17,8 +17,12 @@ vlm_tpen_etat::vlm_tpen_etat() : nom_interne(nom_interne_neuf()) {}
 
 vlm_tpen_etat::vlm_tpen_etat(int kind, const String* label, double x, double y,
                              const vlm_run_instance& r, const std::list<int>* acts)
-    : type(kind), posx(x), posy(y), nom(label ? *label : String()),
-      nom_interne(nom_interne_neuf()), run(r) {
+    : type(kind),
+      posx(x),
+      posy(y),
+      nom(label ? *label : String()),
+      nom_interne(nom_interne_neuf()),
+      run(r) {
     if (acts) actions = *acts;
 }
 
@@ -38,7 +42,9 @@ String vlm_tpen_etat::convert_type() const {
     return "";
 }
 
-String vlm_tpen_etat::un_nom() const { return nom.empty() ? String(nom_interne.begin(), nom_interne.end()) : nom; }
+String vlm_tpen_etat::un_nom() const {
+    return nom.empty() ? String(nom_interne.begin(), nom_interne.end()) : nom;
+}
 
 void vlm_tpen_etat::translate_ident_run(int delta) {
     if (run.ident() != -1) run.ident(vlm_action_list::shifted(run.ident(), delta));
@@ -72,14 +78,15 @@ bool operator!=(const vlm_tpen_etat& a, const vlm_tpen_etat& b) {
 }
 
 std::ostream& operator<<(std::ostream& os, const vlm_tpen_etat& e) {
-    os << e.convert_type() << " " << e.nom << " " << e.posx << " " << e.posy << " "
-       << e.diametre << " pre trans: (";
+    os << e.convert_type() << " " << e.nom << " " << e.posx << " " << e.posy << " " << e.diametre
+       << " pre trans: (";
     for (int t : e.transitions_pre) os << "," << t;
     os << ") post trans: (";
     for (int t : e.transitions_post) os << "," << t;
     os << ") ident run: " << e.run.ident() << " renommage: " << e.run.renomage();
     if (!e.actions.empty()) {
-        os << "table des actions:" << "\n";
+        os << "table des actions:"
+           << "\n";
         for (int a : e.actions) os << ": " << a;
     }
     return os;

@@ -26,8 +26,8 @@ public:
     vlm_tpen_etat();
     // Mouse editing: label copied from *label (null: ""), actions copied from
     // *actions when not null; diameter 1, new internal name.
-    vlm_tpen_etat(int kind, const String* label, double x, double y,
-                  const vlm_run_instance& run, const std::list<int>* actions);
+    vlm_tpen_etat(int kind, const String* label, double x, double y, const vlm_run_instance& run,
+                  const std::list<int>* actions);
     // Reader: every value from the pointed ones; a null pointer keeps the default.
     vlm_tpen_etat(int kind, const String* label, const double* x, const double* y,
                   const vlm_run_instance* run, const std::list<int>* actions);

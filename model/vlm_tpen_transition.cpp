@@ -5,20 +5,25 @@
 #include "vlm_action_list.h"
 
 vlm_tpen_transition::vlm_tpen_transition(int source, int target, double label_x, double label_y)
-    : x_receptivite(label_x), y_receptivite(label_y),
-      ident_etat_amont(source), ident_etat_aval(target) {}
+    : x_receptivite(label_x),
+      y_receptivite(label_y),
+      ident_etat_amont(source),
+      ident_etat_aval(target) {}
 
 vlm_tpen_transition::vlm_tpen_transition(int source, int target, int kind,
-                                         const std::list<double>& points,
-                                         double label_x, double label_y)
-    : type_trans(kind), x_receptivite(label_x), y_receptivite(label_y), positions(points),
-      ident_etat_amont(source), ident_etat_aval(target) {}
+                                         const std::list<double>& points, double label_x,
+                                         double label_y)
+    : type_trans(kind),
+      x_receptivite(label_x),
+      y_receptivite(label_y),
+      positions(points),
+      ident_etat_amont(source),
+      ident_etat_aval(target) {}
 
 vlm_tpen_transition::vlm_tpen_transition(int source, int target, int kind,
-                                         const std::list<double>* points,
-                                         const double* label_x, const double* label_y,
-                                         int priority, const String* condition,
-                                         const std::list<int>* acts)
+                                         const std::list<double>* points, const double* label_x,
+                                         const double* label_y, int priority,
+                                         const String* condition, const std::list<int>* acts)
     : type_trans(kind), priorite(priority), ident_etat_amont(source), ident_etat_aval(target) {
     if (points) positions = *points;
     if (label_x) x_receptivite = *label_x;
@@ -30,8 +35,14 @@ vlm_tpen_transition::vlm_tpen_transition(int source, int target, int kind,
 vlm_tpen_transition::vlm_tpen_transition(int source, int target, int kind, double label_x,
                                          double label_y, int priority, const String& condition,
                                          const std::list<int>& acts)
-    : type_trans(kind), priorite(priority), receptivite(condition), x_receptivite(label_x),
-      y_receptivite(label_y), actions(acts), ident_etat_amont(source), ident_etat_aval(target) {}
+    : type_trans(kind),
+      priorite(priority),
+      receptivite(condition),
+      x_receptivite(label_x),
+      y_receptivite(label_y),
+      actions(acts),
+      ident_etat_amont(source),
+      ident_etat_aval(target) {}
 
 int vlm_tpen_transition::test_syntaxe_receptivite() const {
     if (receptivite.find('/') != String::npos) return 1;

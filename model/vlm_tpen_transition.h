@@ -41,7 +41,10 @@ public:
     void modif_receptivite(const String& c) { receptivite = c; }
     double posx_receptivite() const { return x_receptivite; }
     double posy_receptivite() const { return y_receptivite; }
-    void modif_coords_condition(double x, double y) { x_receptivite = x; y_receptivite = y; }
+    void modif_coords_condition(double x, double y) {
+        x_receptivite = x;
+        y_receptivite = y;
+    }
     // 1 when the condition holds '/', else 2 when its '(' and ')' counts
     // differ, else 0.
     int test_syntaxe_receptivite() const;

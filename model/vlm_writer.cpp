@@ -23,7 +23,8 @@ std::ostream& entre_guillemets(std::ostream& os, const String& s) { return os <<
 
 // One section: keyword line, items separated by ",", the ";" line.
 template <class Table, class Item>
-void section(std::ostream& os, const char* mot_cle, const Table& table, Item ecrit, bool derniere = false) {
+void section(std::ostream& os, const char* mot_cle, const Table& table, Item ecrit,
+             bool derniere = false) {
     os << mot_cle << '\n';
     size_t i = 0;
     for (const auto& element : table) {
@@ -37,7 +38,8 @@ void section(std::ostream& os, const char* mot_cle, const Table& table, Item ecr
 
 // A run's input or output list: items separated by "," and a line end, the
 // last one followed by ';'.
-void liste_run(std::ostream& os, const char* mot_cle, const std::list<vlm_declaration_variables>& l) {
+void liste_run(std::ostream& os, const char* mot_cle,
+               const std::list<vlm_declaration_variables>& l) {
     os << mot_cle << '\n';
     size_t i = 0;
     for (const auto& v : l) {
@@ -79,8 +81,8 @@ std::ostream& vlm_declaration_progs::put_vlm(std::ostream& os) const {
 
 std::ostream& vlm_tpen_etat::put_vlm(std::ostream& os, vlm_tpen_fichier&) const {
     os << convert_type() << ": ";
-    entre_guillemets(os, nom) << ' ' << vlm_texte_reel(posx) << ' ' << vlm_texte_reel(posy)
-                              << " : " << run.ident();
+    entre_guillemets(os, nom) << ' ' << vlm_texte_reel(posx) << ' ' << vlm_texte_reel(posy) << " : "
+                              << run.ident();
     if (run.ident() != -1 && !run.renomage().empty()) entre_guillemets(os << ' ', run.renomage());
     os << " : ";
     for (int a : actions) os << a << ' ';
@@ -120,8 +122,9 @@ void vlm_ecrit_chart(vlm_tpen_fichier& c, std::ostream& os, const String& module
     section(os, "Pre:", c.table_pres, element);
     section(os, "Action:", c.table_actions, [&os](const String& a) { entre_guillemets(os, a); });
     section(os, "Star:", c.table_etats, [&os, &c](const vlm_tpen_etat& e) { e.put_vlm(os, c); });
-    section(os, "Transition:", c.table_transitions,
-            [&os, &c](const vlm_tpen_transition& t) { t.put_vlm(os, c.modele); }, true);
+    section(
+        os, "Transition:", c.table_transitions,
+        [&os, &c](const vlm_tpen_transition& t) { t.put_vlm(os, c.modele); }, true);
 }
 
 bool vlm_tpen_fichier::put_vlm(const String& path, const String& module_name, String* why) {

@@ -16,7 +16,8 @@ public:
 
     void mot(const String& element, const String& s) {
         if (ok() && !vlm_est_mot(s))
-            echec(element, "\"" + s + "\" is not a word (letters, digits and '_', not digits alone)");
+            echec(element,
+                  "\"" + s + "\" is not a word (letters, digits and '_', not digits alone)");
     }
     void mot_ou_vide(const String& element, const String& s) {
         if (!s.empty()) mot(element, s);
@@ -24,7 +25,8 @@ public:
     // A word written right before ':'.
     void nom(const String& element, const String& s) {
         mot(element, s);
-        if (ok() && vlm_est_mot_cle(s)) echec(element, "\"" + s + "\" reads as a keyword before ':'");
+        if (ok() && vlm_est_mot_cle(s))
+            echec(element, "\"" + s + "\" reads as a keyword before ':'");
     }
     void chaine(const String& element, const String& s) {
         if (ok() && s.find('"') != String::npos) echec(element, "contains '\"'");
@@ -98,7 +100,8 @@ void declarations(Verification& v, const vlm_tpen_fichier& c) {
         v.mot(nomme("pre", i, "signal"), p.actualname());
         v.mot(nomme("pre", i, "initial value"), p.initialname());
     }
-    for (size_t i = 0; i < c.table_actions.size(); ++i) v.chaine(nomme("action", i), c.table_actions[i]);
+    for (size_t i = 0; i < c.table_actions.size(); ++i)
+        v.chaine(nomme("action", i), c.table_actions[i]);
 }
 
 void actions(Verification& v, const String& element, const std::list<int>& liste, int nb) {
@@ -115,7 +118,8 @@ void etats(Verification& v, const vlm_tpen_fichier& c) {
         v.reel(nomme("state", i, "y"), e.ma_posy());
         v.indice(nomme("state", i, "run"), e.mon_ident_run(), -1, c.nbr_progs_externes(),
                  "-1 or an index of the external-module table");
-        if (e.mon_ident_run() != -1) v.chaine(nomme("state", i, "renaming"), e.mes_renomages_param_run());
+        if (e.mon_ident_run() != -1)
+            v.chaine(nomme("state", i, "renaming"), e.mes_renomages_param_run());
         actions(v, nomme("state", i, "action"), e.mes_actions(), c.nbr_actions());
     }
 }
@@ -124,8 +128,10 @@ void transitions(Verification& v, const vlm_tpen_fichier& c) {
     for (size_t j = 0; j < c.table_transitions.size() && v.ok(); ++j) {
         const vlm_tpen_transition& t = c.table_transitions[j];
         const char* etat = "-1 or a state index";
-        v.indice(nomme("transition", j, "source"), t.mon_ident_etat_amont(), -1, c.nbr_etats(), etat);
-        v.indice(nomme("transition", j, "target"), t.mon_ident_etat_aval(), -1, c.nbr_etats(), etat);
+        v.indice(nomme("transition", j, "source"), t.mon_ident_etat_amont(), -1, c.nbr_etats(),
+                 etat);
+        v.indice(nomme("transition", j, "target"), t.mon_ident_etat_aval(), -1, c.nbr_etats(),
+                 etat);
         const std::list<double> points = t.liste_positions();
         if (v.ok() && points.size() % 2 != 0)
             v.echec(nomme("transition", j, "control points"), "odd number of coordinates");

@@ -7,11 +7,30 @@
 
 namespace {
 
-const char* const mots_cles[] = {
-    "Name", "Type", "Input", "Sensor", "Output", "Local", "Variable", "Run",
-    "Function", "Constant", "Pre", "Action", "Star", "Transition", "Encapsulation",
-    "To", "From", "By", "NS", "FS", "basic_model", "par_automata_model",
-    "light_esterel_model", "synccharts_model"};
+const char* const mots_cles[] = {"Name",
+                                 "Type",
+                                 "Input",
+                                 "Sensor",
+                                 "Output",
+                                 "Local",
+                                 "Variable",
+                                 "Run",
+                                 "Function",
+                                 "Constant",
+                                 "Pre",
+                                 "Action",
+                                 "Star",
+                                 "Transition",
+                                 "Encapsulation",
+                                 "To",
+                                 "From",
+                                 "By",
+                                 "NS",
+                                 "FS",
+                                 "basic_model",
+                                 "par_automata_model",
+                                 "light_esterel_model",
+                                 "synccharts_model"};
 
 // "%g" text with an exponent ("-1.23457e+06") rewritten without it.
 String grand_en_clair(const String& g) {
@@ -20,11 +39,14 @@ String grand_en_clair(const String& g) {
     String chiffres;
     String signe;
     for (size_t i = 0; i < e; ++i) {
-        if (g[i] == '-') signe = "-";
-        else if (g[i] != '.') chiffres += g[i];
+        if (g[i] == '-')
+            signe = "-";
+        else if (g[i] != '.')
+            chiffres += g[i];
     }
     chiffres.append(static_cast<size_t>(exposant + 1) - chiffres.size(), '0');
-    const bool hors_int = chiffres.size() > 10 || (chiffres.size() == 10 && chiffres > "2147483647");
+    const bool hors_int =
+        chiffres.size() > 10 || (chiffres.size() == 10 && chiffres > "2147483647");
     return signe + chiffres + (hors_int ? ".0" : "");
 }
 

@@ -20,14 +20,14 @@ char* Stoa(const String& s);
 // Decimal reading without validation: "" -> 0, leading '-' negates,
 // every other character adds (code - '0'); "12a" -> 169, "1a" -> 59.
 int32_t Stol(const String& s);
-int Stoi(const String& s);          // as Stol
-int64_t Stoll(const String& s);     // as Stol, in 64 bits
+int Stoi(const String& s);       // as Stol
+int64_t Stoll(const String& s);  // as Stol, in 64 bits
 // Skips leading spaces, optional '-', then digits and `sep`; the count of
 // digits after the last `sep` gives the divisor. Stops at anything else.
 // "12." -> 12, ".5" -> 0.5, "1.2.3" -> 12.3, "-" -> -0.0, "" -> 0.
 long double Stod(const String& s, char sep);
-String unslong2S(uint32_t v);       // decimal digits, "0" for 0
-String long2S(int32_t v);           // with "-" for negatives
+String unslong2S(uint32_t v);  // decimal digits, "0" for 0
+String long2S(int32_t v);      // with "-" for negatives
 // Hex reading: 0-9a-fA-F give their value, any other character 0.
 uint32_t Stouhex(const String& s);
 // Stouhex less 2^(4*length) when the first digit is above '7'.
@@ -39,9 +39,9 @@ int32_t Stosbin(const String& s);   // two's complement: "1" -> -1, "10" -> -2
 int32_t Stohex(const String& s, const String& marker);
 // Stouhex of the text from `marker` on; without it Stol of the text.
 int32_t Stoloruhex(const String& marker, const String& s);
-String unslongbyS(uint32_t v);      // base 8 with letters 'A'..'H'; 0 -> "A"
-String bin8toS(int v);              // low 8 bits as '0'/'1', MSB first
-String hex1toS(int v);              // lower-case hex digit of v mod 16
+String unslongbyS(uint32_t v);  // base 8 with letters 'A'..'H'; 0 -> "A"
+String bin8toS(int v);          // low 8 bits as '0'/'1', MSB first
+String hex1toS(int v);          // lower-case hex digit of v mod 16
 String hex2toS(int v);
 String hex4toS(int v);
 String hex8toS(int32_t v);
@@ -54,18 +54,18 @@ String ctoS(char c);
 
 // ---- Tests ----------------------------------------------------------------
 
-bool checkuint(const String& s);    // non-empty, digits only
-bool checkint(const String& s);     // checkuint, or '-' then checkuint
+bool checkuint(const String& s);  // non-empty, digits only
+bool checkint(const String& s);   // checkuint, or '-' then checkuint
 // Identifier, first char letter or '_', last char letter or digit;
 // one character must be a letter. "_a" true, "_" and "a_" false.
 bool checkvarname_with_pre_underscore(const String& s);
-bool checkvarname(const String& s); // as above, first char a letter
-bool est_lc(char c);                // letter, digit, '_' or '@'
+bool checkvarname(const String& s);  // as above, first char a letter
+bool est_lc(char c);                 // letter, digit, '_' or '@'
 bool beginbynumber(const String& s);
-bool checkhex(const String& s);     // "" true
+bool checkhex(const String& s);       // "" true
 bool checkhexintel(const String& s);  // hex digits then a final 'h'
-bool checkbin(const String& s);     // "" true
-bool checkdouble(const String& s);  // always true; writes a reminder on stderr
+bool checkbin(const String& s);       // "" true
+bool checkdouble(const String& s);    // always true; writes a reminder on stderr
 bool check_ISO_8859_1_alphabetical_letter(char c);
 bool contains(const String& s, const String& part);  // "" always occurs
 // The first occurrence of `token` only; true unless the character after it
@@ -76,7 +76,7 @@ bool contains_token(const String& s, const String& token);
 
 int find(const String& s, const String& part);  // -1 absent, 0 for ""
 int char_occurences(const String& s, char c);
-String my_before(const String& s, int n);        // first n chars, clamped
+String my_before(const String& s, int n);  // first n chars, clamped
 // From `pos` to the end; "" when pos >= length or pos < 0 (so a tail taken
 // at length - 4 of a name shorter than its extension never equals it).
 String my_after(const String& s, int pos);
@@ -110,9 +110,9 @@ String substitute_token(const String& s, const String& token, const String& repl
 String cancel_begin_end_spaces(const String& s);  // ' ' only, tabs stay
 String clever_substitute_space(const String& s, char c);
 String downcase(const String& s);
-String upcase(const String& s);         // drops bytes 0x80-0xFF
-String upcase_accent(const String& s);  // é è ê->E, à â->A, ô->O, ç->C, 0x8C->I
-String bdelete(const String& s);        // without first and last char
+String upcase(const String& s);               // drops bytes 0x80-0xFF
+String upcase_accent(const String& s);        // é è ê->E, à â->A, ô->O, ç->C, 0x8C->I
+String bdelete(const String& s);              // without first and last char
 String latex_String_filter(const String& s);  // "_" -> "\_"
 
 // ---- File names and directories -------------------------------------------

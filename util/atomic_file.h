@@ -19,36 +19,36 @@
 namespace velmor {
 
 class AtomicFile {
- public:
-  explicit AtomicFile(const std::string& target);
-  ~AtomicFile();  // removes the temporary file unless committed
-  AtomicFile(const AtomicFile&) = delete;
-  AtomicFile& operator=(const AtomicFile&) = delete;
+public:
+    explicit AtomicFile(const std::string& target);
+    ~AtomicFile();  // removes the temporary file unless committed
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // False when the file could not be opened; error() says why.
-  bool is_open() const { return open_; }
-  std::ostream& stream() { return out_; }
+    // False when the file could not be opened; error() says why.
+    bool is_open() const { return open_; }
+    std::ostream& stream() { return out_; }
 
-  // Flushes, closes and puts the text in place. Returns false, with error()
-  // set and the target untouched, when any write or the rename failed.
-  bool commit();
-  const std::string& error() const { return error_; }
+    // Flushes, closes and puts the text in place. Returns false, with error()
+    // set and the target untouched, when any write or the rename failed.
+    bool commit();
+    const std::string& error() const { return error_; }
 
- private:
-  enum class Mode { replace, rewrite, direct };
-  void open_temporary(const struct stat* existing);
-  void open_direct();
-  bool rewrite_target();
-  void fail(const std::string& why);
+private:
+    enum class Mode { replace, rewrite, direct };
+    void open_temporary(const struct stat* existing);
+    void open_direct();
+    bool rewrite_target();
+    void fail(const std::string& why);
 
-  std::string target_;
-  std::string temp_;
-  Mode mode_ = Mode::replace;
-  FdStreambuf buf_;
-  std::ostream out_{&buf_};
-  bool open_ = false;
-  bool committed_ = false;
-  std::string error_;
+    std::string target_;
+    std::string temp_;
+    Mode mode_ = Mode::replace;
+    FdStreambuf buf_;
+    std::ostream out_{&buf_};
+    bool open_ = false;
+    bool committed_ = false;
+    std::string error_;
 };
 
 }  // namespace velmor

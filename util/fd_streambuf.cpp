@@ -6,7 +6,9 @@
 
 namespace velmor {
 
-FdStreambuf::FdStreambuf() : buffer_(1 << 16) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+FdStreambuf::FdStreambuf() : buffer_(1 << 16) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
 
 FdStreambuf::~FdStreambuf() {
     if (fd_ >= 0) ::close(fd_);

@@ -14,8 +14,8 @@ namespace velmor {
 // POSIX functions of the same names.
 
 struct time_value {
-  int32_t tv_sec = 0;   // seconds since 1 January 1970 00:00 UTC
-  int32_t tv_usec = 0;  // microseconds within the second
+    int32_t tv_sec = 0;   // seconds since 1 January 1970 00:00 UTC
+    int32_t tv_usec = 0;  // microseconds within the second
 };
 
 // Sleeps us / 1000 + 1 milliseconds (usleep(1000) sleeps 2 ms); a negative
@@ -30,20 +30,20 @@ void gettimeofday(time_value* tv, void* tz = nullptr);
 // Stopwatch of the process's user CPU time, in milliseconds. Before Go()
 // nothing is measured: Stop() and Get() give 0 and StopAndAdd() adds 0.
 class g_chrono {
- public:
-  g_chrono() = default;
-  void Go();              // starts measuring from now
-  uint32_t Stop();        // ms since Go; changes nothing
-  void StopAndAdd();      // adds the ms since Go to the total
-  uint32_t Get();         // as Stop
-  uint32_t CumulGet() const { return cumul_ms; }
-  uint32_t resolution() const { return 1000; }  // units per second
+public:
+    g_chrono() = default;
+    void Go();          // starts measuring from now
+    uint32_t Stop();    // ms since Go; changes nothing
+    void StopAndAdd();  // adds the ms since Go to the total
+    uint32_t Get();     // as Stop
+    uint32_t CumulGet() const { return cumul_ms; }
+    uint32_t resolution() const { return 1000; }  // units per second
 
- private:
-  uint32_t elapsed() const;
-  bool process = false;  // set by Go: the process (ourselves) is known
-  uint32_t start_ms = 0;
-  uint32_t cumul_ms = 0;
+private:
+    uint32_t elapsed() const;
+    bool process = false;  // set by Go: the process (ourselves) is known
+    uint32_t start_ms = 0;
+    uint32_t cumul_ms = 0;
 };
 
 // 1 for a Gregorian leap year, else 0.

@@ -7,22 +7,18 @@ namespace velmor {
 
 namespace {
 MessageSink& current_sink() {
-  static MessageSink sink = stderr_message_sink;
-  return sink;
+    static MessageSink sink = stderr_message_sink;
+    return sink;
 }
 }  // namespace
 
-void stderr_message_sink(const std::string& text) {
-  std::cerr << text << std::endl;
-}
+void stderr_message_sink(const std::string& text) { std::cerr << text << std::endl; }
 
-void show_user_message(const std::string& text) {
-  current_sink()(text);
-}
+void show_user_message(const std::string& text) { current_sink()(text); }
 
 MessageSink set_message_sink(MessageSink sink) {
-  if (!sink) sink = stderr_message_sink;
-  return std::exchange(current_sink(), std::move(sink));
+    if (!sink) sink = stderr_message_sink;
+    return std::exchange(current_sink(), std::move(sink));
 }
 
 }  // namespace velmor

@@ -2,8 +2,7 @@
 
 #include <bdd.h>
 
-void buddy_start(int nvars)
-{
+void buddy_start(int nvars) {
     bdd_init(1000000, 100000);
     bdd_setvarnum(nvars);
 }
@@ -12,8 +11,7 @@ void buddy_stop(void) { bdd_done(); }
 
 static BDD literal(int lit) { return lit > 0 ? bdd_ithvar(lit - 1) : bdd_nithvar(-lit - 1); }
 
-int buddy_build(int const* lits, int count, int width, int sum)
-{
+int buddy_build(int const* lits, int count, int width, int sum) {
     BDD f = bdd_addref(sum ? bdd_false() : bdd_true());
     for (int c = 0; c < count; ++c) {
         BDD term = bdd_addref(sum ? bdd_true() : bdd_false());

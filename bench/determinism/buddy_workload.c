@@ -11,20 +11,16 @@ struct scanner {
     int bad;
 };
 
-static void next_word(struct scanner* s)
-{
+static void next_word(struct scanner* s) {
     size_t n = 0;
-    while (*s->p == ' ')
-        ++s->p;
-    while (*s->p != '\0' && *s->p != ' ' && n + 1 < sizeof s->word)
-        s->word[n++] = *s->p++;
+    while (*s->p == ' ') ++s->p;
+    while (*s->p != '\0' && *s->p != ' ' && n + 1 < sizeof s->word) s->word[n++] = *s->p++;
     s->word[n] = '\0';
 }
 
 static BDD expression(struct scanner* s);
 
-static BDD factor(struct scanner* s)
-{
+static BDD factor(struct scanner* s) {
     BDD r;
     if (strcmp(s->word, "not") == 0) {
         next_word(s);
@@ -53,16 +49,14 @@ static BDD factor(struct scanner* s)
     return bdd_addref(r);
 }
 
-static BDD combine(BDD f, BDD g, int op)
-{
+static BDD combine(BDD f, BDD g, int op) {
     BDD r = bdd_addref(bdd_apply(f, g, op));
     bdd_delref(f);
     bdd_delref(g);
     return r;
 }
 
-static BDD term(struct scanner* s)
-{
+static BDD term(struct scanner* s) {
     BDD r = factor(s);
     while (strcmp(s->word, "and") == 0) {
         next_word(s);
@@ -71,8 +65,7 @@ static BDD term(struct scanner* s)
     return r;
 }
 
-static BDD expression(struct scanner* s)
-{
+static BDD expression(struct scanner* s) {
     BDD r = term(s);
     while (strcmp(s->word, "or") == 0) {
         next_word(s);
@@ -83,34 +76,27 @@ static BDD expression(struct scanner* s)
 
 static long cubes;
 
-static void count_cube(char* values, int size)
-{
+static void count_cube(char* values, int size) {
     (void)values;
     (void)size;
     ++cubes;
 }
 
-void buddy_start(int variables)
-{
+void buddy_start(int variables) {
     bdd_init(100000, 10000);
     bdd_setvarnum(variables);
     bdd_gbc_hook(NULL); /* no line per garbage collection */
 }
 
-void buddy_stop(void)
-{
-    bdd_done();
-}
+void buddy_stop(void) { bdd_done(); }
 
-long buddy_parse_and_cover(char const* const* conditions, int count)
-{
+long buddy_parse_and_cover(char const* const* conditions, int count) {
     cubes = 0;
     for (int k = 0; k < count; ++k) {
         struct scanner s = {conditions[k], "", 0};
         next_word(&s);
         BDD f = expression(&s);
-        if (s.bad)
-            return -1;
+        if (s.bad) return -1;
         bdd_allsat(f, count_cube);
         bdd_delref(f);
     }

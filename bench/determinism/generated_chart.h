@@ -8,8 +8,8 @@
 #include "vlm_norm.h"
 
 struct generated_workload {
-    int inputs;                       // named i0, i1, ...
-    std::vector<String> conditions;   // in transition order
+    int inputs;                      // named i0, i1, ...
+    std::vector<String> conditions;  // in transition order
     std::vector<int> sources;
     std::vector<int> priorities;
 };

@@ -15,8 +15,10 @@ std::vector<String> make_report(int lines) {
     std::vector<String> report;
     report.reserve(static_cast<size_t>(lines));
     for (int i = 0; i < lines; ++i) {
-        if (i % 30 == 0) report.push_back("#C 12T 30T 20T 40T ");
-        else if (i % 10 == 0) report.push_back("#T");
+        if (i % 30 == 0)
+            report.push_back("#C 12T 30T 20T 40T ");
+        else if (i % 10 == 0)
+            report.push_back("#T");
         else
             report.push_back("state" + std::to_string(i) + "# (cond and not x" + std::to_string(i) +
                              ")# priority 2# \\emit o");
@@ -28,7 +30,8 @@ void BM_PdfReport(benchmark::State& state) {
     const std::vector<String> report = make_report(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::ostringstream out;
-        OFD_afficheur_filtre_impression(report.data(), static_cast<int>(report.size())).imprime_pdf(out);
+        OFD_afficheur_filtre_impression(report.data(), static_cast<int>(report.size()))
+            .imprime_pdf(out);
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -39,7 +42,8 @@ void BM_PostScriptReport(benchmark::State& state) {
     const std::vector<String> report = make_report(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::ostringstream out;
-        OFD_afficheur_filtre_impression(report.data(), static_cast<int>(report.size())).imprime_postscript(out);
+        OFD_afficheur_filtre_impression(report.data(), static_cast<int>(report.size()))
+            .imprime_postscript(out);
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

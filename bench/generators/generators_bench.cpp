@@ -51,7 +51,8 @@ std::unique_ptr<vlm_tpen_fichier> make_chart(int states, int chain, bool signals
         double lx = (s % 10) * 3.0 + 1.5, ly = (s / 10) * 3.0 + 0.5;
         if (s % 10 == 0) ts.emplace_back(-1, s, 1, &points, &lx, &ly, 0, &cond, &actions);
         if (s % chain != chain - 1 && s + 1 < states)
-            ts.emplace_back(s, s + 1, s % 4 == 0 ? 0 : 1, &points, &lx, &ly, s % 12 - 1, &cond, &actions);
+            ts.emplace_back(s, s + 1, s % 4 == 0 ? 0 : 1, &points, &lx, &ly, s % 12 - 1, &cond,
+                            &actions);
     }
     c->parse_transitions(&ts);
     c->update_simple_connexite();
@@ -76,13 +77,19 @@ void run(benchmark::State& state, Write write, const char* ext) {
 }
 
 void BM_put_le(benchmark::State& s) {
-    run(s, [](const vlm_tpen_fichier& c, const std::string& p) { return c.put_le(p, "bench"); }, ".le");
+    run(
+        s, [](const vlm_tpen_fichier& c, const std::string& p) { return c.put_le(p, "bench"); },
+        ".le");
 }
 void BM_put_strl5(benchmark::State& s) {
-    run(s, [](const vlm_tpen_fichier& c, const std::string& p) { return c.put_strl5(p, "bench"); }, ".strl");
+    run(
+        s, [](const vlm_tpen_fichier& c, const std::string& p) { return c.put_strl5(p, "bench"); },
+        ".strl");
 }
 void BM_put_xfig(benchmark::State& s) {
-    run(s, [](const vlm_tpen_fichier& c, const std::string& p) { return c.put_xfig(p, "bench"); }, ".fig");
+    run(
+        s, [](const vlm_tpen_fichier& c, const std::string& p) { return c.put_xfig(p, "bench"); },
+        ".fig");
 }
 
 }  // namespace
@@ -90,13 +97,25 @@ void BM_put_xfig(benchmark::State& s) {
 // range(0): states; range(1): states per sub-chart; range(2): 1 for a local
 // signal per sub-chart. Each shape is its own family so that the complexity
 // fit is made per shape.
-#define VELMOR_SHAPES(bm)                                                                   \
-    BENCHMARK(bm)->Args({200, 10, 0})->Args({2000, 10, 0})->Args({20000, 10, 0})            \
-        ->Unit(benchmark::kMillisecond)->Complexity();                                      \
-    BENCHMARK(bm)->Args({200, 200, 0})->Args({2000, 2000, 0})->Args({20000, 20000, 0})      \
-        ->Unit(benchmark::kMillisecond)->Complexity();                                      \
-    BENCHMARK(bm)->Args({200, 10, 1})->Args({2000, 10, 1})->Args({20000, 10, 1})            \
-        ->Unit(benchmark::kMillisecond)->Complexity()
+#define VELMOR_SHAPES(bm)               \
+    BENCHMARK(bm)                       \
+        ->Args({200, 10, 0})            \
+        ->Args({2000, 10, 0})           \
+        ->Args({20000, 10, 0})          \
+        ->Unit(benchmark::kMillisecond) \
+        ->Complexity();                 \
+    BENCHMARK(bm)                       \
+        ->Args({200, 200, 0})           \
+        ->Args({2000, 2000, 0})         \
+        ->Args({20000, 20000, 0})       \
+        ->Unit(benchmark::kMillisecond) \
+        ->Complexity();                 \
+    BENCHMARK(bm)                       \
+        ->Args({200, 10, 1})            \
+        ->Args({2000, 10, 1})           \
+        ->Args({20000, 10, 1})          \
+        ->Unit(benchmark::kMillisecond) \
+        ->Complexity()
 
 VELMOR_SHAPES(BM_put_le);
 VELMOR_SHAPES(BM_put_strl5);

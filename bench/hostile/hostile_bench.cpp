@@ -63,9 +63,18 @@ void BM_ParseLongCondition(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-BENCHMARK(BM_LoadQuotedLabel)->RangeMultiplier(4)->Range(8 << 10, 1 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadBlankRun)->RangeMultiplier(4)->Range(8 << 10, 1 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParseLongCondition)->RangeMultiplier(4)->Range(8 << 10, 1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadQuotedLabel)
+    ->RangeMultiplier(4)
+    ->Range(8 << 10, 1 << 20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadBlankRun)
+    ->RangeMultiplier(4)
+    ->Range(8 << 10, 1 << 20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseLongCondition)
+    ->RangeMultiplier(4)
+    ->Range(8 << 10, 1 << 20)
+    ->Unit(benchmark::kMicrosecond);
 
 std::string self;
 
@@ -76,7 +85,8 @@ std::string states_file(const std::string& dir, int megabytes) {
     out << declarations << "Star:\n";
     const long target = static_cast<long>(megabytes) << 20;
     for (int i = 0; out.tellp() < target; ++i)
-        out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100 << " : -1 :  ";
+        out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100
+            << " : -1 :  ";
     out << "\n;\n\nTransition:\nFrom: -1 To: 0 Type: 0 By: : 0 0 0 \"\" / \n;\n";
     return path;
 }
@@ -89,7 +99,8 @@ long child_peak_kb(const std::string& path) {
     if (pid == 0) {
         dup2(fds[1], 1);
         close(fds[0]);
-        execl(self.c_str(), self.c_str(), "--load-probe", path.c_str(), static_cast<char*>(nullptr));
+        execl(self.c_str(), self.c_str(), "--load-probe", path.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);

@@ -20,10 +20,11 @@ std::string fichier_genere(int etats) {
     shape.declarations = 20;
     shape.with_faults = false;
     auto chart = random_chart(42, shape);
-    const std::string path = "/tmp/velmor_bench_" + std::to_string(getpid()) + "_" +
-                             std::to_string(etats) + ".vlm";
+    const std::string path =
+        "/tmp/velmor_bench_" + std::to_string(getpid()) + "_" + std::to_string(etats) + ".vlm";
     String why;
-    if (!chart->put_vlm(path, chart->mon_nom_module(), &why)) std::fprintf(stderr, "%s\n", why.c_str());
+    if (!chart->put_vlm(path, chart->mon_nom_module(), &why))
+        std::fprintf(stderr, "%s\n", why.c_str());
     return path;
 }
 

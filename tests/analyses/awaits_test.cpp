@@ -14,23 +14,27 @@ using Set = std::set<int>;
 // conditions parsed in a manager with one variable per input.
 struct Analysis {
     explicit Analysis(vlm_tpen_fichier const& chart)
-        : n(chart.nbr_etats()), awaited_true(n), awaited_false(n), implicants(n),
-          true_may_be_false(n), false_may_be_true(n), flags(n, -7)
-    {
+        : n(chart.nbr_etats()),
+          awaited_true(n),
+          awaited_false(n),
+          implicants(n),
+          true_may_be_false(n),
+          false_may_be_true(n),
+          flags(n, -7) {
         for (int i = 0; i < chart.nbr_inputs(); ++i) {
             m.New_var_last(chart.nom_input(i));
             index.push_back(m.Index_var_by_name(chart.nom_input(i)));
         }
         for (int t = 0; t < chart.nbr_transitions(); ++t) {
             int err = 0;
-            conditions.push_back(m.Parse_expression(chart.table_transitions[t].ma_receptivite(), &err));
+            conditions.push_back(
+                m.Parse_expression(chart.table_transitions[t].ma_receptivite(), &err));
         }
         // Leftovers of an earlier call are cleared.
         for (int s = 0; s < n; ++s) awaited_true[s] = {99};
-        chart.construction_awaits_triggers(&m, conditions.data(), index.data(), awaited_true.data(),
-                                           awaited_false.data(), implicants.data(),
-                                           true_may_be_false.data(), false_may_be_true.data(),
-                                           flags.data());
+        chart.construction_awaits_triggers(
+            &m, conditions.data(), index.data(), awaited_true.data(), awaited_false.data(),
+            implicants.data(), true_may_be_false.data(), false_may_be_true.data(), flags.data());
     }
     bddpp_manager m;
     int n;
@@ -42,8 +46,7 @@ struct Analysis {
     std::vector<int> flags;
 };
 
-TEST(Awaits, StatesOfASmallChart)
-{
+TEST(Awaits, StatesOfASmallChart) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
     chart.select_modele(3);
@@ -68,9 +71,9 @@ TEST(Awaits, StatesOfASmallChart)
         int flag;
     } expected[] = {
         {{0, 2}, {1}, {{0, 3 + 1}, {2}}, {0, 2}, {1}, 0},
-        {{}, {}, {{}}, {}, {}, 1},   // constant 1: one empty set; the state has an action
-        {{}, {}, {}, {}, {}, 0},     // constant 0 adds nothing
-        {{}, {}, {}, {}, {}, 1},     // its self-loop has an action
+        {{}, {}, {{}}, {}, {}, 1},  // constant 1: one empty set; the state has an action
+        {{}, {}, {}, {}, {}, 0},    // constant 0 adds nothing
+        {{}, {}, {}, {}, {}, 1},    // its self-loop has an action
     };
     for (int s = 0; s < 4; ++s) {
         EXPECT_EQ(r.awaited_true[s], expected[s].awaited_true) << s;
@@ -82,8 +85,7 @@ TEST(Awaits, StatesOfASmallChart)
     }
 }
 
-TEST(Awaits, WithoutInputsEverythingIsCleared)
-{
+TEST(Awaits, WithoutInputsEverythingIsCleared) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
     chart.select_modele(0);
@@ -94,8 +96,7 @@ TEST(Awaits, WithoutInputsEverythingIsCleared)
     EXPECT_EQ(r.flags[0], 0);
 }
 
-TEST(Awaits, MoreThanAThousandImplicantsAreAllKept)
-{
+TEST(Awaits, MoreThanAThousandImplicantsAreAllKept) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
     chart.select_modele(0);

@@ -12,7 +12,7 @@ namespace {
 struct Case {
     char const* what;
     int kind;
-    std::vector<String> conditions;     // all leaving state S for T
+    std::vector<String> conditions;  // all leaving state S for T
     int expected_result;
     std::vector<String> expected_loops;  // conditions of the appended self-loops
     char const* expected_stderr;         // "" or a text that must appear
@@ -20,8 +20,7 @@ struct Case {
 
 class Completion : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Completion, AppendsTheUncoveredPart)
-{
+TEST_P(Completion, AppendsTheUncoveredPart) {
     Case const& c = GetParam();
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
@@ -53,7 +52,8 @@ TEST_P(Completion, AppendsTheUncoveredPart)
         EXPECT_EQ(loop.posy_receptivite(), 0.0);
     }
     std::list<int> post = chart.table_etats[s].mes_transitions_post();
-    EXPECT_EQ(static_cast<int>(post.size()), static_cast<int>(c.conditions.size() + c.expected_loops.size()));
+    EXPECT_EQ(static_cast<int>(post.size()),
+              static_cast<int>(c.conditions.size() + c.expected_loops.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,9 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"one condition, kind 0", 0, {"a"}, 1, {"not a"}, ""},
         Case{"one condition, kind 3", 3, {"a"}, 1, {"not a"}, ""},
         Case{"ranked by prefixes", 1, {"<1> a", "<2> a"}, 1, {"not a"}, ""},
-        Case{"no prefixes conflict", 2, {"a", "a"}, 0, {"not a"},
+        Case{"no prefixes conflict",
+             2,
+             {"a", "a"},
+             0,
+             {"not a"},
              "ERROR: in state S :\n  several behaviors possible when a\n\n"},
-        Case{"rank 0 masks nothing", 0, {"a", "<1> a or b"}, 0, {"not a and not b"},
+        Case{"rank 0 masks nothing",
+             0,
+             {"a", "<1> a or b"},
+             0,
+             {"not a and not b"},
              "  several behaviors possible when a\n"},
         Case{"complete state", 0, {"a", "not a"}, 1, {}, ""},
         Case{"other ranks last", 0, {"<1> a", "<other> 1"}, 1, {}, ""},
@@ -72,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"parse error", 0, {"a", "zz"}, 0, {"not a"}, "PARSING ERROR about transition :zz\n"}),
     [](auto const& info) { return "case" + std::to_string(info.index); });
 
-TEST(CompletionChart, WithoutKindNothingChanges)
-{
+TEST(CompletionChart, WithoutKindNothingChanges) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
     build.inputs({"a"});
@@ -83,13 +90,13 @@ TEST(CompletionChart, WithoutKindNothingChanges)
     EXPECT_EQ(chart.nbr_transitions(), 1);
 }
 
-TEST(CompletionChart, LoopConditionsAreExactlyTheUncoveredPart)
-{
+TEST(CompletionChart, LoopConditionsAreExactlyTheUncoveredPart) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
     chart.select_modele(0);
     build.inputs({"a", "b", "c"});
-    std::vector<std::vector<String>> states = {{"a and b"}, {"<2> a or c", "<1> not b"}, {"a xor c"}};
+    std::vector<std::vector<String>> states = {
+        {"a and b"}, {"<2> a or c", "<1> not b"}, {"a xor c"}};
     for (auto const& conditions : states) {
         int s = build.state("S");
         for (auto const& text : conditions) build.trans(s, s, 1, 0, text);

@@ -2,15 +2,13 @@
 
 namespace {
 
-std::string listing(bddpp_manager& m, bdd const& f)
-{
+std::string listing(bddpp_manager& m, bdd const& f) {
     std::ostringstream out;
     m.Print_bdd_by_nodes_list(out, f);
     return out.str();
 }
 
-TEST_F(AbcManager, NodeListings)
-{
+TEST_F(AbcManager, NodeListings) {
     bdd const ab = m.Bdd_and(a, b);
     struct Case {
         char const* what;
@@ -32,11 +30,11 @@ TEST_F(AbcManager, NodeListings)
     }
 }
 
-TEST_F(AbcManager, EmptyHandleListsNothing)
-{
+TEST_F(AbcManager, EmptyHandleListsNothing) {
     std::string text;
     long size = 5;
-    std::string const warning = "Warning: call bddpp_manager::Bdd_incremental_id() with null reference!\n";
+    std::string const warning =
+        "Warning: call bddpp_manager::Bdd_incremental_id() with null reference!\n";
     EXPECT_EQ(stderr_of([&] { size = m.Bdd_size(bdd()); }), warning);
     EXPECT_EQ(size, 0);
     EXPECT_EQ(stderr_of([&] { text = listing(m, bdd()); }), warning);
@@ -48,8 +46,7 @@ TEST_F(AbcManager, EmptyHandleListsNothing)
     EXPECT_EQ(out.str(), "");
 }
 
-TEST_F(AbcManager, SharedNodesAreListedOnceUnderTheFirstFunction)
-{
+TEST_F(AbcManager, SharedNodesAreListedOnceUnderTheFirstFunction) {
     bdd const ab = m.Bdd_and(a, b);
     std::ostringstream out;
     m.Print_bdds_list_by_nodes_list(out, {b, bdd(), ab});
@@ -66,8 +63,7 @@ TEST_F(AbcManager, SharedNodesAreListedOnceUnderTheFirstFunction)
     EXPECT_EQ(empty.str(), "bdd_vars: \na,b,c;\nbdd_nodes: \n0\n");
 }
 
-TEST_F(AbcManager, SingleNodeLines)
-{
+TEST_F(AbcManager, SingleNodeLines) {
     bdd const ab = m.Bdd_and(a, b);
     m.Bdd_size(ab);
     long const labels[] = {10, 20, 30};
@@ -80,16 +76,18 @@ TEST_F(AbcManager, SingleNodeLines)
     m.Print_bdd_node(out, m.Bdd_node_one(), labels);
     out << "|";
     m.Print_bdd_by_nodes_list(out, ab, labels);
-    EXPECT_EQ(out.str(), "0: 0:1:2,-1|0: 0:1:2,-1|0: 10:1:2,-1|2: -1:-3:-3,1|0: 10:1:2,-1\n1: 20:2:2,-1\n2: -1:-3:-3,1\n");
+    EXPECT_EQ(out.str(),
+              "0: 0:1:2,-1|0: 0:1:2,-1|0: 10:1:2,-1|2: -1:-3:-3,1|0: 10:1:2,-1\n1: 20:2:2,-1\n2: "
+              "-1:-3:-3,1\n");
     std::ostringstream adr;
     m.Print_bdd_node_with_adress(adr, ab.node());
     m.Print_bdd_node_with_adress(adr, m.Bdd_node_one());
-    EXPECT_EQ(adr.str(), address(ab.node()) + ": 0:" + address(b.node()) + ":" + address(m.Bdd_node_one())
-                             + ",-1" + address(m.Bdd_node_one()) + ": -1:-3:-3,1");
+    EXPECT_EQ(adr.str(), address(ab.node()) + ": 0:" + address(b.node()) + ":" +
+                             address(m.Bdd_node_one()) + ",-1" + address(m.Bdd_node_one()) +
+                             ": -1:-3:-3,1");
 }
 
-TEST_F(AbcManager, IndentedDump)
-{
+TEST_F(AbcManager, IndentedDump) {
     bdd const ab = m.Bdd_and(a, b);
     bdd const f = m.Bdd_or(ab, m.Bdd_and(m.Bdd_not(a), c));
     struct Case {
@@ -135,8 +133,7 @@ TEST_F(AbcManager, IndentedDump)
     }
 }
 
-TEST_F(AbcManager, SecondVisitOfAnInnerNodeIsNamedOnly)
-{
+TEST_F(AbcManager, SecondVisitOfAnInnerNodeIsNamedOnly) {
     // d's else branch reaches the node "b ? 1 : c" again.
     bdd const bc = m.Bdd_or(b, c);
     bdd const f = m.Bdd_or(m.Bdd_and(a, bc), m.Bdd_and(m.Bdd_not(a), m.Bdd_not(bc)));
@@ -159,14 +156,11 @@ TEST_F(AbcManager, SecondVisitOfAnInnerNodeIsNamedOnly)
 }
 
 // 2^40 paths, 41 nodes: the size and the listing visit nodes, not paths.
-TEST(BddSize, SharedGraphOfManyPaths)
-{
+TEST(BddSize, SharedGraphOfManyPaths) {
     bddpp_manager m;
-    for (int i = 0; i < 40; ++i)
-        m.New_var_last("v" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) m.New_var_last("v" + std::to_string(i));
     bdd parity = m.Bdd_zero();
-    for (int i = 39; i >= 0; --i)
-        parity = m.Bdd_xor(m.Bdd_var_by_index(i), parity);
+    for (int i = 39; i >= 0; --i) parity = m.Bdd_xor(m.Bdd_var_by_index(i), parity);
     EXPECT_EQ(m.Bdd_size(parity), 41);
     std::ostringstream out;
     m.Print_bdd_by_nodes_list(out, parity);
@@ -174,54 +168,52 @@ TEST(BddSize, SharedGraphOfManyPaths)
 }
 
 // The report around its variable part and its map entries.
-std::string stats_text(bddpp_manager const& m, std::string const& variables, std::string const& entries,
-                       std::string const& totals)
-{
-    return "BDD MANAGER statistics:\nmemory adress: " + address(&m)
-           + " Version: 4.3\n"
-             "bdd constant number: 1\n"
-             "-: 1 --> -1 *2E32 + 4294967295\n"
-           + variables + "\nMap:\nglobal id: var_index then_node else_node else_link_type (refs number)\n" + entries
-           + totals + std::string(46, '-') + "\n";
+std::string stats_text(bddpp_manager const& m, std::string const& variables,
+                       std::string const& entries, std::string const& totals) {
+    return "BDD MANAGER statistics:\nmemory adress: " + address(&m) +
+           " Version: 4.3\n"
+           "bdd constant number: 1\n"
+           "-: 1 --> -1 *2E32 + 4294967295\n" +
+           variables +
+           "\nMap:\nglobal id: var_index then_node else_node else_link_type (refs number)\n" +
+           entries + totals + std::string(46, '-') + "\n";
 }
 
-TEST(BddStats, ManagerWithoutVariables)
-{
+TEST(BddStats, ManagerWithoutVariables) {
     bddpp_manager m;
     std::ostringstream out;
     m.Bdd_stats(out);
-    EXPECT_EQ(out.str(), stats_text(m, "bdd variables number: 0\n", "",
-                                    "Map Nodes number: 0 --> useless: 0\nGlobal references number :0\n"));
+    EXPECT_EQ(out.str(),
+              stats_text(m, "bdd variables number: 0\n", "",
+                         "Map Nodes number: 0 --> useless: 0\nGlobal references number :0\n"));
 }
 
-TEST(BddStats, MapInKeyOrderWithUseCounts)
-{
+TEST(BddStats, MapInKeyOrderWithUseCounts) {
     bddpp_manager m;
     bdd a = m.New_var_last("a");
     bdd b = m.New_var_last("b");
     bdd const ab = m.Bdd_and(a, b);
     std::ostringstream out;
     m.Bdd_stats(out);
-    EXPECT_EQ(out.str(), stats_text(m,
-                                    "bdd variables number: 2\n"
-                                    "Index: name --> signature\n"
-                                    "0: a --> 0 *2E32 + 2097154\n"
-                                    "1: b --> 512 *2E32 + 2097154\n",
-                                    "2: 0 *2E32 + 2097154 (2)\n"
-                                    "4: 0 *2E32 + 6291458 (3)\n"
-                                    "3: 512 *2E32 + 2097154 (4)\n",
-                                    "Map Nodes number: 3 --> useless: 0\nGlobal references number :9\n"));
+    EXPECT_EQ(out.str(),
+              stats_text(m,
+                         "bdd variables number: 2\n"
+                         "Index: name --> signature\n"
+                         "0: a --> 0 *2E32 + 2097154\n"
+                         "1: b --> 512 *2E32 + 2097154\n",
+                         "2: 0 *2E32 + 2097154 (2)\n"
+                         "4: 0 *2E32 + 6291458 (3)\n"
+                         "3: 512 *2E32 + 2097154 (4)\n",
+                         "Map Nodes number: 3 --> useless: 0\nGlobal references number :9\n"));
 }
 
-TEST(BddStats, Version)
-{
+TEST(BddStats, Version) {
     bddpp_manager m;
     EXPECT_EQ(m.Bdd_version(), "4.3");
     EXPECT_EQ(Bdd_version(), "4.3");
 }
 
-TEST_F(AbcManager, StructuralCheck)
-{
+TEST_F(AbcManager, StructuralCheck) {
     bdd const f = m.Bdd_or(m.Bdd_and(a, b), c);
     EXPECT_EQ(m.Bdd_is_correct(f), 1);
     EXPECT_EQ(m.Bdd_is_correct(m.Bdd_zero()), 1);
@@ -234,8 +226,7 @@ TEST_F(AbcManager, StructuralCheck)
     EXPECT_EQ(undefined.var_index(), -3);
 }
 
-TEST_F(AbcManager, StructuralCheckFindsBrokenNodes)
-{
+TEST_F(AbcManager, StructuralCheckFindsBrokenNodes) {
     bdd const ab = m.Bdd_and(a, b);
     bdd_node* n = ab.node();
     bdd_node* const then_child = n->then_node;
@@ -252,12 +243,11 @@ TEST_F(AbcManager, StructuralCheckFindsBrokenNodes)
 }
 
 // Keys of variables from id 2048 up are negative; the nodes are correct.
-TEST(BddCheck, HighVariableIdsAreCorrect)
-{
+TEST(BddCheck, HighVariableIdsAreCorrect) {
     bddpp_manager m;
-    for (int i = 0; i < 2050; ++i)
-        m.New_var_last("v" + std::to_string(i));
-    bdd const f = m.Bdd_or(m.Bdd_and(m.Bdd_var_by_id(2048), m.Bdd_var_by_id(2049)), m.Bdd_var_by_id(3));
+    for (int i = 0; i < 2050; ++i) m.New_var_last("v" + std::to_string(i));
+    bdd const f =
+        m.Bdd_or(m.Bdd_and(m.Bdd_var_by_id(2048), m.Bdd_var_by_id(2049)), m.Bdd_var_by_id(3));
     EXPECT_LT(m.Bdd_var_by_id(2048).node()->signature, g_longlong(0));
     EXPECT_EQ(m.Bdd_is_correct(f), 1);
 }

@@ -2,8 +2,7 @@
 
 namespace {
 
-TEST(BddManager, NewManagerHoldsOnlyTheTerminal)
-{
+TEST(BddManager, NewManagerHoldsOnlyTheTerminal) {
     bddpp_manager m;
     EXPECT_EQ(m.Nb_bdd_vars(), 0);
     EXPECT_EQ(m.Bdd_total_size(), 2);
@@ -19,16 +18,14 @@ TEST(BddManager, NewManagerHoldsOnlyTheTerminal)
     EXPECT_EQ(m.node_map->size(), 0u);
 }
 
-TEST(BddManager, EmptyHandle)
-{
+TEST(BddManager, EmptyHandle) {
     bdd const e;
     EXPECT_EQ(e.manager_ref(), nullptr);
     EXPECT_EQ(e.link_type(), 0);
     EXPECT_EQ(e.node(), nullptr);
 }
 
-TEST(BddManager, HandlesCountUsesOfTheirNode)
-{
+TEST(BddManager, HandlesCountUsesOfTheirNode) {
     bddpp_manager m;
     bdd a = m.New_var_last("a");
     bdd_node* n = a.node();
@@ -51,8 +48,7 @@ TEST(BddManager, HandlesCountUsesOfTheirNode)
     n->refs = base;
 }
 
-TEST(BddManager, RedeclaredNameReturnsTheSameVariable)
-{
+TEST(BddManager, RedeclaredNameReturnsTheSameVariable) {
     bddpp_manager m;
     bdd const first = m.New_var_last("a");
     long const nodes = m.Bdd_total_size();
@@ -62,12 +58,10 @@ TEST(BddManager, RedeclaredNameReturnsTheSameVariable)
     EXPECT_EQ(m.Bdd_total_size(), nodes);
 }
 
-TEST(BddManager, SeventeenthVariableDoublesTheArrays)
-{
+TEST(BddManager, SeventeenthVariableDoublesTheArrays) {
     bddpp_manager m;
     std::vector<bdd> vars;
-    for (int i = 0; i < 17; ++i)
-        vars.push_back(m.New_var_last("v" + std::to_string(i)));
+    for (int i = 0; i < 17; ++i) vars.push_back(m.New_var_last("v" + std::to_string(i)));
     EXPECT_EQ(m.vars_capacity, 32);
     EXPECT_EQ(m.var_names.size(), 32u);
     for (int i = 0; i < 17; ++i) {
@@ -77,8 +71,7 @@ TEST(BddManager, SeventeenthVariableDoublesTheArrays)
     }
 }
 
-TEST_F(AbcManager, LookupsByNameIdAndIndex)
-{
+TEST_F(AbcManager, LookupsByNameIdAndIndex) {
     EXPECT_EQ(m.Id_var_by_name("b"), 1);
     EXPECT_EQ(m.Index_var_by_name("b"), 1);
     EXPECT_EQ(m.Index_var_by_name("zz"), -1);
@@ -95,8 +88,7 @@ TEST_F(AbcManager, LookupsByNameIdAndIndex)
     EXPECT_EQ(m.Name_var_by_bdd(m.Bdd_one()), "1");
 }
 
-TEST_F(AbcManager, OutOfRangeQueriesReportAndChangeNothing)
-{
+TEST_F(AbcManager, OutOfRangeQueriesReportAndChangeNothing) {
     bdd r;
     EXPECT_EQ(stderr_of([&] { r = m.Bdd_var_by_index(3); }),
               "calling bddpp_manager::Bdd_var_by_index() with index= 3 :out of range!\n");
@@ -119,8 +111,7 @@ TEST_F(AbcManager, OutOfRangeQueriesReportAndChangeNothing)
     EXPECT_EQ(m.Nb_bdd_vars(), 3);
 }
 
-TEST_F(AbcManager, HandleOfAnotherManagerHasNoVariableHere)
-{
+TEST_F(AbcManager, HandleOfAnotherManagerHasNoVariableHere) {
     bddpp_manager other;
     bdd const x = other.New_var_last("x");
     long id = 0, index = 0;
@@ -132,8 +123,7 @@ TEST_F(AbcManager, HandleOfAnotherManagerHasNoVariableHere)
     EXPECT_EQ(index, -3);
 }
 
-TEST_F(AbcManager, FindOrCreateWithTerminalChildren)
-{
+TEST_F(AbcManager, FindOrCreateWithTerminalChildren) {
     bdd_node* t = m.Bdd_node_one();
     long const nodes = m.Bdd_total_size();
     int link = 1;
@@ -150,8 +140,7 @@ TEST_F(AbcManager, FindOrCreateWithTerminalChildren)
     EXPECT_EQ(m.Bdd_total_size(), nodes);
 }
 
-TEST_F(AbcManager, FindOrCreateFindsTheExistingNode)
-{
+TEST_F(AbcManager, FindOrCreateFindsTheExistingNode) {
     int link = 1;
     bdd_node* n = m.Find_or_create_bdd_node(0, 1, -1, b.node(), m.Bdd_node_one(), link);
     long const nodes = m.Bdd_total_size();
@@ -164,22 +153,26 @@ TEST_F(AbcManager, FindOrCreateFindsTheExistingNode)
     EXPECT_EQ(n->depend_on_ids, (std::set<long>{0, 1}));
 }
 
-TEST_F(AbcManager, FindOrCreateRefusesBadOrders)
-{
+TEST_F(AbcManager, FindOrCreateRefusesBadOrders) {
     int link = 1;
-    EXPECT_EQ(stderr_of([&] { EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, 1, a.node(), c.node(), link), nullptr); }),
+    EXPECT_EQ(stderr_of([&] {
+                  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, 1, a.node(), c.node(), link), nullptr);
+              }),
               "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():\n"
               "  index 1 is not less than  its then node index (0)\n");
-    EXPECT_EQ(stderr_of([&] { EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, 1, c.node(), b.node(), link), nullptr); }),
+    EXPECT_EQ(stderr_of([&] {
+                  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, 1, c.node(), b.node(), link), nullptr);
+              }),
               "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():\n"
               "  index 1 is not less than  its else node index (1)\n");
-    EXPECT_EQ(stderr_of([&] { EXPECT_EQ(m.Find_or_create_bdd_node(3, 1, 1, c.node(), b.node(), link), nullptr); }),
+    EXPECT_EQ(stderr_of([&] {
+                  EXPECT_EQ(m.Find_or_create_bdd_node(3, 1, 1, c.node(), b.node(), link), nullptr);
+              }),
               "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():\n"
               "  index 3 is not less than the number of variables (3)\n");
 }
 
-TEST(BddManager, InsertionBeforeMovesLaterVariablesDown)
-{
+TEST(BddManager, InsertionBeforeMovesLaterVariablesDown) {
     bddpp_manager m;
     bdd a = m.New_var_last("a");
     bdd b = m.New_var_last("b");
@@ -205,56 +198,52 @@ struct InsertCase {
     std::vector<std::string> order;  // names by order index afterwards
 };
 
-TEST(BddManager, InsertionAfterAndBefore)
-{
+TEST(BddManager, InsertionAfterAndBefore) {
     InsertCase const cases[] = {
-        {"after", 0, {"a", "x", "b", "c"}},
-        {"after", 2, {"a", "b", "c", "x"}},
-        {"after", -1, {"x", "a", "b", "c"}},
-        {"before", 2, {"a", "b", "x", "c"}},
+        {"after", 0, {"a", "x", "b", "c"}},  {"after", 2, {"a", "b", "c", "x"}},
+        {"after", -1, {"x", "a", "b", "c"}}, {"before", 2, {"a", "b", "x", "c"}},
         {"before", 1, {"a", "x", "b", "c"}},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.how) + " " + std::to_string(c.index));
         bddpp_manager m;
-        for (char const* n : {"a", "b", "c"})
-            m.New_var_last(n);
-        bdd const x = std::string(c.how) == "after" ? m.New_var_after(c.index, "x") : m.New_var_before(c.index, "x");
+        for (char const* n : {"a", "b", "c"}) m.New_var_last(n);
+        bdd const x = std::string(c.how) == "after" ? m.New_var_after(c.index, "x")
+                                                    : m.New_var_before(c.index, "x");
         EXPECT_EQ(x, m.Bdd_var_by_name("x"));
-        for (long i = 0; i < 4; ++i)
-            EXPECT_EQ(m.Name_var_by_index(i), c.order[i]);
+        for (long i = 0; i < 4; ++i) EXPECT_EQ(m.Name_var_by_index(i), c.order[i]);
     }
 }
 
-TEST_F(AbcManager, InsertionRelativeToAFunctionsTopVariable)
-{
+TEST_F(AbcManager, InsertionRelativeToAFunctionsTopVariable) {
     bdd const x = m.New_var_before(m.Bdd_and(b, c), "x");
     EXPECT_EQ(m.Index_var_by_name("x"), 1);
     bdd const y = m.New_var_after(c, "y");
     EXPECT_EQ(m.Index_var_by_name("y"), 4);
 }
 
-TEST_F(AbcManager, InsertionWithABadIndexGivesAHandleWithoutNode)
-{
+TEST_F(AbcManager, InsertionWithABadIndexGivesAHandleWithoutNode) {
     bdd r;
     EXPECT_EQ(stderr_of([&] { r = m.New_var_before(3, "x"); }),
               "Error in new_node_var_before(): abnormal index ...\n");
     EXPECT_EQ(r.node(), nullptr);
     EXPECT_EQ(r.link_type(), 1);
-    EXPECT_EQ(stderr_of([&] { r = m.New_var_after(3, "x"); }), "Error in new_node_var_after(): abnormal id ...\n");
+    EXPECT_EQ(stderr_of([&] { r = m.New_var_after(3, "x"); }),
+              "Error in new_node_var_after(): abnormal id ...\n");
     EXPECT_EQ(r.node(), nullptr);
     EXPECT_EQ(m.Nb_bdd_vars(), 3);
 }
 
-TEST_F(AbcManager, RenamingKeepsLookupsInStep)
-{
+TEST_F(AbcManager, RenamingKeepsLookupsInStep) {
     m.Rename_var("bb", "b");
     EXPECT_EQ(m.Id_var_by_name("bb"), 1);
     EXPECT_EQ(m.Id_var_by_name("b"), -1);
     EXPECT_EQ(stderr_of([&] { m.Rename_var("a", "c"); }),
-              "in bdd_manager::Rename_var(): WARNING a ALREADY DEFINED !\nrenaming process aborted ...\n");
-    EXPECT_EQ(stderr_of([&] { m.Rename_var("q", "zz"); }),
-              "in bdd_manager::Rename_var(): WARNING zz NOT FOUND !\nrenaming process aborted ...\n");
+              "in bdd_manager::Rename_var(): WARNING a ALREADY DEFINED !\nrenaming process aborted "
+              "...\n");
+    EXPECT_EQ(
+        stderr_of([&] { m.Rename_var("q", "zz"); }),
+        "in bdd_manager::Rename_var(): WARNING zz NOT FOUND !\nrenaming process aborted ...\n");
     EXPECT_EQ(m.Name_var_by_id(2), "c");
 
     m.Change_name_by_index(0, "_a_");
@@ -268,38 +257,37 @@ TEST_F(AbcManager, RenamingKeepsLookupsInStep)
     EXPECT_EQ(m.Id_var_by_name("_a_"), -1);
 }
 
-TEST(BddManager, StringTableMemorySize)
-{
+TEST(BddManager, StringTableMemorySize) {
     String table[] = {"x", String(100, 'y')};
     EXPECT_EQ(String_table_memory_size(table, 0), 0);
     EXPECT_EQ(String_table_memory_size(table, 1), 15);
     EXPECT_EQ(String_table_memory_size(table, 2), 15 + static_cast<long>(table[1].capacity()));
 }
 
-TEST_F(AbcManager, HandleTextForm)
-{
+TEST_F(AbcManager, HandleTextForm) {
     std::ostringstream out;
     out << m.Bdd_one();
-    EXPECT_EQ(out.str(), "adr manager= " + address(&m) + ", link type =1, adr node= " + address(m.Bdd_node_one())
-                             + ", node signature: -1 *2E32 + 4294967295");
+    EXPECT_EQ(out.str(), "adr manager= " + address(&m) + ", link type =1, adr node= " +
+                             address(m.Bdd_node_one()) + ", node signature: -1 *2E32 + 4294967295");
     std::ostringstream empty;
     empty << bdd();
     EXPECT_EQ(empty.str(), "adr manager= 0, link type =0, adr node= 0, ");
 }
 
-TEST_F(AbcManager, UnusedMembersOnlyReport)
-{
+TEST_F(AbcManager, UnusedMembersOnlyReport) {
     bdd r;
-    EXPECT_EQ(stderr_of([&] { r = m.Bdd_dup(a); }), "Warning: bddpp_manager::Bdd_dup() is became useless ...\n");
+    EXPECT_EQ(stderr_of([&] { r = m.Bdd_dup(a); }),
+              "Warning: bddpp_manager::Bdd_dup() is became useless ...\n");
     EXPECT_EQ(r, a);
-    EXPECT_EQ(stderr_of([&] { m.Bdd_free(a); }), "bddpp_manager::Bdd_free() is now became useless\n");
-    EXPECT_EQ(stderr_of([&] { m.Bdd_var_reorder(); }), "bddpp_manager::Bdd_var_reorder(void) A FAIRE\n");
+    EXPECT_EQ(stderr_of([&] { m.Bdd_free(a); }),
+              "bddpp_manager::Bdd_free() is now became useless\n");
+    EXPECT_EQ(stderr_of([&] { m.Bdd_var_reorder(); }),
+              "bddpp_manager::Bdd_var_reorder(void) A FAIRE\n");
     EXPECT_EQ(stderr_of([&] { m.Print_bdd_structure(stdout, a); }),
               "bddpp_manager::Print_bdd_structure(FILE * file,bdd f) A FAIRE\n");
 }
 
-TEST_F(AbcManager, GarbageCollectionFreesOnlyUnusedNodes)
-{
+TEST_F(AbcManager, GarbageCollectionFreesOnlyUnusedNodes) {
     bdd const kept = m.Bdd_and(a, b);
     int link = 1;
     bdd_node* orphan = m.Find_or_create_bdd_node(1, 1, -1, c.node(), m.Bdd_node_one(), link);

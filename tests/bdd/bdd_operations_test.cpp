@@ -2,8 +2,7 @@
 
 namespace {
 
-TEST_F(AbcManager, SameNodeCasesBuildNothing)
-{
+TEST_F(AbcManager, SameNodeCasesBuildNothing) {
     bdd const f = m.Bdd_or(a, m.Bdd_and(b, c));
     long const nodes = m.Bdd_total_size();
     EXPECT_EQ(m.Bdd_and(f, m.Bdd_not(f)), m.Bdd_zero());
@@ -13,8 +12,7 @@ TEST_F(AbcManager, SameNodeCasesBuildNothing)
     EXPECT_EQ(m.Bdd_total_size(), nodes);
 }
 
-TEST_F(AbcManager, ConstantOperands)
-{
+TEST_F(AbcManager, ConstantOperands) {
     bdd const f = m.Bdd_or(a, m.Bdd_not(c));
     bdd const one = m.Bdd_one(), zero = m.Bdd_zero();
     struct Case {
@@ -36,12 +34,10 @@ TEST_F(AbcManager, ConstantOperands)
         {"a NAND 0 = 1", m.Bdd_nand(a, zero), one},
         {"0 => a = 1", m.Bdd_implication(zero, a), one},
     };
-    for (auto const& c : cases)
-        EXPECT_EQ(c.got, c.want) << c.what;
+    for (auto const& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-TEST_F(AbcManager, RelationTests)
-{
+TEST_F(AbcManager, RelationTests) {
     bdd const ab = m.Bdd_and(a, b);
     EXPECT_EQ(m.Bdd_equiv(ab, m.Bdd_and(b, a)), 1);
     EXPECT_EQ(m.Bdd_equiv(ab, a), 0);
@@ -53,16 +49,14 @@ TEST_F(AbcManager, RelationTests)
 
 // Creation order shows in global ids: XOR makes f AND NOT g before
 // NOT f AND g.
-TEST_F(AbcManager, XorBuildsItsProductsInOrder)
-{
+TEST_F(AbcManager, XorBuildsItsProductsInOrder) {
     m.Bdd_xor(a, b);
     bdd const first = m.Bdd_and(a, m.Bdd_not(b));
     bdd const second = m.Bdd_and(m.Bdd_not(a), b);
     EXPECT_LT(first.node()->global_id, second.node()->global_id);
 }
 
-TEST_F(AbcManager, BuildingTwiceGivesTheSameHandle)
-{
+TEST_F(AbcManager, BuildingTwiceGivesTheSameHandle) {
     bdd const first = m.Bdd_and(a, b);
     long const nodes = m.Bdd_total_size();
     EXPECT_EQ(m.Bdd_and(a, b), first);
@@ -70,8 +64,7 @@ TEST_F(AbcManager, BuildingTwiceGivesTheSameHandle)
     EXPECT_EQ(m.Bdd_total_size(), nodes);
 }
 
-TEST_F(AbcManager, ConstantTests)
-{
+TEST_F(AbcManager, ConstantTests) {
     bdd const one = m.Bdd_one(), zero = m.Bdd_zero();
     EXPECT_FALSE(m.Bdd_is_tautology(zero, 1));
     EXPECT_TRUE(m.Bdd_is_tautology(zero, 0));
@@ -85,8 +78,7 @@ TEST_F(AbcManager, ConstantTests)
     EXPECT_FALSE(m.Bdd_is_zero_tautologic(bdd()));
 }
 
-TEST_F(AbcManager, ShapeTests)
-{
+TEST_F(AbcManager, ShapeTests) {
     struct Case {
         char const* what;
         bdd f;
@@ -110,8 +102,7 @@ TEST_F(AbcManager, ShapeTests)
     }
 }
 
-TEST_F(AbcManager, Cofactors)
-{
+TEST_F(AbcManager, Cofactors) {
     bdd const one = m.Bdd_one(), zero = m.Bdd_zero();
     bdd const not_a = m.Bdd_not(a);
     EXPECT_EQ(m.Bdd_if(not_a), a);
@@ -127,8 +118,7 @@ TEST_F(AbcManager, Cofactors)
 }
 
 // A constant has no top variable: its cofactors are the constant itself.
-TEST_F(AbcManager, CofactorsOfConstantsAreTheConstant)
-{
+TEST_F(AbcManager, CofactorsOfConstantsAreTheConstant) {
     bdd const one = m.Bdd_one(), zero = m.Bdd_zero();
     EXPECT_EQ(m.Bdd_then(zero), zero);
     EXPECT_EQ(m.Bdd_else(zero), zero);
@@ -136,16 +126,14 @@ TEST_F(AbcManager, CofactorsOfConstantsAreTheConstant)
     EXPECT_EQ(m.Bdd_else(one), one);
 }
 
-TEST_F(AbcManager, TopVariableOfAConstantIsOutOfRange)
-{
+TEST_F(AbcManager, TopVariableOfAConstantIsOutOfRange) {
     bdd r;
     EXPECT_EQ(stderr_of([&] { r = m.Bdd_if(m.Bdd_one()); }),
               "\ncalling bddpp_manager::Bdd_if() with bdd index= -1 :out of range!\n");
     EXPECT_EQ(r, m.Bdd_zero());
 }
 
-TEST_F(AbcManager, Supports)
-{
+TEST_F(AbcManager, Supports) {
     bdd const ac = m.Bdd_and(a, c);
     int present[3] = {7, 7, 7};
     m.Present_variables(ac, present);
@@ -164,16 +152,14 @@ TEST_F(AbcManager, Supports)
     EXPECT_EQ(m.Variable_awaited(ac, -1), 0);
 }
 
-TEST_F(AbcManager, SupportsFollowTheOrderAfterAnInsertion)
-{
+TEST_F(AbcManager, SupportsFollowTheOrderAfterAnInsertion) {
     bdd const ac = m.Bdd_and(a, c);
     m.New_var_before(0, "x");
     EXPECT_EQ(m.set_of_index_depend_on(ac), (std::set<long>{1, 3}));
     EXPECT_EQ(m.set_of_id_depend_on(ac), (std::set<long>{0, 2}));
 }
 
-TEST_F(AbcManager, SupportQueriesOnAnotherManager)
-{
+TEST_F(AbcManager, SupportQueriesOnAnotherManager) {
     bddpp_manager other;
     bdd x = other.New_var_last("x");
     std::set<long> s{9};
@@ -182,7 +168,8 @@ TEST_F(AbcManager, SupportQueriesOnAnotherManager)
     EXPECT_TRUE(s.empty());
     int r = 9;
     EXPECT_EQ(stderr_of([&] { r = m.Bdd_depends_on(x, a); }),
-              "Error in bddpp_manager::Bdd_node_depends_on():  bad Bdd manager or bdd(s) not initialized!\n");
+              "Error in bddpp_manager::Bdd_node_depends_on():  bad Bdd manager or bdd(s) not "
+              "initialized!\n");
     EXPECT_EQ(r, 0);
 }
 

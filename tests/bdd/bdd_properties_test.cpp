@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int max_vars = 8;
-using Table = std::bitset<1 << max_vars>;  // bit m: value on minterm m; bit k of m: variable at order index k
+using Table =
+    std::bitset<1 << max_vars>;  // bit m: value on minterm m; bit k of m: variable at order index k
 
 struct Fn {
     bdd f;
@@ -18,8 +19,7 @@ struct Fn {
 
 class RandomFunctions : public testing::TestWithParam<unsigned> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         rng.seed(GetParam());
         n = 1 + static_cast<int>(rng() % max_vars);
         // Variables are declared in a random order of insertion so that
@@ -33,26 +33,21 @@ protected:
         }
     }
 
-    Table all() const
-    {
+    Table all() const {
         Table t;
-        for (int i = 0; i < (1 << n); ++i)
-            t.set(i);
+        for (int i = 0; i < (1 << n); ++i) t.set(i);
         return t;
     }
 
-    Table var_table(int index) const
-    {
+    Table var_table(int index) const {
         Table t;
         for (int i = 0; i < (1 << n); ++i)
-            if (i >> index & 1)
-                t.set(i);
+            if (i >> index & 1) t.set(i);
         return t;
     }
 
     // Reads the diagram itself, edge by edge.
-    Table table_of(bdd const& f) const
-    {
+    Table table_of(bdd const& f) const {
         Table t;
         for (int i = 0; i < (1 << n); ++i) {
             bdd_node const* node = f.node();
@@ -65,51 +60,48 @@ protected:
                     node = node->else_node;
                 }
             }
-            if (link == 1)
-                t.set(i);
+            if (link == 1) t.set(i);
         }
         return t;
     }
 
-    Fn random_function(int depth)
-    {
+    Fn random_function(int depth) {
         unsigned const pick = rng() % (depth <= 0 ? 3 : 9);
         if (pick == 0) {
             int const index = static_cast<int>(rng() % n);
             return {m.Bdd_var_by_index(index), var_table(index)};
         }
-        if (pick == 1)
-            return rng() % 8 ? random_function(0) : Fn{m.Bdd_one(), all()};
+        if (pick == 1) return rng() % 8 ? random_function(0) : Fn{m.Bdd_one(), all()};
         if (pick == 2) {
             Fn const x = random_function(depth - 1);
             return {m.Bdd_not(x.f), all() & ~x.t};
         }
         Fn const x = random_function(depth - 1), y = random_function(depth - 1);
         switch (pick) {
-        case 3: case 4: return {m.Bdd_and(x.f, y.f), x.t & y.t};
-        case 5: case 6: return {m.Bdd_or(x.f, y.f), x.t | y.t};
-        case 7: return {m.Bdd_xor(x.f, y.f), x.t ^ y.t};
-        default: return {m.Bdd_implication(x.f, y.f), (all() & ~x.t) | y.t};
+            case 3:
+            case 4: return {m.Bdd_and(x.f, y.f), x.t & y.t};
+            case 5:
+            case 6: return {m.Bdd_or(x.f, y.f), x.t | y.t};
+            case 7: return {m.Bdd_xor(x.f, y.f), x.t ^ y.t};
+            default: return {m.Bdd_implication(x.f, y.f), (all() & ~x.t) | y.t};
         }
     }
 
-    Table cofactor(Table const& t, int index, bool value) const
-    {
+    Table cofactor(Table const& t, int index, bool value) const {
         Table r;
         for (int i = 0; i < (1 << n); ++i) {
             int const j = value ? (i | 1 << index) : (i & ~(1 << index));
-            if (t[j])
-                r.set(i);
+            if (t[j]) r.set(i);
         }
         return r;
     }
 
-    bool depends(Table const& t, int index) const { return cofactor(t, index, true) != cofactor(t, index, false); }
+    bool depends(Table const& t, int index) const {
+        return cofactor(t, index, true) != cofactor(t, index, false);
+    }
 
-    bool is_cube(Table const& t) const
-    {
-        if (t.none() || t == all())
-            return true;
+    bool is_cube(Table const& t) const {
+        if (t.none() || t == all()) return true;
         int ones = ~0, zeros = ~0;  // literals common to every minterm
         for (int i = 0; i < (1 << n); ++i)
             if (t[i]) {
@@ -117,8 +109,7 @@ protected:
                 zeros &= ~i;
             }
         for (int i = 0; i < (1 << n); ++i)
-            if (((i & ones) == ones && (~i & zeros) == zeros) != t[i])
-                return false;
+            if (((i & ones) == ones && (~i & zeros) == zeros) != t[i]) return false;
         return true;
     }
 
@@ -127,8 +118,7 @@ protected:
     int n = 0;
 };
 
-TEST_P(RandomFunctions, OperationsAgreeWithTruthTables)
-{
+TEST_P(RandomFunctions, OperationsAgreeWithTruthTables) {
     Table const none, full = all();
     for (int round = 0; round < 25; ++round) {
         Fn const x = random_function(4), y = random_function(4);
@@ -176,8 +166,7 @@ TEST_P(RandomFunctions, OperationsAgreeWithTruthTables)
     }
 }
 
-TEST_P(RandomFunctions, EqualHandlesExactlyForEqualTables)
-{
+TEST_P(RandomFunctions, EqualHandlesExactlyForEqualTables) {
     std::map<std::string, bdd> by_table;
     for (int round = 0; round < 150; ++round) {
         Fn const x = random_function(3);

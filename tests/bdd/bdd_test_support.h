@@ -6,8 +6,7 @@
 
 #include "bdd_fixtures.h"
 
-inline std::string address(void const* p)
-{
+inline std::string address(void const* p) {
     std::ostringstream out;
     out << p;
     return out.str();

@@ -11,22 +11,19 @@ namespace {
 class Assoc : public FourVariables {
 protected:
     bdd follow(bdd f, int& loop) { return m.Bdd_follow_assoc(f, loop); }
-    std::string fixed_points(bdd f)
-    {
+    std::string fixed_points(bdd f) {
         std::ostringstream s;
         m.Print_Fixes_Points(s, f);
         return s.str();
     }
-    std::string debug()
-    {
+    std::string debug() {
         std::ostringstream s;
         m.debug_variables(s);
         return s.str();
     }
 };
 
-TEST_F(Assoc, NewVariablesAreAssociatedWithThemselves)
-{
+TEST_F(Assoc, NewVariablesAreAssociatedWithThemselves) {
     EXPECT_EQ(debug(), "a --> a\nb --> b\nc --> c\nx --> x\n");
     int loop = 0;
     EXPECT_EQ(follow(x, loop), x);
@@ -34,8 +31,7 @@ TEST_F(Assoc, NewVariablesAreAssociatedWithThemselves)
     EXPECT_EQ(fixed_points(a), "\n  ==> two stability points : a'= 0, a''= 1");
 }
 
-TEST_F(Assoc, FollowingSubstitutesOnce)
-{
+TEST_F(Assoc, FollowingSubstitutesOnce) {
     m.Bdd_assoc_bdd_to_var(AND(a, b), x);
     int loop = 0;
     EXPECT_EQ(follow(x, loop), AND(a, b));
@@ -47,8 +43,7 @@ TEST_F(Assoc, FollowingSubstitutesOnce)
     EXPECT_EQ(debug(), "a --> a\nb --> b\nc --> c\nx --> a and b\n");
 }
 
-TEST_F(Assoc, AssociationsStayInVariablesWithoutAssociation)
-{
+TEST_F(Assoc, AssociationsStayInVariablesWithoutAssociation) {
     m.Bdd_assoc_bdd_to_var(AND(a, b), x);
     m.Bdd_assoc_bdd_to_var(c, a);
     int loop = 0;
@@ -59,8 +54,7 @@ TEST_F(Assoc, AssociationsStayInVariablesWithoutAssociation)
     EXPECT_EQ(follow(b, loop), m.Bdd_or(c, AND(c, b)));
 }
 
-TEST_F(Assoc, AComplementIsKeptWhole)
-{
+TEST_F(Assoc, AComplementIsKeptWhole) {
     m.Bdd_assoc_bdd_to_var(NOT(a), x);
     int loop = 0;
     EXPECT_EQ(follow(x, loop), NOT(a));
@@ -70,8 +64,7 @@ TEST_F(Assoc, AComplementIsKeptWhole)
     EXPECT_EQ(debug(), "a --> not c or not b\nb --> b\nc --> c\nx --> b and c\n");
 }
 
-TEST_F(Assoc, VariablesInsertedIntoTheOrderKeepTheirAssociations)
-{
+TEST_F(Assoc, VariablesInsertedIntoTheOrderKeepTheirAssociations) {
     bdd z = m.New_var_before(0L, "z");  // id 4, order index 0
     m.Bdd_assoc_bdd_to_var(AND(a, b), z);
     int loop = 0;
@@ -82,20 +75,19 @@ TEST_F(Assoc, VariablesInsertedIntoTheOrderKeepTheirAssociations)
     EXPECT_EQ(debug(), "z --> a and b\na --> a\nb --> b\nc --> c\nx --> x\n");
 }
 
-TEST_F(Assoc, ConstantsAndBadTargets)
-{
+TEST_F(Assoc, ConstantsAndBadTargets) {
     m.Bdd_assoc_bdd_to_var(m.Bdd_one(), m.Bdd_one());
     m.Bdd_assoc_bdd_to_var(m.Bdd_zero(), m.Bdd_zero());
     EXPECT_EQ(debug(), "a --> a\nb --> b\nc --> c\nx --> x\n");
-    EXPECT_EXIT(m.Bdd_assoc_bdd_to_var(a, m.Bdd_one()), ::testing::ExitedWithCode(1),
-                "error in bddpp_manager::Bdd_assoc_bdd_to_var\\(\\):\n     second parameter is not a var "
-                "!\nreplace from: 1 by expression: a\n");
+    EXPECT_EXIT(
+        m.Bdd_assoc_bdd_to_var(a, m.Bdd_one()), ::testing::ExitedWithCode(1),
+        "error in bddpp_manager::Bdd_assoc_bdd_to_var\\(\\):\n     second parameter is not a var "
+        "!\nreplace from: 1 by expression: a\n");
     EXPECT_EXIT(m.Bdd_assoc_bdd_to_var(a, NOT(b)), ::testing::ExitedWithCode(1),
                 "replace from: !b by expression: a\n");
 }
 
-TEST_F(Assoc, StabilityReports)
-{
+TEST_F(Assoc, StabilityReports) {
     m.Bdd_assoc_bdd_to_var(m.Bdd_xnor(a, b), a);
     m.Bdd_assoc_bdd_to_var(AND(b, c), x);
     struct Case {

@@ -14,8 +14,7 @@ namespace {
 
 constexpr int kVars = 5;
 
-TEST(ManagerCopy, HasTheSameVariablesAndNoOtherNode)
-{
+TEST(ManagerCopy, HasTheSameVariablesAndNoOtherNode) {
     bddpp_manager source;
     source.New_var_last("a");
     source.New_var_last("c");
@@ -32,8 +31,7 @@ TEST(ManagerCopy, HasTheSameVariablesAndNoOtherNode)
     EXPECT_TRUE(copy.Bdd_is_var(copy.Bdd_var_by_name("b")));
 }
 
-TEST(ManagerCopy, CopiesKeepTruthTableAndSize)
-{
+TEST(ManagerCopy, CopiesKeepTruthTableAndSize) {
     std::mt19937 rng(7);
     bddpp_manager source;
     truth::declare(source, kVars);
@@ -51,8 +49,7 @@ TEST(ManagerCopy, CopiesKeepTruthTableAndSize)
     }
 }
 
-TEST(ManagerCopy, MappedCopiesMoveVariables)
-{
+TEST(ManagerCopy, MappedCopiesMoveVariables) {
     std::mt19937 rng(11);
     bddpp_manager source;
     truth::declare(source, kVars);
@@ -62,7 +59,8 @@ TEST(ManagerCopy, MappedCopiesMoveVariables)
             bddpp_manager target;
             truth::declare(target, kVars);
             bdd f = truth::function_of(source, truth::random_table(rng, kVars), kVars);
-            bdd by_node(&target, f.link_type(), Bdd_isomorphe(&target, &source, f.node(), map.data()));
+            bdd by_node(&target, f.link_type(),
+                        Bdd_isomorphe(&target, &source, f.node(), map.data()));
             bdd by_handle = Bdd_isomorphe(&target, &source, f, map.data());
             EXPECT_EQ(by_node, by_handle);
             for (unsigned i = 0; i < (1u << kVars); ++i) {
@@ -75,8 +73,7 @@ TEST(ManagerCopy, MappedCopiesMoveVariables)
     }
 }
 
-TEST(ManagerCopy, ByNameCopiesFollowTheNames)
-{
+TEST(ManagerCopy, ByNameCopiesFollowTheNames) {
     std::mt19937 rng(13);
     bddpp_manager source;
     truth::declare(source, kVars);  // x0 .. x4
@@ -106,8 +103,7 @@ TEST(ManagerCopy, ByNameCopiesFollowTheNames)
     }
 }
 
-TEST(ManagerCopy, TheSourceMayBeDestroyedBeforeTheCopyIsUsed)
-{
+TEST(ManagerCopy, TheSourceMayBeDestroyedBeforeTheCopyIsUsed) {
     auto source = std::make_unique<bddpp_manager>();
     truth::declare(*source, 3);
     auto target = std::make_unique<bddpp_manager>(source.get());
@@ -115,8 +111,9 @@ TEST(ManagerCopy, TheSourceMayBeDestroyedBeforeTheCopyIsUsed)
     bdd kept, named;
     truth::Table expected;
     {
-        bdd f = source->Bdd_or(source->Bdd_and(source->Bdd_var_by_index(0), source->Bdd_var_by_index(1)),
-                               source->Bdd_not(source->Bdd_var_by_index(2)));
+        bdd f = source->Bdd_or(
+            source->Bdd_and(source->Bdd_var_by_index(0), source->Bdd_var_by_index(1)),
+            source->Bdd_not(source->Bdd_var_by_index(2)));
         expected = truth::table_of(f, 3);
         kept = Bdd_isomorphe(target.get(), source.get(), f);
         named = Bdd_isomorphe_by_name(&by_name, source.get(), f);
@@ -133,8 +130,7 @@ TEST(ManagerCopy, TheSourceMayBeDestroyedBeforeTheCopyIsUsed)
 // When a mapped copy cannot place a node directly it builds
 // (x AND T) OR (NOT x AND E) in the target, and the handle form builds
 // (NOT x AND E) OR (x AND T): the first product's node is made first.
-TEST(ManagerCopy, FallbackProductsAreBuiltInOrder)
-{
+TEST(ManagerCopy, FallbackProductsAreBuiltInOrder) {
     bddpp_manager source;
     bdd s[3];
     for (int i = 0; i < 3; ++i) s[i] = source.New_var_last("v" + std::to_string(i));
@@ -162,15 +158,15 @@ TEST(ManagerCopy, FallbackProductsAreBuiltInOrder)
             Bdd_isomorphe(&target, &source, f.node(), c.map);
         auto id = [&](Product const& p) {
             bdd x = target.Bdd_var_by_index(p.x);
-            bdd product = target.Bdd_and(p.negated ? target.Bdd_not(x) : x, target.Bdd_var_by_index(p.other));
+            bdd product =
+                target.Bdd_and(p.negated ? target.Bdd_not(x) : x, target.Bdd_var_by_index(p.other));
             return product.node()->global_id;
         };
         EXPECT_LT(id(c.first), id(c.second)) << c.what;
     }
 }
 
-TEST(ManagerCopy, Cases)
-{
+TEST(ManagerCopy, Cases) {
     bddpp_manager source;
     bdd x = source.New_var_last("x");
     bdd y = source.New_var_last("y");
@@ -188,7 +184,8 @@ TEST(ManagerCopy, Cases)
         {"constant 1", Bdd_isomorphe(&copy, &source, one), copy.Bdd_one()},
         {"mapped constant 0", Bdd_isomorphe(&copy, &source, zero, swap), copy.Bdd_zero()},
         {"x and y", Bdd_isomorphe(&copy, &source, source.Bdd_and(x, y)), copy.Bdd_and(cx, cy)},
-        {"swap map", Bdd_isomorphe(&copy, &source, x_and_not_y, swap), copy.Bdd_and(cy, copy.Bdd_not(cx))},
+        {"swap map", Bdd_isomorphe(&copy, &source, x_and_not_y, swap),
+         copy.Bdd_and(cy, copy.Bdd_not(cx))},
     };
     for (auto const& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
     EXPECT_EQ(Bdd_isomorphe(&copy, &source, source.Bdd_node_one()), copy.Bdd_node_one());

@@ -19,21 +19,20 @@ protected:
     void SetUp() override { truth::declare(m, kVars); }
     bdd random() { return truth::function_of(m, truth::random_table(rng, kVars), kVars); }
     // The value of f under assignment i with bit j forced to b.
-    static int with_bit(bdd const& f, unsigned i, int j, int b)
-    {
+    static int with_bit(bdd const& f, unsigned i, int j, int b) {
         return truth::value(f, b ? (i | (1u << j)) : (i & ~(1u << j)));
     }
     bddpp_manager m;
     std::mt19937 rng{20240611};
 };
 
-TEST_F(RandomFunctions, IteChoosesPointwise)
-{
+TEST_F(RandomFunctions, IteChoosesPointwise) {
     for (int r = 0; r < kRounds; ++r) {
         bdd f = random(), g = random(), h = random();
         bdd ite = m.Bdd_ite(f, g, h);
         for (unsigned i = 0; i < (1u << kVars); ++i)
-            ASSERT_EQ(truth::value(ite, i), truth::value(f, i) ? truth::value(g, i) : truth::value(h, i));
+            ASSERT_EQ(truth::value(ite, i),
+                      truth::value(f, i) ? truth::value(g, i) : truth::value(h, i));
         int link = r % 2 ? 1 : -1;
         long index = r % kVars;
         bdd by_index = m.Bdd_ite(link, index, g, h);
@@ -42,8 +41,7 @@ TEST_F(RandomFunctions, IteChoosesPointwise)
     }
 }
 
-TEST_F(RandomFunctions, ComposeSubstitutesTheFunction)
-{
+TEST_F(RandomFunctions, ComposeSubstitutesTheFunction) {
     for (int r = 0; r < kRounds; ++r) {
         bdd f = random(), g = random();
         int j = r % kVars;
@@ -53,8 +51,7 @@ TEST_F(RandomFunctions, ComposeSubstitutesTheFunction)
     }
 }
 
-TEST_F(RandomFunctions, ReplaceVarsRenamesSimultaneously)
-{
+TEST_F(RandomFunctions, ReplaceVarsRenamesSimultaneously) {
     std::vector<std::vector<long>> maps = {{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {1, 2, 3, 4, 0},
                                            {0, 0, 1, 1, 2}, {3, 3, 3, 3, 3}, {2, -1, 0, -1, 4}};
     for (int r = 0; r < kRounds; ++r) {
@@ -70,8 +67,7 @@ TEST_F(RandomFunctions, ReplaceVarsRenamesSimultaneously)
     }
 }
 
-TEST_F(RandomFunctions, ForallAndKeepFirstVariablesQuantify)
-{
+TEST_F(RandomFunctions, ForallAndKeepFirstVariablesQuantify) {
     for (int r = 0; r < kRounds; ++r) {
         bdd f = random();
         int j = r % kVars;
@@ -91,8 +87,7 @@ TEST_F(RandomFunctions, ForallAndKeepFirstVariablesQuantify)
     }
 }
 
-TEST_F(RandomFunctions, SimplificationsAgreeWithFWhereTheCareSetHolds)
-{
+TEST_F(RandomFunctions, SimplificationsAgreeWithFWhereTheCareSetHolds) {
     using Simplifier = std::function<bdd(bdd, bdd)>;
     std::vector<std::pair<char const*, Simplifier>> simplifiers = {
         {"simplify", [&](bdd f, bdd c) { return m.Bdd_simplify(f, c); }},
@@ -113,8 +108,7 @@ TEST_F(RandomFunctions, SimplificationsAgreeWithFWhereTheCareSetHolds)
     }
 }
 
-TEST_F(RandomFunctions, AwaitedVariablesFollowTheTruthTable)
-{
+TEST_F(RandomFunctions, AwaitedVariablesFollowTheTruthTable) {
     for (int r = 0; r < kRounds; ++r) {
         bdd f = random();
         int j = r % kVars;
@@ -129,8 +123,7 @@ TEST_F(RandomFunctions, AwaitedVariablesFollowTheTruthTable)
     }
 }
 
-TEST(FunctionIds, RoundTripOverEveryFunctionOfFourVariables)
-{
+TEST(FunctionIds, RoundTripOverEveryFunctionOfFourVariables) {
     bddpp_manager m;
     truth::declare(m, 4);
     bdd v[4] = {m.Bdd_var_by_index(0), m.Bdd_var_by_index(1), m.Bdd_var_by_index(2),
@@ -159,8 +152,7 @@ protected:
     bdd NOT(bdd a) { return m.Bdd_not(a); }
 };
 
-TEST_F(Cases, ResultsOfTheOperations)
-{
+TEST_F(Cases, ResultsOfTheOperations) {
     long swap[] = {1, 0, 2};
     long same[] = {0, 1, 2};
     struct Case {
@@ -193,8 +185,7 @@ TEST_F(Cases, ResultsOfTheOperations)
     for (auto const& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
 
-TEST_F(Cases, AwaitedAndIds)
-{
+TEST_F(Cases, AwaitedAndIds) {
     bdd f = AND(x, NOT(y));
     EXPECT_EQ(m.Variable_true_awaited(f, 1), 0);
     EXPECT_EQ(m.Variable_false_awaited(f, 1), 1);
@@ -212,8 +203,7 @@ TEST_F(Cases, AwaitedAndIds)
     EXPECT_EQ(m.Id_function_by_bdd(x, 0, v), 0);
 }
 
-TEST_F(Cases, BadArgumentsAreReported)
-{
+TEST_F(Cases, BadArgumentsAreReported) {
     struct Case {
         char const* what;
         std::function<bdd()> call;
@@ -222,14 +212,19 @@ TEST_F(Cases, BadArgumentsAreReported)
     } cases[] = {
         {"compose by a negated variable", [&] { return m.Bdd_compose(x, NOT(y), z); }, zero,
          "Warning in bddpp_manager::Bdd_compose(): second parametre is not a variable!\n"},
-        {"id of five variables", [&] {
+        {"id of five variables",
+         [&] {
              bdd v[5] = {x, y, z, x, y};
              return m.Id_function_by_bdd(x, 5, v) == 0 ? zero : one;
-         }, zero, "In bddpp_manager::Id_function_by_bdd(): number of variables (5) too big! avorted ...\n"},
-        {"id of -1 variables", [&] { return m.Id_function_by_bdd(x, -1, nullptr) == 0 ? zero : one; },
-         zero, "In bddpp_manager::Id_function_by_bdd(): number of variables (-1) too big! avorted ...\n"},
-        {"the variable swap stays a placeholder", [&] { return m.Bdd_swap_vars(AND(x, NOT(y)), x, y); },
-         zero, "bddpp_manager::Bdd_swap_vars(bdd f) A FAIRE\n"},
+         },
+         zero,
+         "In bddpp_manager::Id_function_by_bdd(): number of variables (5) too big! avorted ...\n"},
+        {"id of -1 variables",
+         [&] { return m.Id_function_by_bdd(x, -1, nullptr) == 0 ? zero : one; }, zero,
+         "In bddpp_manager::Id_function_by_bdd(): number of variables (-1) too big! avorted ...\n"},
+        {"the variable swap stays a placeholder",
+         [&] { return m.Bdd_swap_vars(AND(x, NOT(y)), x, y); }, zero,
+         "bddpp_manager::Bdd_swap_vars(bdd f) A FAIRE\n"},
     };
     for (auto const& c : cases) {
         ::testing::internal::CaptureStderr();
@@ -244,13 +239,11 @@ TEST_F(Cases, BadArgumentsAreReported)
 // set enlarges every prime before it ORs any of them, so its result is the
 // last node made. Each case runs in a fresh manager over a .. f and gives
 // two global ids: the first must be below the second, or equal to it.
-TEST(CreationOrder, ThenPartsComeFirst)
-{
+TEST(CreationOrder, ThenPartsComeFirst) {
     struct Vars {
         bddpp_manager m;
         bdd v[6];
-        Vars()
-        {
+        Vars() {
             char const* names[] = {"a", "b", "c", "d", "e", "f"};
             for (int i = 0; i < 6; ++i) v[i] = m.New_var_last(names[i]);
         }
@@ -267,16 +260,19 @@ TEST(CreationOrder, ThenPartsComeFirst)
         {"replace_vars renames the then cofactor first",
          [](Vars& w) {
              long map[] = {3, 4, 5, 3, 4, 5};
-             w.m.Bdd_replace_vars(w.m.Bdd_ite(w.v[0], w.AND(w.v[1], w.v[2]), w.OR(w.v[1], w.v[2])), map);
+             w.m.Bdd_replace_vars(w.m.Bdd_ite(w.v[0], w.AND(w.v[1], w.v[2]), w.OR(w.v[1], w.v[2])),
+                                  map);
              return std::make_pair(w.id(w.AND(w.v[4], w.v[5])), w.id(w.OR(w.v[4], w.v[5])));
-         }, false},
+         },
+         false},
         {"keep_first_variables projects the then cofactor first",
          [](Vars& w) {
              bdd f = w.m.Bdd_ite(w.v[0], w.AND(w.v[1], w.AND(w.v[2], w.v[5])),
                                  w.OR(w.AND(w.v[1], w.v[3]), w.v[2]));
              w.m.Bdd_keep_first_variables(f, 3);
              return std::make_pair(w.id(w.AND(w.v[1], w.v[2])), w.id(w.OR(w.v[1], w.v[2])));
-         }, false},
+         },
+         false},
         {"forall restricts by the positive literal first",
          [](Vars& w) {
              bdd f = w.m.Bdd_ite(w.v[0], w.m.Bdd_ite(w.v[1], w.v[2], w.v[3]),
@@ -284,14 +280,16 @@ TEST(CreationOrder, ThenPartsComeFirst)
              w.m.Bdd_forall(f, w.v[1]);
              return std::make_pair(w.id(w.m.Bdd_ite(w.v[0], w.v[2], w.v[4])),
                                    w.id(w.m.Bdd_ite(w.v[0], w.v[3], w.v[5])));
-         }, false},
+         },
+         false},
         {"ite builds f AND g before NOT f AND h",
          [](Vars& w) {
              w.m.Bdd_ite(w.v[0], w.v[1], w.v[2]);
              bdd const then_product = w.AND(w.v[0], w.v[1]);
              bdd const else_product = w.AND(w.NOT(w.v[0]), w.v[2]);
              return std::make_pair(w.id(then_product), w.id(else_product));
-         }, false},
+         },
+         false},
         {"compose substitutes into the then cofactor first",
          [](Vars& w) {
              bdd const then_part = w.AND(w.v[1], w.v[3]);
@@ -300,14 +298,16 @@ TEST(CreationOrder, ThenPartsComeFirst)
              bdd const then_result = w.AND(w.v[1], w.v[2]);
              bdd const else_result = w.OR(w.v[1], w.v[2]);
              return std::make_pair(w.id(then_result), w.id(else_result));
-         }, false},
+         },
+         false},
         {"simplify3 ORs the primes after enlarging all of them",
          [](Vars& w) {
              bdd f = w.OR(w.OR(w.AND(w.v[0], w.AND(w.v[1], w.v[2])), w.AND(w.v[3], w.v[4])),
                           w.AND(w.NOT(w.v[0]), w.v[5]));
              bdd r = w.m.Bdd_simplify3(f, w.AND(w.NOT(w.v[1]), w.NOT(w.v[3])), 0);
              return std::make_pair(w.id(r), w.m.next_global_id - 1);
-         }, true},
+         },
+         true},
     };
     for (auto const& c : cases) {
         Vars w;
@@ -319,8 +319,7 @@ TEST(CreationOrder, ThenPartsComeFirst)
     }
 }
 
-TEST_F(Cases, BadIndexStopsTheProcess)
-{
+TEST_F(Cases, BadIndexStopsTheProcess) {
     EXPECT_EXIT(m.Bdd_ite(1, 3, x, y), ::testing::ExitedWithCode(1),
                 "ERROR: abnormal index in bddpp_manager::Bdd_ite\\(\\)");
     long map[] = {0, 7, 2};

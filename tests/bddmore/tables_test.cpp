@@ -15,11 +15,18 @@ namespace {
 
 using Tables = FourVariables;
 
-TEST_F(Tables, PrintedTables)
-{
+TEST_F(Tables, PrintedTables) {
     long numbers[] = {3, 5, 9, 7};
-    auto blif = [&](bdd f) { std::ostringstream s; m.BLIF_print(s, x, f, 2); return s.str(); };
-    auto lec = [&](bdd v, bdd f) { std::ostringstream s; m.LEC_print(s, numbers, v, f, 2); return s.str(); };
+    auto blif = [&](bdd f) {
+        std::ostringstream s;
+        m.BLIF_print(s, x, f, 2);
+        return s.str();
+    };
+    auto lec = [&](bdd v, bdd f) {
+        std::ostringstream s;
+        m.LEC_print(s, numbers, v, f, 2);
+        return s.str();
+    };
     auto pla = [&](bdd f) {
         std::ostringstream s;
         m.PLA_print_pref_suff(s, x, f, "<", ">", "H ", "|\n", ";\n", ".\n", ",", 0);
@@ -42,8 +49,7 @@ TEST_F(Tables, PrintedTables)
     for (auto const& k : cases) EXPECT_EQ(k.got, k.expected) << k.what;
 }
 
-TEST_F(Tables, TruthTables)
-{
+TEST_F(Tables, TruthTables) {
     bdd ab[] = {a, b};
     bdd only_b[] = {b};
     char out[4] = {'-', '-', '-', '-'};
@@ -62,8 +68,8 @@ TEST_F(Tables, TruthTables)
         ::testing::internal::CaptureStderr();
         m.Truth_table(a, n, ab, untouched);
         std::string err = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err, "In bddpp_manager::Truth_table(): number of variables (" + std::to_string(n) +
-                           ") too big! avorted ...\n");
+        EXPECT_EQ(err, "In bddpp_manager::Truth_table(): number of variables (" +
+                           std::to_string(n) + ") too big! avorted ...\n");
         EXPECT_EQ(std::string(untouched, 2), "--") << n;
         bdd h[1];
         ::testing::internal::CaptureStderr();
@@ -73,8 +79,7 @@ TEST_F(Tables, TruthTables)
     }
 }
 
-TEST_F(Tables, Evaluation)
-{
+TEST_F(Tables, Evaluation) {
     bdd a_or_b = m.Bdd_or(a, b);
     struct Case {
         char const* what;
@@ -89,13 +94,13 @@ TEST_F(Tables, Evaluation)
         {"constant 1", m.Bdd_one(), {0, 1, 0, 1}, 1},
         {"a or not a in disguise", m.Bdd_or(AND(a, b), m.Bdd_or(NOT(a), b)), {2, 1, 2, 2}, 1},
     };
-    for (auto const& k : cases) EXPECT_EQ(m.Bdd_eval_for_literal(k.f, k.literals), k.expected) << k.what;
+    for (auto const& k : cases)
+        EXPECT_EQ(m.Bdd_eval_for_literal(k.f, k.literals), k.expected) << k.what;
     EXPECT_EQ(m.Bdd_eval(a_or_b, {2, 2, 2, 2}), a_or_b);
     EXPECT_EQ(m.Bdd_eval(a_or_b, {0, 2, 2, 2}), b);
 }
 
-TEST(TablesRandom, EvaluationsAgreeWithTheTruthTable)
-{
+TEST(TablesRandom, EvaluationsAgreeWithTheTruthTable) {
     constexpr int n = 5;
     std::mt19937 rng(99);
     bddpp_manager m;
@@ -132,8 +137,7 @@ TEST(TablesRandom, EvaluationsAgreeWithTheTruthTable)
 
 // abc reads the printed BLIF and PLA tables and proves them equal to the
 // minterms of the truth table.
-TEST(TablesWithAbc, BlifAndPlaTablesAreEquivalentToTheTruthTable)
-{
+TEST(TablesWithAbc, BlifAndPlaTablesAreEquivalentToTheTruthTable) {
     constexpr int n = 4;
     std::mt19937 rng(2024);
     bddpp_manager m;
@@ -152,7 +156,8 @@ TEST(TablesWithAbc, BlifAndPlaTablesAreEquivalentToTheTruthTable)
 
         std::ostringstream blif;
         m.BLIF_print(blif, out, f, method);
-        dir.write("ours.blif", ".model ours\n.inputs" + inputs + "\n.outputs out\n" + blif.str() + ".end\n");
+        dir.write("ours.blif",
+                  ".model ours\n.inputs" + inputs + "\n.outputs out\n" + blif.str() + ".end\n");
         oracle::Verdict v = oracle::abc_equivalent(dir.path(), "ours.blif", "ref.blif");
         EXPECT_TRUE(v.ok) << "method " << method << "\n" << blif.str() << v.log;
 
@@ -163,7 +168,10 @@ TEST(TablesWithAbc, BlifAndPlaTablesAreEquivalentToTheTruthTable)
         std::string ilb;
         int width = 0;
         for (int k = 0; k < n; ++k)
-            if (m.Bdd_depends_on(f, m.Bdd_var_by_index(k))) { ilb += " " + names[k]; ++width; }
+            if (m.Bdd_depends_on(f, m.Bdd_var_by_index(k))) {
+                ilb += " " + names[k];
+                ++width;
+            }
         dir.write("ours.pla", ".i " + std::to_string(width) + "\n.o 1\n.ilb" + ilb + "\n.ob out\n" +
                                   pla.str() + ".e\n");
         // The reference over the same inputs.

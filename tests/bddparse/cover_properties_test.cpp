@@ -12,8 +12,7 @@ namespace {
 using namespace truth;
 
 struct declared_manager {
-    explicit declared_manager(int nvars)
-    {
+    explicit declared_manager(int nvars) {
         char const* const all[] = {"a", "b", "c_1", "d@x", "e", "f", "g", "h"};
         for (int i = 0; i < nvars; ++i) {
             names.push_back(all[i]);
@@ -24,16 +23,14 @@ struct declared_manager {
     std::vector<String> names;
 };
 
-Cube literals_of(bddpp_manager& m, bdd const& p)
-{
+Cube literals_of(bddpp_manager& m, bdd const& p) {
     std::vector<int> l;
     m.Bdd_to_literals(p, l);
     return l;
 }
 
 // Same cubes, whatever the order.
-bool same_cubes(std::vector<Cube> a, std::vector<Cube> b)
-{
+bool same_cubes(std::vector<Cube> a, std::vector<Cube> b) {
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     return a == b;
@@ -41,8 +38,7 @@ bool same_cubes(std::vector<Cube> a, std::vector<Cube> b)
 
 class CoverProperties : public ::testing::TestWithParam<int> {};
 
-TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables)
-{
+TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables) {
     int const nvars = 1 + GetParam() % 8;
     declared_manager dm(nvars);
     bddpp_manager& m = dm.m;
@@ -65,8 +61,7 @@ TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables)
             EXPECT_EQ(found[0], f);
         } else {
             std::vector<Cube> found_cubes;
-            for (bdd const& p : found)
-                found_cubes.push_back(literals_of(m, p));
+            for (bdd const& p : found) found_cubes.push_back(literals_of(m, p));
             EXPECT_TRUE(same_cubes(found_cubes, primes));
         }
 
@@ -86,17 +81,18 @@ TEST_P(CoverProperties, ParseCoverAndPrintAgreeWithTruthTables)
                 // Disjoint cubes (method 3 and unknown methods give method 0's).
                 for (int k = 0; k < n; ++k)
                     for (int q = k + 1; q < n; ++q)
-                        EXPECT_TRUE((table_of(products[k], nvars) & table_of(products[q], nvars)).none());
+                        EXPECT_TRUE(
+                            (table_of(products[k], nvars) & table_of(products[q], nvars)).none());
             }
             bool const constant = c.value.none() || c.value == ones;
             if ((method == 1 || method == 2) && !constant) {
                 for (int k = 0; k < n; ++k) {
                     Cube const pk = literals_of(m, products[k]);
-                    EXPECT_NE(std::find(primes.begin(), primes.end(), pk), primes.end()) << "not prime";
+                    EXPECT_NE(std::find(primes.begin(), primes.end(), pk), primes.end())
+                        << "not prime";
                     Table others;
                     for (int q = 0; q < n; ++q)
-                        if (q != k)
-                            others |= table_of(products[q], nvars);
+                        if (q != k) others |= table_of(products[q], nvars);
                     if (method == 1) {
                         EXPECT_NE(others, c.value) << "redundant product";
                     }

@@ -22,8 +22,7 @@ struct function_case {
     std::function<bdd(ParseExpression&)> expected;
 };
 
-TEST_F(ParseExpression, PrecedenceSpellingsAndEarlyAcceptance)
-{
+TEST_F(ParseExpression, PrecedenceSpellingsAndEarlyAcceptance) {
     using P = ParseExpression;
     function_case const cases[] = {
         {"a or b and c", [](P& t) { return t.OR(t.a, t.AND(t.b, t.c)); }},
@@ -65,11 +64,11 @@ struct error_case {
     char const* messages;
 };
 
-TEST_F(ParseExpression, InvalidConditionsGiveZeroAndTheirExactMessages)
-{
+TEST_F(ParseExpression, InvalidConditionsGiveZeroAndTheirExactMessages) {
     error_case const cases[] = {
         {"a and", 1, "syntax error, unexpected $end\nPARSING ERROR about expression: \"a and\"\n"},
-        {"and a", 1, "syntax error, unexpected TOKEN_AND\nPARSING ERROR about expression: \"and a\"\n"},
+        {"and a", 1,
+         "syntax error, unexpected TOKEN_AND\nPARSING ERROR about expression: \"and a\"\n"},
         {"( )", 1,
          "syntax error, unexpected TOKEN_PAR_FERMANTE\nPARSING ERROR about expression: \"( )\"\n"},
         {"[a", 1,
@@ -119,8 +118,7 @@ struct priority_case {
     char const* rejection;  // null when the priority is accepted
 };
 
-TEST_F(ParseExpression, PriorityPrefixes)
-{
+TEST_F(ParseExpression, PriorityPrefixes) {
     priority_case const cases[] = {
         {"a", 0, nullptr},
         {"<1> a", 1, nullptr},
@@ -136,7 +134,8 @@ TEST_F(ParseExpression, PriorityPrefixes)
         {"<2147483648> a", 0,
          "parsing error in expression: \"2147483648\" is not a correct priority value ...\n"},
         {"<99999999999999999999> a", 0,
-         "parsing error in expression: \"99999999999999999999\" is not a correct priority value ...\n"},
+         "parsing error in expression: \"99999999999999999999\" is not a correct priority value "
+         "...\n"},
         {"<Default> a", 0,
          "parsing error in expression: name \"Default\" is not a correct priority value ...\n"},
     };
@@ -153,23 +152,21 @@ TEST_F(ParseExpression, PriorityPrefixes)
             EXPECT_EQ(err, 0);
             EXPECT_EQ(f, a);
         } else {
-            EXPECT_EQ(messages, String(k.rejection) + "PARSING ERROR about expression: \"" + k.text + "\"\n");
+            EXPECT_EQ(messages,
+                      String(k.rejection) + "PARSING ERROR about expression: \"" + k.text + "\"\n");
             EXPECT_EQ(err, 1);
             EXPECT_EQ(f, m.Bdd_zero());
         }
     }
 }
 
-String nested_nots(int n)
-{
+String nested_nots(int n) {
     String text;
-    for (int i = 0; i < n; ++i)
-        text += "not ";
+    for (int i = 0; i < n; ++i) text += "not ";
     return text + "a";
 }
 
-TEST_F(ParseExpression, TenThousandNestedNotsExhaustTheStack)
-{
+TEST_F(ParseExpression, TenThousandNestedNotsExhaustTheStack) {
     String const text = nested_nots(10000);
     int err = -1;
     ::testing::internal::CaptureStderr();
@@ -180,15 +177,13 @@ TEST_F(ParseExpression, TenThousandNestedNotsExhaustTheStack)
     EXPECT_EQ(f, m.Bdd_zero());
 }
 
-TEST_F(ParseExpression, DeepNestingBelowTheLimitParses)
-{
+TEST_F(ParseExpression, DeepNestingBelowTheLimitParses) {
     int err = -1;
     EXPECT_EQ(m.Parse_expression(nested_nots(4000), &err), a);
     EXPECT_EQ(err, 0);
 }
 
-TEST_F(ParseExpression, EachParseTakesTheGlobalParserAndLeavesNoDanglingOne)
-{
+TEST_F(ParseExpression, EachParseTakesTheGlobalParserAndLeavesNoDanglingOne) {
     int err = -1;
     m.Parse_expression("a or b", &err);
     EXPECT_EQ(pexp_bdd_parser, nullptr);
@@ -199,16 +194,13 @@ TEST_F(ParseExpression, EachParseTakesTheGlobalParserAndLeavesNoDanglingOne)
     EXPECT_EQ(p.bddexpression(), AND(b, c));
 }
 
-TEST_F(ParseExpression, LongConditionsAreScannedInLinearTime)
-{
+TEST_F(ParseExpression, LongConditionsAreScannedInLinearTime) {
     // The lexer once copied the rest of the text for every token: 40 KB took
     // seconds, these texts would outlast the test's time limit.
     String nested;
-    for (int i = 0; i < 200000; ++i)
-        nested += "(";
+    for (int i = 0; i < 200000; ++i) nested += "(";
     nested += "a";
-    for (int i = 0; i < 200000; ++i)
-        nested += ")";
+    for (int i = 0; i < 200000; ++i) nested += ")";
     int err = -1;
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(m.Parse_expression(nested, &err), m.Bdd_zero());
@@ -216,8 +208,7 @@ TEST_F(ParseExpression, LongConditionsAreScannedInLinearTime)
     EXPECT_EQ(err, 2);
 
     String flat = "a";
-    for (int i = 0; i < 100000; ++i)
-        flat += i % 2 ? " or b" : " and c";
+    for (int i = 0; i < 100000; ++i) flat += i % 2 ? " or b" : " and c";
     EXPECT_EQ(m.Parse_expression(flat + " xor a", &err), XOR(OR(AND(a, c), b), a));
     EXPECT_EQ(err, 0);
 }

@@ -13,8 +13,7 @@ protected:
     String report_text(bdd f) { return m.Print_sop_to_String(" or ", " and ", "not ", "", f, 2); }
 };
 
-TEST_F(Printers, ConstantsInEveryForm)
-{
+TEST_F(Printers, ConstantsInEveryForm) {
     for (int method = 0; method <= 3; ++method) {
         SCOPED_TRACE(method);
         EXPECT_EQ(m.Print_sop_to_String(" or ", " and ", "not ", "", m.Bdd_zero(), method), "0");
@@ -38,17 +37,19 @@ TEST_F(Printers, ConstantsInEveryForm)
     EXPECT_EQ(zero_cover.str(), "0");
 }
 
-TEST_F(Printers, ProductsAndCovers)
-{
+TEST_F(Printers, ProductsAndCovers) {
     bdd const a_nb = m.Bdd_and(m.Bdd_not(b), a);
     bdd const na_c = m.Bdd_and(m.Bdd_not(a), c);
     EXPECT_EQ(m.Print_product_to_String(" and ", "not ", "", a_nb), "a and not b");
-    EXPECT_EQ(m.Print_product_to_String_pref_suff(" and ", "not(", ")", a_nb, "s_", "_i"), "s_a_i and not(s_b_i)");
+    EXPECT_EQ(m.Print_product_to_String_pref_suff(" and ", "not(", ")", a_nb, "s_", "_i"),
+              "s_a_i and not(s_b_i)");
     EXPECT_EQ(report_text(m.Bdd_or(a_nb, na_c)), "a and not b or not a and c");
-    EXPECT_EQ(m.Print_sop_to_String_pref_suff(" | ", " & ", "!", "", m.Bdd_or(a, na_c), "<", ">", 2),
-              "<a> | <c>");
+    EXPECT_EQ(
+        m.Print_sop_to_String_pref_suff(" | ", " & ", "!", "", m.Bdd_or(a, na_c), "<", ">", 2),
+        "<a> | <c>");
     // The prime c is found first (it replaces the implicant a and b and c).
-    EXPECT_EQ(m.Print_sop_to_ESTEREL_String(m.Bdd_or(m.Bdd_and(a, m.Bdd_not(b)), c), 2), "c or a and not b");
+    EXPECT_EQ(m.Print_sop_to_ESTEREL_String(m.Bdd_or(m.Bdd_and(a, m.Bdd_not(b)), c), 2),
+              "c or a and not b");
     EXPECT_EQ(m.Print_sop_to_VHDL_String(a_nb, 2), "a and not b");
     EXPECT_EQ(m.Print_sop_to_VHDL_String(m.Bdd_or(a, b), 2), "(a) or (b)");
 
@@ -63,8 +64,7 @@ TEST_F(Printers, ProductsAndCovers)
     EXPECT_EQ(debug.str(), "a . !b");
 }
 
-TEST_F(Printers, ArrayAndCodeForms)
-{
+TEST_F(Printers, ArrayAndCodeForms) {
     bdd const a_nc = m.Bdd_and(a, m.Bdd_not(c));
     std::ostringstream array, sop_array;
     m.Print_cat_product(" and ", "not ", "", array, a_nc, "v");
@@ -81,8 +81,7 @@ TEST_F(Printers, ArrayAndCodeForms)
     EXPECT_EQ(flagged.str(), "13,7");
 }
 
-TEST_F(Printers, LiteralsFollowTheVariableOrderNotTheText)
-{
+TEST_F(Printers, LiteralsFollowTheVariableOrderNotTheText) {
     int err = -1;
     bdd const f = m.Parse_expression("c and not b and a", &err);
     EXPECT_EQ(report_text(f), "a and not b and c");
@@ -90,21 +89,23 @@ TEST_F(Printers, LiteralsFollowTheVariableOrderNotTheText)
     // A variable inserted at the top of the order is written first, under
     // its own name, though its id is the largest.
     m.New_var_before(0L, "x");
-    EXPECT_EQ(report_text(m.Parse_expression("b and not x or c and x", &err)), "x and c or not x and b");
+    EXPECT_EQ(report_text(m.Parse_expression("b and not x or c and x", &err)),
+              "x and c or not x and b");
 }
 
 using PrintersDeathTest = Printers;
 
-TEST_F(PrintersDeathTest, MissingCodeEndsWithStatusOne)
-{
+TEST_F(PrintersDeathTest, MissingCodeEndsWithStatusOne) {
     std::map<long, int> codes{{0, 5}};
     EXPECT_EXIT(
         {
             std::ostringstream out;
             m.Print_cat_product(out, m.Bdd_and(a, b), codes, 4, false);
         },
-        ::testing::ExitedWithCode(1), "\\*\\*\\*\\*error:print_cat_product:1 is not a valid index \n");
-    EXPECT_EXIT(report_text(bdd()), ::testing::ExitedWithCode(1), "ERROR in bddpp_manager::Bdd_sop");
+        ::testing::ExitedWithCode(1),
+        "\\*\\*\\*\\*error:print_cat_product:1 is not a valid index \n");
+    EXPECT_EXIT(report_text(bdd()), ::testing::ExitedWithCode(1),
+                "ERROR in bddpp_manager::Bdd_sop");
 }
 
 }  // namespace

@@ -51,132 +51,206 @@ const char* const help =
     "\n";
 
 std::string unknown(const std::string& option) {
-  return "`" + option + "' option inconnue: tapez velmor -h pour en connaitre la liste\n\n";
+    return "`" + option + "' option inconnue: tapez velmor -h pour en connaitre la liste\n\n";
 }
 
 bool exists(const std::string& path) {
-  struct stat s;
-  return stat(path.c_str(), &s) == 0;
+    struct stat s;
+    return stat(path.c_str(), &s) == 0;
 }
 
 struct Case {
-  const char* name;
-  std::vector<std::string> args;
-  std::map<std::string, std::string> files;  // written before the run
-  int status;
-  std::string out;
-  std::string err;                  // exact; "*" when only err_contains counts
-  std::vector<std::string> written = {};  // files that must exist afterwards
-  std::vector<std::string> absent = {};   // files that must not exist afterwards
-  std::string err_contains = "";
+    const char* name;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> files;  // written before the run
+    int status;
+    std::string out;
+    std::string err;                        // exact; "*" when only err_contains counts
+    std::vector<std::string> written = {};  // files that must exist afterwards
+    std::vector<std::string> absent = {};   // files that must not exist afterwards
+    std::string err_contains = "";
 };
 
 class CommandLineCases : public ::testing::Test {
- protected:
-  void run(const Case& c) {
-    SCOPED_TRACE(c.name);
-    const std::string sub = dir_.file(c.name);
-    ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
-    for (const auto& [file, text] : c.files) {
-      if (text == "<dir>") {
-        ASSERT_EQ(mkdir((sub + "/" + file).c_str(), 0755), 0);
-      } else {
-        std::ofstream(sub + "/" + file, std::ios::binary) << text;
-      }
+protected:
+    void run(const Case& c) {
+        SCOPED_TRACE(c.name);
+        const std::string sub = dir_.file(c.name);
+        ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+        for (const auto& [file, text] : c.files) {
+            if (text == "<dir>") {
+                ASSERT_EQ(mkdir((sub + "/" + file).c_str(), 0755), 0);
+            } else {
+                std::ofstream(sub + "/" + file, std::ios::binary) << text;
+            }
+        }
+        std::vector<std::string> argv{VELMOR_EXE};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ProcessResult r = run_process(argv, sub, {"DISPLAY"}, 30);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+        if (c.err != "*") {
+            EXPECT_EQ(r.err, c.err);
+        }
+        if (!c.err_contains.empty()) {
+            EXPECT_NE(r.err.find(c.err_contains), std::string::npos) << r.err;
+        }
+        for (const auto& f : c.written) EXPECT_TRUE(exists(sub + "/" + f)) << f;
+        for (const auto& f : c.absent) EXPECT_FALSE(exists(sub + "/" + f)) << f;
     }
-    std::vector<std::string> argv{VELMOR_EXE};
-    argv.insert(argv.end(), c.args.begin(), c.args.end());
-    ProcessResult r = run_process(argv, sub, {"DISPLAY"}, 30);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.out, c.out);
-    if (c.err != "*") {
-      EXPECT_EQ(r.err, c.err);
-    }
-    if (!c.err_contains.empty()) {
-      EXPECT_NE(r.err.find(c.err_contains), std::string::npos) << r.err;
-    }
-    for (const auto& f : c.written) EXPECT_TRUE(exists(sub + "/" + f)) << f;
-    for (const auto& f : c.absent) EXPECT_FALSE(exists(sub + "/" + f)) << f;
-  }
 
-  ScratchDir dir_{"velmor_cli"};
+    ScratchDir dir_{"velmor_cli"};
 };
 
 TEST_F(CommandLineCases, HelpVersionAndOptionErrors) {
-  const Case cases[] = {
-      {"help", {"-h"}, {}, 0, help, ""},
-      {"version", {"-v"}, {}, 0, "  VELMOR: SyncCharts editor version 3.6.1\n\n", ""},
-      // Two arguments: batch with the model file "-h" and the option x.
-      {"help_then_x", {"-h", "x"}, {}, 1, "", unknown("x")},
-      {"bogus_after_good", {"m.vlm", "-xfig", "-bogus"}, {{"m.vlm", chart_m}}, 1, "", unknown("-bogus"),
-       {}, {"m.fig", "m.vlm.log"}},
-      {"upper_case", {"m", "-XFIG"}, {{"m.vlm", chart_m}}, 1, "", unknown("-XFIG"), {}, {"m.vlm.log"}},
-      {"double_dash", {"m", "--le"}, {{"m.vlm", chart_m}}, 1, "", unknown("--le"), {}, {"m.vlm.log"}},
-      {"longer", {"m", "-esterel5"}, {{"m.vlm", chart_m}}, 1, "", unknown("-esterel5"), {}, {"m.vlm.log"}},
-  };
-  for (const Case& c : cases) run(c);
+    const Case cases[] = {
+        {"help", {"-h"}, {}, 0, help, ""},
+        {"version", {"-v"}, {}, 0, "  VELMOR: SyncCharts editor version 3.6.1\n\n", ""},
+        // Two arguments: batch with the model file "-h" and the option x.
+        {"help_then_x", {"-h", "x"}, {}, 1, "", unknown("x")},
+        {"bogus_after_good",
+         {"m.vlm", "-xfig", "-bogus"},
+         {{"m.vlm", chart_m}},
+         1,
+         "",
+         unknown("-bogus"),
+         {},
+         {"m.fig", "m.vlm.log"}},
+        {"upper_case",
+         {"m", "-XFIG"},
+         {{"m.vlm", chart_m}},
+         1,
+         "",
+         unknown("-XFIG"),
+         {},
+         {"m.vlm.log"}},
+        {"double_dash",
+         {"m", "--le"},
+         {{"m.vlm", chart_m}},
+         1,
+         "",
+         unknown("--le"),
+         {},
+         {"m.vlm.log"}},
+        {"longer",
+         {"m", "-esterel5"},
+         {{"m.vlm", chart_m}},
+         1,
+         "",
+         unknown("-esterel5"),
+         {},
+         {"m.vlm.log"}},
+    };
+    for (const Case& c : cases) run(c);
 }
 
 TEST_F(CommandLineCases, BatchGeneration) {
-  const Case cases[] = {
-      // Fixed order .fig, .le, .strl whatever the order of the options.
-      {"le_then_xfig", {"m", "-le", "-xfig"}, {{"m.vlm", chart_m}}, 0,
-       "reading m.vlm\ngeneration of m.fig\ngeneration of m.le\n", "", {"m.fig", "m.le", "m.vlm.log"},
-       {"m.strl"}},
-      {"all_repeated", {"m.vlm", "-esterel", "-xfig", "-le", "-xfig"}, {{"m.vlm", chart_m}}, 0,
-       "reading m.vlm\ngeneration of m.fig\ngeneration of m.le\ngeneration of m.strl\n", "",
-       {"m.fig", "m.le", "m.strl"}},
-      // The model file read is always base + ".vlm".
-      {"other_extension", {"m.txt", "-esterel"}, {{"m.vlm", chart_m}}, 0,
-       "reading m.vlm\ngeneration of m.strl\n", "", {"m.strl"}},
-      // Only the last extension is removed.
-      {"two_dots", {"a.b.vlm", "-le"}, {{"a.b.vlm", chart_m}}, 0, "reading a.b.vlm\ngeneration of a.b.le\n",
-       "", {"a.b.le"}, {"a.le"}},
-      {"missing_model", {"x", "-le"}, {}, 1, "reading x.vlm\n", "FILE NOT FOUND !\n", {"x.vlm.log"}, {"x.le"}},
-      {"rejected_model", {"m", "-le"}, {{"m.vlm", "Name: m : synccharts_model:;\nType:\n;\nStar: 3\n"}}, 1,
-       "reading m.vlm\n", "*", {}, {"m.le"}, "ERROR about loading file : m.vlm\n"},
-      // An export that cannot be written is no success: no "generation of"
-      // line for it, a line naming it on stderr, status 1; the others are written.
-      {"unwritable_export", {"m", "-xfig", "-le", "-esterel"}, {{"m.vlm", chart_m}, {"m.le", "<dir>"}}, 1,
-       "reading m.vlm\ngeneration of m.fig\ngeneration of m.strl\n", "*", {"m.fig", "m.strl"}, {},
-       "generation of m.le failed: "},
-  };
-  for (const Case& c : cases) run(c);
+    const Case cases[] = {
+        // Fixed order .fig, .le, .strl whatever the order of the options.
+        {"le_then_xfig",
+         {"m", "-le", "-xfig"},
+         {{"m.vlm", chart_m}},
+         0,
+         "reading m.vlm\ngeneration of m.fig\ngeneration of m.le\n",
+         "",
+         {"m.fig", "m.le", "m.vlm.log"},
+         {"m.strl"}},
+        {"all_repeated",
+         {"m.vlm", "-esterel", "-xfig", "-le", "-xfig"},
+         {{"m.vlm", chart_m}},
+         0,
+         "reading m.vlm\ngeneration of m.fig\ngeneration of m.le\ngeneration of m.strl\n",
+         "",
+         {"m.fig", "m.le", "m.strl"}},
+        // The model file read is always base + ".vlm".
+        {"other_extension",
+         {"m.txt", "-esterel"},
+         {{"m.vlm", chart_m}},
+         0,
+         "reading m.vlm\ngeneration of m.strl\n",
+         "",
+         {"m.strl"}},
+        // Only the last extension is removed.
+        {"two_dots",
+         {"a.b.vlm", "-le"},
+         {{"a.b.vlm", chart_m}},
+         0,
+         "reading a.b.vlm\ngeneration of a.b.le\n",
+         "",
+         {"a.b.le"},
+         {"a.le"}},
+        {"missing_model",
+         {"x", "-le"},
+         {},
+         1,
+         "reading x.vlm\n",
+         "FILE NOT FOUND !\n",
+         {"x.vlm.log"},
+         {"x.le"}},
+        {"rejected_model",
+         {"m", "-le"},
+         {{"m.vlm", "Name: m : synccharts_model:;\nType:\n;\nStar: 3\n"}},
+         1,
+         "reading m.vlm\n",
+         "*",
+         {},
+         {"m.le"},
+         "ERROR about loading file : m.vlm\n"},
+        // An export that cannot be written is no success: no "generation of"
+        // line for it, a line naming it on stderr, status 1; the others are written.
+        {"unwritable_export",
+         {"m", "-xfig", "-le", "-esterel"},
+         {{"m.vlm", chart_m}, {"m.le", "<dir>"}},
+         1,
+         "reading m.vlm\ngeneration of m.fig\ngeneration of m.strl\n",
+         "*",
+         {"m.fig", "m.strl"},
+         {},
+         "generation of m.le failed: "},
+    };
+    for (const Case& c : cases) run(c);
 }
 
 TEST_F(CommandLineCases, WarningsWithoutDisplayGoToStandardError) {
-  const Case c{"no_initial", {"n", "-le", "-esterel", "-xfig"}, {{"n.vlm", chart_without_initial}}, 0,
-               "reading n.vlm\ngeneration of n.fig\ngeneration of n.le\ngeneration of n.strl\n",
-               "WARNING: No initial transition found!\n\nle code generation will be incomplete ...\n"
-               "WARNING: No initial transition found!\n\nEsterel code generation will be incomplete ...\n",
-               {"n.fig", "n.le", "n.strl"}};
-  run(c);
+    const Case c{
+        "no_initial",
+        {"n", "-le", "-esterel", "-xfig"},
+        {{"n.vlm", chart_without_initial}},
+        0,
+        "reading n.vlm\ngeneration of n.fig\ngeneration of n.le\ngeneration of n.strl\n",
+        "WARNING: No initial transition found!\n\nle code generation will be incomplete ...\n"
+        "WARNING: No initial transition found!\n\nEsterel code generation will be incomplete ...\n",
+        {"n.fig", "n.le", "n.strl"}};
+    run(c);
 }
 
 TEST(CommandLine, UnreachableDisplayNeitherWaitsNorDies) {
-  const ScratchDir scratch("velmor_cli");
-  const std::string& dir = scratch.path();
-  scratch.write("n.vlm", chart_without_initial);
-  const char* display = std::getenv("DISPLAY");
-  const std::string saved = display ? display : "";
-  setenv("DISPLAY", "unreachable.invalid:97", 1);
-  ProcessResult r = run_process({VELMOR_EXE, "n", "-esterel"}, dir, {}, 30);
-  if (saved.empty()) unsetenv("DISPLAY");
-  else setenv("DISPLAY", saved.c_str(), 1);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "reading n.vlm\ngeneration of n.strl\n");
-  EXPECT_NE(r.err.find("WARNING: No initial transition found!"), std::string::npos) << r.err;
+    const ScratchDir scratch("velmor_cli");
+    const std::string& dir = scratch.path();
+    scratch.write("n.vlm", chart_without_initial);
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    setenv("DISPLAY", "unreachable.invalid:97", 1);
+    ProcessResult r = run_process({VELMOR_EXE, "n", "-esterel"}, dir, {}, 30);
+    if (saved.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "reading n.vlm\ngeneration of n.strl\n");
+    EXPECT_NE(r.err.find("WARNING: No initial transition found!"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, EditorRoadWithoutADisplayEndsWithAClearError) {
-  for (const std::vector<std::string>& argv :
-       {std::vector<std::string>{VELMOR_EXE}, std::vector<std::string>{VELMOR_EXE, "m.vlm"}}) {
-    ProcessResult r = run_process(argv, "", {"DISPLAY"}, 30);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err,
-              "velmor: cannot open the display; the editor needs one (velmor -h lists the batch options)\n");
-  }
+    for (const std::vector<std::string>& argv :
+         {std::vector<std::string>{VELMOR_EXE}, std::vector<std::string>{VELMOR_EXE, "m.vlm"}}) {
+        ProcessResult r = run_process(argv, "", {"DISPLAY"}, 30);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "velmor: cannot open the display; the editor needs one (velmor -h lists the "
+                  "batch options)\n");
+    }
 }
 
 }  // namespace

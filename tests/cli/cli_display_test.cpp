@@ -14,22 +14,22 @@
 namespace {
 
 TEST(BatchWithDisplay, WarningBoxWaitsUntilDismissed) {
-  if (!have_display()) GTEST_SKIP() << "no X display";
-  const ScratchDir scratch("velmor_cli_gui");
-  const std::string& dir = scratch.path();
-  scratch.write("n.vlm", chart_without_initial);
-  {
-    Child velmor({VELMOR_EXE, dir + "/n", "-esterel"});
-    const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
-    const unsigned long box = std::strtoul(id.c_str(), nullptr, 10);
-    ASSERT_NE(box, 0u);
-    EXPECT_TRUE(velmor.running());  // the box is shown and the run waits on it
-    focus(box);
-    xdotool({"key", "Return"});
-    EXPECT_EQ(velmor.wait(), 0);
-  }
-  struct stat s;
-  EXPECT_EQ(stat((dir + "/n.strl").c_str(), &s), 0);
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const ScratchDir scratch("velmor_cli_gui");
+    const std::string& dir = scratch.path();
+    scratch.write("n.vlm", chart_without_initial);
+    {
+        Child velmor({VELMOR_EXE, dir + "/n", "-esterel"});
+        const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
+        const unsigned long box = std::strtoul(id.c_str(), nullptr, 10);
+        ASSERT_NE(box, 0u);
+        EXPECT_TRUE(velmor.running());  // the box is shown and the run waits on it
+        focus(box);
+        xdotool({"key", "Return"});
+        EXPECT_EQ(velmor.wait(), 0);
+    }
+    struct stat s;
+    EXPECT_EQ(stat((dir + "/n.strl").c_str(), &s), 0);
 }
 
 }  // namespace

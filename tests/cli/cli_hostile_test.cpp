@@ -42,13 +42,15 @@ std::string read(const std::string& path) {
     return s.str();
 }
 
-std::string example(const std::string& name) { return std::string(VELMOR_SOURCE_DIR) + "/examples/" + name; }
+std::string example(const std::string& name) {
+    return std::string(VELMOR_SOURCE_DIR) + "/examples/" + name;
+}
 
 // Runs a shell line in `dir` ("$V" is the executable); the shell execs the
 // last command, so the status is velmor's own.
 ProcessResult shell(const ScratchDir& dir, const std::string& line, int timeout_s = 120) {
-    return run_process({"/bin/sh", "-c", "V='" + std::string(VELMOR_EXE) + "'; " + line}, dir.path(),
-                       {"DISPLAY"}, timeout_s);
+    return run_process({"/bin/sh", "-c", "V='" + std::string(VELMOR_EXE) + "'; " + line},
+                       dir.path(), {"DISPLAY"}, timeout_s);
 }
 
 std::string header_and_declarations() {
@@ -61,7 +63,9 @@ std::string header_and_declarations() {
 void write_states(const std::string& path, int n) {
     std::ofstream out(path, std::ios::binary);
     out << header_and_declarations() << "Star:\n";
-    for (int i = 0; i < n; ++i) out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100 << " : -1 :  ";
+    for (int i = 0; i < n; ++i)
+        out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100
+            << " : -1 :  ";
     out << "\n;\n\nTransition:\nFrom: -1 To: 0 Type: 0 By: : 0 0 0 \"\" / \n;\n";
 }
 
@@ -71,8 +75,9 @@ TEST(HostileInput, LongTokensAreScannedInLinearTime) {
     ScratchDir d("velmor_hostile_long");
     const std::string label(4 << 20, 'x');
     std::ofstream(d.file("m.vlm"), std::ios::binary)
-        << header_and_declarations() << "Star:\nNS: \"" << label << "\" 1 2 : -1 :  "
-        << std::string(8 << 20, ' ') << "\n;\n\nTransition:\n" << std::string(8 << 20, '\n') << ";\n";
+        << header_and_declarations() << "Star:\nNS: \"" << label
+        << "\" 1 2 : -1 :  " << std::string(8 << 20, ' ') << "\n;\n\nTransition:\n"
+        << std::string(8 << 20, '\n') << ";\n";
     const ProcessResult r = shell(d, "exec \"$V\" m -xfig", 60);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(read(d.file("m.fig")).find(label), std::string::npos);
@@ -156,12 +161,14 @@ TEST(HostileInput, ReadOnlyFolderIsNamedAsTheCause) {
     fs::copy_file(example("syncchart_alarm.vlm"), d.file("ro/m.vlm"));
     ASSERT_EQ(chmod(d.file("ro").c_str(), 0555), 0);
     // Root writes anywhere: the run then drops to an unprivileged user.
-    const std::string as_user = geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups " : "exec ";
+    const std::string as_user =
+        geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups " : "exec ";
     const ProcessResult r = shell(d, "cd ro && " + as_user + "\"$V\" m -esterel");
     ASSERT_EQ(chmod(d.file("ro").c_str(), 0755), 0);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("generation of m.strl failed: cannot write m.strl: the folder " +
-                         fs::canonical(d.file("ro")).string() + " cannot be written: Permission denied\n"),
+                         fs::canonical(d.file("ro")).string() +
+                         " cannot be written: Permission denied\n"),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(d.file("ro/m.strl")));
@@ -170,9 +177,7 @@ TEST(HostileInput, ReadOnlyFolderIsNamedAsTheCause) {
 TEST(HostileInput, EndlessOrHugeModelFilesAreRefused) {
     ScratchDir d("velmor_hostile_huge");
     ASSERT_EQ(symlink("/dev/zero", d.file("z.vlm").c_str()), 0);
-    {
-        std::ofstream sparse(d.file("big.vlm"));
-    }
+    { std::ofstream sparse(d.file("big.vlm")); }
     fs::resize_file(d.file("big.vlm"), (std::uintmax_t(256) << 20) + 1);
     for (const char* base : {"z", "big"}) {
         SCOPED_TRACE(base);
@@ -180,7 +185,8 @@ TEST(HostileInput, EndlessOrHugeModelFilesAreRefused) {
         const std::string limit = sanitized ? "" : "ulimit -v 2000000; ";
         const ProcessResult r = shell(d, limit + "exec \"$V\" " + base + " -le");
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, std::string("FILE TOO LARGE ! ") + base + ".vlm holds more than 268435456 bytes\n");
+        EXPECT_EQ(r.err, std::string("FILE TOO LARGE ! ") + base +
+                             ".vlm holds more than 268435456 bytes\n");
         EXPECT_FALSE(fs::exists(d.file(std::string(base) + ".le")));
         EXPECT_EQ(fs::file_size(d.file(std::string(base) + ".vlm.log")), 0u);
     }
@@ -193,7 +199,8 @@ TEST(HostileInput, ExhaustedMemoryIsAMessageAndStatusOne) {
     d.write("m.le", "good old export\n");
     const ProcessResult r = shell(d, "ulimit -v 120000; exec \"$V\" m -le");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("OUT OF MEMORY ! m.vlm is too large to be loaded\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("OUT OF MEMORY ! m.vlm is too large to be loaded\n"), std::string::npos)
+        << r.err;
     EXPECT_EQ(read(d.file("m.le")), "good old export\n");
 }
 
@@ -266,7 +273,8 @@ TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
                 ASSERT_TRUE(WIFSIGNALED(status));
                 EXPECT_EQ(WTERMSIG(status), sig);
                 const std::string now = read(d.file("m.fig"));
-                EXPECT_TRUE(now == "good old export\n" || now == complete) << "a half-written export";
+                EXPECT_TRUE(now == "good old export\n" || now == complete)
+                    << "a half-written export";
             }
             for (const auto& e : fs::directory_iterator(d.path()))
                 EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();

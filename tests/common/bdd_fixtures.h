@@ -21,8 +21,7 @@ struct AbcManager : testing::Test {
 
 // What a call writes on the standard error stream.
 template <class F>
-std::string stderr_of(F&& call)
-{
+std::string stderr_of(F&& call) {
     testing::internal::CaptureStderr();
     call();
     return testing::internal::GetCapturedStderr();

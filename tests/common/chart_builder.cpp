@@ -14,8 +14,8 @@ void ChartBuilder::appended() {
     if (after_each) after_each(*chart_);
 }
 
-int ChartBuilder::state(const String& label, double x, double y, int kind,
-                        std::list<int> actions, vlm_run_instance run) {
+int ChartBuilder::state(const String& label, double x, double y, int kind, std::list<int> actions,
+                        vlm_run_instance run) {
     chart_->add_fin_etat(vlm_tpen_etat(kind, &label, x, y, run, &actions));
     appended();
     return chart_->nbr_etats() - 1;

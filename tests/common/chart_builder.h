@@ -25,9 +25,9 @@ public:
     // Each returns the index of what it appended.
     int state(const String& label, double x = 0, double y = 0, int kind = 1,
               std::list<int> actions = {}, vlm_run_instance run = {});
-    int trans(int source, int target, int kind = 1, int priority = 0,
-              const String& condition = "", std::list<int> actions = {},
-              std::list<double> points = {}, double label_x = 0, double label_y = 0);
+    int trans(int source, int target, int kind = 1, int priority = 0, const String& condition = "",
+              std::list<int> actions = {}, std::list<double> points = {}, double label_x = 0,
+              double label_y = 0);
     int action(const String& text);
 
     void input(const String& name, const String& type = "pure");

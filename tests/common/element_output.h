@@ -17,8 +17,8 @@ enum class ElementFormat { le, fig };
 // Element e written in that format with the table its writer reads
 // beside the actions: the modules for a state, the states for a transition.
 template <class Element, class Table>
-std::string element_text(const Element& e, const Table& table,
-                         const std::vector<String>& actions, ElementFormat f) {
+std::string element_text(const Element& e, const Table& table, const std::vector<String>& actions,
+                         ElementFormat f) {
     std::ostringstream os;
     if (f == ElementFormat::le)
         e.put_le(os, table, actions);

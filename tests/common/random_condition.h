@@ -19,7 +19,8 @@ struct random_condition {
 // n <= max_vars).
 class condition_generator {
 public:
-    condition_generator(unsigned seed, std::vector<String> vars) : rng(seed), names(std::move(vars)) {}
+    condition_generator(unsigned seed, std::vector<String> vars)
+        : rng(seed), names(std::move(vars)) {}
     random_condition next(int depth);
 
 private:
@@ -27,7 +28,9 @@ private:
     random_condition term(int depth);
     random_condition factor(int depth);
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-    String spelling(std::vector<char const*> const& forms) { return forms[pick(static_cast<int>(forms.size()))]; }
+    String spelling(std::vector<char const*> const& forms) {
+        return forms[pick(static_cast<int>(forms.size()))];
+    }
 
     std::mt19937 rng;
     std::vector<String> names;

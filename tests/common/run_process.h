@@ -4,9 +4,9 @@
 #include <vector>
 
 struct ProcessResult {
-  int status = -1;       // exit status, or -1 when killed or not started
-  std::string out;       // standard output
-  std::string err;       // standard error
+    int status = -1;  // exit status, or -1 when killed or not started
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
 // Runs argv[0] with the given arguments in directory `cwd` (empty: current),

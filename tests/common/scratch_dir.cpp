@@ -8,23 +8,20 @@
 
 namespace fs = std::filesystem;
 
-ScratchDir::ScratchDir(std::string const& prefix)
-{
+ScratchDir::ScratchDir(std::string const& prefix) {
     std::string pattern = (fs::temp_directory_path() / (prefix + "_XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a directory like " + pattern);
     dir = pattern;
 }
 
-ScratchDir::~ScratchDir()
-{
+ScratchDir::~ScratchDir() {
     // A test may have taken the write permission away from the directory.
     std::error_code ec;
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir, ec);
 }
 
-void ScratchDir::write(std::string const& name, std::string const& text) const
-{
+void ScratchDir::write(std::string const& name, std::string const& text) const {
     std::ofstream(file(name), std::ios::binary) << text;
 }

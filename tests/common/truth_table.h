@@ -24,8 +24,7 @@ using Cube = std::vector<int>;
 
 // f's value (0 or 1) under the assignment, read off its nodes with no
 // operation of the package.
-inline int value(bdd const& f, unsigned assignment)
-{
+inline int value(bdd const& f, unsigned assignment) {
     bdd_node* n = f.node();
     int link = f.link_type();
     while (!n->is_terminal()) {

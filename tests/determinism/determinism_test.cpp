@@ -15,8 +15,7 @@ constexpr int default_priority = -1;
 // output, with the determinism report read back.
 class report_chart {
 public:
-    explicit report_chart(int kind) : build(kind, "m")
-    {
+    explicit report_chart(int kind) : build(kind, "m") {
         build.inputs({"a", "b", "c"});
         build.local("l", "bool");
         // Declared again as a local: still one variable.
@@ -28,14 +27,12 @@ public:
     int state(char const* label) { return build.state(label); }
 
     // A self-loop on source: the check looks only at where transitions leave.
-    report_chart& transition(int source, char const* condition, int priority, int kind = 0)
-    {
+    report_chart& transition(int source, char const* condition, int priority, int kind = 0) {
         build.trans(source, source, kind, priority, condition);
         return *this;
     }
 
-    String report()
-    {
+    String report() {
         String text = "left over";
         result = build->test_determinisme(text);
         return text;
@@ -53,34 +50,60 @@ struct report_case {
     char const* report;
 };
 
-TEST(Determinism, OneStateFindings)
-{
+TEST(Determinism, OneStateFindings) {
     report_case const cases[] = {
-        {"same condition, same priority", 3, {{"a", 0}, {"a", 0}},
+        {"same condition, same priority",
+         3,
+         {{"a", 0}, {"a", 0}},
          "ERROR: in state S :\n  several behaviors possible when a\n\n"},
         {"priorities 1 and 2", 3, {{"a", 1}, {"a", 2}}, ""},
         {"no priority before Default", 3, {{"a", no_priority}, {"a", default_priority}}, ""},
         {"Default before priority", 3, {{"a", default_priority}, {"a", 10}}, ""},
-        {"only a, Basic Automaton", 0, {{"a", 0}}, "ERROR: in state S :\n  behavior not defined when not a\n"},
-        {"only a, Parallel Automata", 1, {{"a", 0}}, "ERROR: in state S :\n  behavior not defined when not a\n"},
+        {"only a, Basic Automaton",
+         0,
+         {{"a", 0}},
+         "ERROR: in state S :\n  behavior not defined when not a\n"},
+        {"only a, Parallel Automata",
+         1,
+         {{"a", 0}},
+         "ERROR: in state S :\n  behavior not defined when not a\n"},
         {"only a, Light Esterel", 2, {{"a", 0}}, ""},
         {"only a, SyncCharts", 3, {{"a", 0}}, ""},
         {"a then Default 1", 0, {{"a", no_priority}, {"1", default_priority}}, ""},
-        {"an empty condition", 0, {{"", 0}}, "ERROR: in state S :\n  behavior not defined when 1\n"},
+        {"an empty condition",
+         0,
+         {{"", 0}},
+         "ERROR: in state S :\n  behavior not defined when 1\n"},
         {"an empty condition conflicts with nothing", 3, {{"", 0}, {"1", 0}}, ""},
-        {"an output is not a variable", 3, {{"o", 0}, {"a", 0}, {"a or b", 0}},
+        {"an output is not a variable",
+         3,
+         {{"o", 0}, {"a", 0}, {"a or b", 0}},
          "PARSING ERROR about transition :o\n"
          "ERROR: in state S :\n  several behaviors possible when a\n\n"},
-        {"a priority prefix is refused", 3, {{"<2> a", 0}}, "PARSING ERROR about transition :<2> a\n"},
-        {"equal ranks do not mask", 3, {{"a", 4}, {"a or b", 4}, {"b", 2}},
+        {"a priority prefix is refused",
+         3,
+         {{"<2> a", 0}},
+         "PARSING ERROR about transition :<2> a\n"},
+        {"equal ranks do not mask",
+         3,
+         {{"a", 4}, {"a or b", 4}, {"b", 2}},
          "ERROR: in state S :\n  several behaviors possible when a and not b\n\n"},
         // Masking the other way round would make a and b overlap.
-        {"smaller number first", 0, {{"a", 7}, {"a and b", 3}, {"b", 7}},
+        {"smaller number first",
+         0,
+         {{"a", 7}, {"a and b", 3}, {"b", 7}},
          "ERROR: in state S :\n  behavior not defined when not a and not b\n"},
-        {"Default ranks after the largest priority", 0, {{"b", default_priority}, {"a", 10}, {"not a", 7}},
+        {"Default ranks after the largest priority",
+         0,
+         {{"b", default_priority}, {"a", 10}, {"not a", 7}},
          ""},
-        {"locals and pres are variables", 1, {{"l and pre_o", 0}, {"not l", 0}, {"l and not pre_o", 0}}, ""},
-        {"several findings in order", 0, {{"a", 0}, {"a and b", 0}, {"bad", 0}, {"c", 0}},
+        {"locals and pres are variables",
+         1,
+         {{"l and pre_o", 0}, {"not l", 0}, {"l and not pre_o", 0}},
+         ""},
+        {"several findings in order",
+         0,
+         {{"a", 0}, {"a and b", 0}, {"bad", 0}, {"c", 0}},
          "PARSING ERROR about transition :bad\n"
          "ERROR: in state S :\n  behavior not defined when not a and not c\n"
          "ERROR: in state S :\n  several behaviors possible when a and b\n\n"
@@ -91,8 +114,7 @@ TEST(Determinism, OneStateFindings)
         SCOPED_TRACE(k.what);
         report_chart b(k.kind);
         int const s = b.state("S");
-        for (auto const& [condition, priority] : k.conditions)
-            b.transition(s, condition, priority);
+        for (auto const& [condition, priority] : k.conditions) b.transition(s, condition, priority);
         testing::internal::CaptureStderr();
         EXPECT_EQ(b.report(), k.report);
         testing::internal::GetCapturedStderr();
@@ -100,8 +122,7 @@ TEST(Determinism, OneStateFindings)
     }
 }
 
-TEST(Determinism, ChartWithoutStatesOrWithoutKind)
-{
+TEST(Determinism, ChartWithoutStatesOrWithoutKind) {
     report_chart empty(0);
     EXPECT_EQ(empty.report(), "");
     EXPECT_EQ(empty.result, 1);
@@ -119,8 +140,7 @@ TEST(Determinism, ChartWithoutStatesOrWithoutKind)
     EXPECT_EQ(unset.result, 0);
 }
 
-TEST(Determinism, SeveralStatesInIndexOrder)
-{
+TEST(Determinism, SeveralStatesInIndexOrder) {
     report_chart b(0);
     int const s0 = b.state("S0");
     int const quiet = b.state("Q");  // no outgoing transition: nothing to say
@@ -142,8 +162,7 @@ TEST(Determinism, SeveralStatesInIndexOrder)
     EXPECT_EQ(b.result, 0);
 }
 
-TEST(Determinism, ParseDiagnosticsGoToTheErrorStream)
-{
+TEST(Determinism, ParseDiagnosticsGoToTheErrorStream) {
     report_chart b(3);
     b.transition(b.state("S"), "a/b", 0);
     testing::internal::CaptureStderr();
@@ -153,8 +172,7 @@ TEST(Determinism, ParseDiagnosticsGoToTheErrorStream)
     EXPECT_EQ(b.result, 0);
 }
 
-TEST(Determinism, TheChartIsLeftUnchanged)
-{
+TEST(Determinism, TheChartIsLeftUnchanged) {
     report_chart b(0);
     int const s = b.state("S");
     b.transition(s, "a", 3).transition(s, "b", default_priority);

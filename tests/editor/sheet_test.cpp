@@ -23,8 +23,11 @@ TEST(VisionSheet, ClipsOnlyWhenTheRectangleIsActive) {
     struct Case {
         int x, y, w, h;
         bool clips;
-    } cases[] = {{10, 60, 950, 500, true}, {10, 60, 0, 500, false}, {10, 60, 950, -1, false},
-                 {0, 0, 0, 0, false},      {5, 5, 1, 1, true}};
+    } cases[] = {{10, 60, 950, 500, true},
+                 {10, 60, 0, 500, false},
+                 {10, 60, 950, -1, false},
+                 {0, 0, 0, 0, false},
+                 {5, 5, 1, 1, true}};
     for (const Case& c : cases) {
         OFL_recording_drawing rec;
         OFL_vision_sheet sheet(rec);
@@ -35,7 +38,8 @@ TEST(VisionSheet, ClipsOnlyWhenTheRectangleIsActive) {
         EXPECT_EQ(rec.clip_depth(), 0);
         const auto pushes = rec.of_kind(K::push_clip);
         EXPECT_EQ(pushes.size(), c.clips ? 3u : 0u) << c.w << "x" << c.h;
-        for (const OFL_drawn& p : pushes) EXPECT_EQ(p.args(), (std::vector<int>{c.x, c.y, c.w, c.h}));
+        for (const OFL_drawn& p : pushes)
+            EXPECT_EQ(p.args(), (std::vector<int>{c.x, c.y, c.w, c.h}));
     }
 }
 
@@ -53,7 +57,8 @@ TEST(VisionSheet, EveryPrimitivePushesItsClipFirstAndPopsItLast) {
         {"circbound", [](OFL_vision_sheet& s) { s.ofl_circbound(1, 2, 3, 88); }},
         {"arrowbound", [](OFL_vision_sheet& s) { s.ofl_arrowbound(1, 2, 3, 4, 88); }},
         {"drw_text", [](OFL_vision_sheet& s) { s.ofl_drw_text(0, 1, 2, 3, 4, 88, 12, 8, "t"); }},
-        {"drw_String", [](OFL_vision_sheet& s) { s.ofl_drw_String(0, 1, 2, 3, 4, 88, 8, 12, "t"); }},
+        {"drw_String",
+         [](OFL_vision_sheet& s) { s.ofl_drw_String(0, 1, 2, 3, 4, 88, 8, 12, "t"); }},
         {"drw_arrow_line",
          [](OFL_vision_sheet& s) { s.ofl_drw_arrow_line(1, 2, 30, 4, 6, 0.3, 88); }},
     };
@@ -199,13 +204,13 @@ TEST(VisionSheet, ArrowLineHeadPoints) {
         int x1, y1, x2, y2;
         std::vector<int> h1, h2;
     } cases[] = {
-        {0, 0, 10, 0, {5, -1}, {5, 1}},        // right
-        {10, 0, 0, 0, {5, -1}, {5, 1}},        // left
-        {0, 0, 0, 10, {-1, 5}, {1, 5}},        // down: strokes above the tip
-        {0, 10, 0, 0, {-1, 5}, {1, 5}},        // up: strokes below the tip
-        {0, 0, 0, 0, {-1, 5}, {1, 5}},         // no length: as pointing up
-        {0, 0, 10, 10, {5, 8}, {8, 5}},        // slanted right-down
-        {10, 10, 0, 0, {5, 2}, {2, 5}},        // slanted left-up
+        {0, 0, 10, 0, {5, -1}, {5, 1}},  // right
+        {10, 0, 0, 0, {5, -1}, {5, 1}},  // left
+        {0, 0, 0, 10, {-1, 5}, {1, 5}},  // down: strokes above the tip
+        {0, 10, 0, 0, {-1, 5}, {1, 5}},  // up: strokes below the tip
+        {0, 0, 0, 0, {-1, 5}, {1, 5}},   // no length: as pointing up
+        {0, 0, 10, 10, {5, 8}, {8, 5}},  // slanted right-down
+        {10, 10, 0, 0, {5, 2}, {2, 5}},  // slanted left-up
     };
     for (const Case& c : cases) {
         OFL_recording_drawing rec;

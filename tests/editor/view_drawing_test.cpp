@@ -42,7 +42,8 @@ TEST_F(ViewTest, SecondActionHalfAUnitLower) {
     std::list<int> actions = {0, 1};
     v.add_fin_etat(vlm_tpen_etat(1, &label, 2, 3, vlm_run_instance(), &actions));
     v.actions_xforms_draw(0, VISU_RED);
-    EXPECT_EQ(args(K::text, VISU_BLACK), (std::vector<V>{{92, 135, 75, 30, 4}, {92, 150, 75, 30, 4}}));
+    EXPECT_EQ(args(K::text, VISU_BLACK),
+              (std::vector<V>{{92, 135, 75, 30, 4}, {92, 150, 75, 30, 4}}));
     rec.calls.clear();
     v.actions_xforms_undraw(0);
     EXPECT_EQ(args(K::text, VISU_BACKGROUND),
@@ -154,10 +155,10 @@ TEST_F(ViewTest, TransitionThroughBendPoints) {
     // (70, 150) at 45 degrees, (80.6, 139.4); then on to the target circle,
     // (179.4, 139.4), with an arrowhead of length 10 at 45 -+ 17.2 degrees
     // (10 cos 0.485 = 8.8, 10 sin 0.485 = 4.7).
-    EXPECT_EQ(args(K::line, VISU_BLACK), (std::vector<V>{{80, 139, 130, 90},
-                                                         {171, 135, 179, 139},
-                                                         {175, 131, 179, 139},
-                                                         {130, 90, 179, 139}}));
+    EXPECT_EQ(
+        args(K::line, VISU_BLACK),
+        (std::vector<V>{
+            {80, 139, 130, 90}, {171, 135, 179, 139}, {175, 131, 179, 139}, {130, 90, 179, 139}}));
 }
 
 TEST_F(ViewTest, InitialTransitions) {
@@ -282,8 +283,9 @@ TEST_F(ViewTest, SubChartBoxesForKindsOneToThree) {
         for (; a != xmin.end(); ++a, ++b, ++c, ++d) {
             const int x0 = visu_pixel(*a * 30 + 10), y0 = visu_pixel(*b * 30 + 60);
             const int x1 = visu_pixel(*c * 30 + 10), y1 = visu_pixel(*d * 30 + 60);
-            expected.insert(expected.end(),
-                            {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}});
+            expected.insert(
+                expected.end(),
+                {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}});
         }
         // Each dashed line sits between a dashed and a solid style.
         std::vector<V> got;

@@ -31,8 +31,8 @@ protected:
         v.add_fin_etat(e);
         return v.nbr_etats() - 1;
     }
-    int transition(int src, int tgt, int kind = 1, std::list<double> points = {},
-                   double lx = 0, double ly = 0) {
+    int transition(int src, int tgt, int kind = 1, std::list<double> points = {}, double lx = 0,
+                   double ly = 0) {
         v.add_fin_transition(vlm_tpen_transition(src, tgt, kind, points, lx, ly));
         return v.nbr_transitions() - 1;
     }

@@ -25,8 +25,8 @@ TEST_F(ViewTest, SnappedConversionRoundsToTheNearestUnit) {
         int x, y, hslide;
         double u, v;
     } cases[] = {
-        {84, 164, 0, 2, 3}, {85, 165, 0, 3, 4}, {70, 150, 0, 2, 3},
-        {100, 100, 0, 3, 1}, {10, 60, 0, 0, 0}, {84, 164, 30, 3, 3},
+        {84, 164, 0, 2, 3},  {85, 165, 0, 3, 4}, {70, 150, 0, 2, 3},
+        {100, 100, 0, 3, 1}, {10, 60, 0, 0, 0},  {84, 164, 30, 3, 3},
     };
     for (const Case& c : cases) {
         v.xforms_hslide(c.hslide);
@@ -79,7 +79,8 @@ TEST(ChartView, TakesOverAParsedChart) {
     parsed.select_modele(2);
     parsed.def_nom_module("m");
     const String l = "s";
-    for (int i = 0; i < 3; ++i) parsed.add_fin_etat(vlm_tpen_etat(1, &l, i, 0, vlm_run_instance(), nullptr));
+    for (int i = 0; i < 3; ++i)
+        parsed.add_fin_etat(vlm_tpen_etat(1, &l, i, 0, vlm_run_instance(), nullptr));
     visusynccharts v(parsed);
     EXPECT_EQ(v.nbr_etats(), 3);
     EXPECT_EQ(v.state_counter, 3u);

@@ -26,10 +26,18 @@ TEST_F(ViewTest, TransitionHitWithinFivePixels) {
     transition(0, 1, 1, {}, 4, 1);  // from (85, 150) to (175, 150)
     struct Case {
         int x, y, hit;
-    } cases[] = {{120, 150, 1}, {120, 146, 1}, {120, 154, 1}, {120, 145, 0}, {120, 155, 0},
+    } cases[] = {{120, 150, 1},
+                 {120, 146, 1},
+                 {120, 154, 1},
+                 {120, 145, 0},
+                 {120, 155, 0},
                  // the segment runs from circle to circle
-                 {84, 150, 0}, {85, 150, 1}, {175, 150, 1}, {176, 150, 0}};
-    for (const Case& c : cases) EXPECT_EQ(v.trans_xforms_highlight(0, c.x, c.y), c.hit) << c.x << "," << c.y;
+                 {84, 150, 0},
+                 {85, 150, 1},
+                 {175, 150, 1},
+                 {176, 150, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(v.trans_xforms_highlight(0, c.x, c.y), c.hit) << c.x << "," << c.y;
 }
 
 TEST_F(ViewTest, TransitionHitOnAnyOfItsSegments) {
@@ -60,8 +68,8 @@ TEST_F(ViewTest, LabelHitIsAFixedBoxOfFortyByTwenty) {
     transition(0, 1, 1, {}, 3, 4);  // anchor (100, 180)
     struct Case {
         int x, y, hit;
-    } cases[] = {{100, 180, 1}, {140, 200, 1}, {141, 190, 0}, {120, 201, 0},
-                 {99, 190, 0},  {120, 179, 0}};
+    } cases[] = {{100, 180, 1}, {140, 200, 1}, {141, 190, 0},
+                 {120, 201, 0}, {99, 190, 0},  {120, 179, 0}};
     for (int s : {30, 10}) {
         v.change_scale(s);
         const int ax = 10 + 3 * s, ay = 60 + 4 * s;
@@ -80,7 +88,8 @@ TEST_F(ViewTest, MotionPriorityTransitionOverStateOverLabel) {
     const int a = state(2, 3);    // square 55..85 x 135..165
     const int b = state(6, 3);    // 175..205
     const int c = state(2.5, 3);  // 70..100, overlaps a
-    const int t0 = transition(a, b, 1, {}, 4, 5);      // line 85..175 at y 150; label box 130..170 x 210..230
+    const int t0 =
+        transition(a, b, 1, {}, 4, 5);  // line 85..175 at y 150; label box 130..170 x 210..230
     const int t1 = transition(a, b, 1, {}, 4.5, 5.2);  // same line; label box 145..185 x 216..236
     struct Case {
         int x, y, kind, index;
@@ -88,9 +97,9 @@ TEST_F(ViewTest, MotionPriorityTransitionOverStateOverLabel) {
         {110, 150, ITEM_TRANSITION, t1},  // both lines: the last transition
         {95, 150, ITEM_TRANSITION, t1},   // a line over state c
         {60, 140, ITEM_STATE, a},
-        {80, 140, ITEM_STATE, c},         // a and c: the higher index
+        {80, 140, ITEM_STATE, c},  // a and c: the higher index
         {135, 215, ITEM_LABEL, t0},
-        {150, 220, ITEM_LABEL, t1},       // both labels: the higher index
+        {150, 220, ITEM_LABEL, t1},  // both labels: the higher index
         {500, 400, ITEM_NONE, -1},
     };
     for (const Case& cs : cases) {

@@ -31,7 +31,9 @@ TEST_F(MouseTest, ClicksOnEmptyCanvasCreateNumberedStates) {
         int kind;
         const char* first;
         const char* second;
-    } cases[] = {{3, "star0", "star1"}, {0, "state0", "state1"}, {1, "state0", "state1"},
+    } cases[] = {{3, "star0", "star1"},
+                 {0, "state0", "state1"},
+                 {1, "state0", "state1"},
                  {2, "state0", "state1"}};
     for (const Case& c : cases) {
         visusynccharts fresh;
@@ -82,10 +84,11 @@ TEST_F(MouseTest, SelfLoopsAreSpreadAroundTheirState) {
     struct Loop {
         double x0, y0, x1, y1, lx, ly;
     };
-    const std::vector<Loop> one = {{2.7071231600, 3.7070904020, 2.7071231600, 2.2929095980, 3.2, 3}};
-    const std::vector<Loop> two = {{2.8090278863, 2.4122297395, 2.8090278863, 3.5877702605, 3.2, 3},
-                                   {1.1910265762, 3.5878452173, 1.1909176581, 2.4123047013,
-                                    0.8000000052, 3.0001111843}};
+    const std::vector<Loop> one = {
+        {2.7071231600, 3.7070904020, 2.7071231600, 2.2929095980, 3.2, 3}};
+    const std::vector<Loop> two = {
+        {2.8090278863, 2.4122297395, 2.8090278863, 3.5877702605, 3.2, 3},
+        {1.1910265762, 3.5878452173, 1.1909176581, 2.4123047013, 0.8000000052, 3.0001111843}};
     auto expect_loops = [this](const std::vector<Loop>& loops) {
         ASSERT_EQ(v.nbr_transitions(), static_cast<int>(loops.size()));
         for (size_t i = 0; i < loops.size(); ++i) {
@@ -179,8 +182,24 @@ TEST_F(MouseTest, ReleaseTable) {
         std::vector<String> message;
         int press_kind_after;
     } cases[] = {
-        {"transition to state", 120, 150, px(6), py(3), 0, 0, {"STAR to TRANSITION", "FORBIDDEN", ""}, 0},
-        {"state to transition", px(2), py(3), 120, 150, 0, 0, {"TRANSITION to STAR", "FORBIDDEN", ""}, 0},
+        {"transition to state",
+         120,
+         150,
+         px(6),
+         py(3),
+         0,
+         0,
+         {"STAR to TRANSITION", "FORBIDDEN", ""},
+         0},
+        {"state to transition",
+         px(2),
+         py(3),
+         120,
+         150,
+         0,
+         0,
+         {"TRANSITION to STAR", "FORBIDDEN", ""},
+         0},
         {"transition to another", 120, 150, px(4), py(6), 0, 0, {}, 2},
         {"transition to empty canvas", 120, 150, 600, 500, 0, 0, {}, 2},
         {"empty canvas to transition", 600, 500, 120, 150, 0, 0, {}, 0},
@@ -259,9 +278,9 @@ TEST_F(MouseTest, MovingAStateCarriesItsLoopsAndInitialTransitions) {
     v.change_mode(MODE_MOV);
     const int a = state(2, 3), b = state(6, 3);
     transition(a, a, 1, {3, 4, 3, 2}, 3, 3);  // self-loop
-    transition(-1, a, 1, {1, 1}, 1.5, 2);    // initial
-    transition(a, b, 1, {4, 5}, 4, 4);       // to another state
-    transition(b, a, 1, {4, 1}, 4, 1);       // from another state
+    transition(-1, a, 1, {1, 1}, 1.5, 2);     // initial
+    transition(a, b, 1, {4, 5}, 4, 4);        // to another state
+    transition(b, a, 1, {4, 1}, 4, 1);        // from another state
     v.motion(px(2), py(3));
     v.push(px(2), py(3));
     v.drag(90, 100, 0, 0);
@@ -403,7 +422,9 @@ TEST_F(MouseTest, EditTransitionThroughItsDialog) {
         return 1;
     };
     int states_opened = 0;
-    v.user.edit_state = [&](Fl_Window*, visusynccharts&, vlm_tpen_etat&) { return ++states_opened, 0; };
+    v.user.edit_state = [&](Fl_Window*, visusynccharts&, vlm_tpen_etat&) {
+        return ++states_opened, 0;
+    };
     click(px(10) + 5, py(10) + 5);  // a label opens nothing
     EXPECT_EQ(tr(0).ma_receptivite(), "");
     EXPECT_EQ(states_opened, 0);

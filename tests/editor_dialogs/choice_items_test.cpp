@@ -18,7 +18,8 @@ TEST(ChoiceItems, NamesComeBackAsGiven) {
     // submenu, '\' would escape the next character; a name given twice
     // (tables may hold duplicates) stays two items, so that the items
     // after it keep their places.
-    const std::vector<String> names{"boolean", "_t", "a_b", "in/out", "back\\slash", "pure", "boolean", "last"};
+    const std::vector<String> names{"boolean",     "_t",   "a_b",     "in/out",
+                                    "back\\slash", "pure", "boolean", "last"};
     std::unique_ptr<Fl_Choice> choice(add_choice(0, 0, 80, 30, "Type", names));
     ASSERT_EQ(choice->size(), static_cast<int>(names.size()) + 1);  // and the end marker
     for (size_t i = 0; i < names.size(); ++i) {
@@ -33,7 +34,10 @@ TEST(ChoiceItems, NamesComeBackAsGiven) {
 using V = vlm_declaration_variables;
 
 TEST(ChoiceItems, SignalTypesOfferPureOnlyWithSignalKinds) {
-    struct Case { int model; std::vector<String> types, items; };
+    struct Case {
+        int model;
+        std::vector<String> types, items;
+    };
     for (const Case& c : std::vector<Case>{{3, {"integer", "float"}, {"pure", "integer", "float"}},
                                            {2, {}, {"pure"}},
                                            {2, {"pure", "integer"}, {"pure", "pure", "integer"}},
@@ -46,9 +50,11 @@ TEST(ChoiceItems, SignalTypesOfferPureOnlyWithSignalKinds) {
 }
 
 TEST(ChoiceItems, PreSignalsAreInputsThenOutputsThenLocals) {
-    EXPECT_EQ(pre_signal_items({V("pure", "i1"), V("pure", "i2")}, {V("bool", "o1")}, {V("pure", "l1")}),
-              (std::vector<String>{"i1", "i2", "o1", "l1"}));
-    EXPECT_EQ(pre_signal_items({V("pure", "s")}, {V("pure", "s")}, {}), (std::vector<String>{"s", "s"}));
+    EXPECT_EQ(
+        pre_signal_items({V("pure", "i1"), V("pure", "i2")}, {V("bool", "o1")}, {V("pure", "l1")}),
+        (std::vector<String>{"i1", "i2", "o1", "l1"}));
+    EXPECT_EQ(pre_signal_items({V("pure", "s")}, {V("pure", "s")}, {}),
+              (std::vector<String>{"s", "s"}));
 }
 
 }  // namespace

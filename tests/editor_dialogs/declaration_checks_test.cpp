@@ -15,8 +15,8 @@ namespace {
 struct Case {
     const char* what;
     std::function<void(vlm_tpen_fichier&)> put;  // puts the record into a chart
-    std::function<String()> problem;              // the dialog's check of it
-    String expected;                              // "" when accepted
+    std::function<String()> problem;             // the dialog's check of it
+    String expected;                             // "" when accepted
 };
 
 vlm_declaration_progs module(const String& path, const String& file, const String& name) {
@@ -37,7 +37,8 @@ std::vector<Case> cases() {
     };
     variable("input", V("integer", "count"), "");
     variable("input without type", V("", "count"), "");
-    variable("keyword name", V("integer", "Input"), "name: \"Input\" reads as a keyword before ':'");
+    variable("keyword name", V("integer", "Input"),
+             "name: \"Input\" reads as a keyword before ':'");
     variable("state kind keyword", V("bool", "NS"), "name: \"NS\" reads as a keyword before ':'");
     variable("digits only", V("bool", "12"), "name: \"12\"" + not_a_word);
     variable("type with blank", V("my type", "x"), "type: \"my type\"" + not_a_word);
@@ -56,7 +57,8 @@ std::vector<Case> cases() {
     };
     run("run", module("../lib dir", "counter", "counter"), "");
     run("run file with dash", module(".", "my-file", "m"), "file name: \"my-file\"" + not_a_word);
-    run("run keyword module", module(".", "f", "Star"), "module name: \"Star\" reads as a keyword before ':'");
+    run("run keyword module", module(".", "f", "Star"),
+        "module name: \"Star\" reads as a keyword before ':'");
     run("run path with quote", module("a\"b", "f", "m"), "path: contains '\"'");
 
     auto function = [&all](const char* what, F f, String expected) {

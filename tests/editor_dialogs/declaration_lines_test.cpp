@@ -11,7 +11,9 @@ namespace {
 using Args = std::list<String>;
 
 TEST(DeclarationLines, SignalLinesGiveTheirRecordsBack) {
-    struct Case { String type, name, line; };
+    struct Case {
+        String type, name, line;
+    };
     for (const Case& c : std::vector<Case>{{"pure", "sig", "pure: sig"},
                                            {"integer", "_count2", "integer: _count2"},
                                            {"", "x", ": x"}}) {
@@ -23,7 +25,11 @@ TEST(DeclarationLines, SignalLinesGiveTheirRecordsBack) {
 }
 
 TEST(DeclarationLines, AddButtonsStripCheckAndBuildTheLine) {
-    struct Case { const char* what; LineAdd got; String line, message; };
+    struct Case {
+        const char* what;
+        LineAdd got;
+        String line, message;
+    };
     const std::vector<Case> cases{
         {"io", io_add("pure", "  sig "), "pure: sig", ""},
         {"io blanks", io_add("pure", "   "), "", ""},
@@ -37,7 +43,8 @@ TEST(DeclarationLines, AddButtonsStripCheckAndBuildTheLine) {
         {"run rejected", prog_add("1m", "", ""), "", "\"1m\"\n is not a correct RUN name"},
         {"function", function_add("t", " f "), "t f()", ""},
         {"function blanks", function_add("t", "  "), "", ""},
-        {"function rejected", function_add("t", "f-g"), "", "\"f-g\"\n is not a correct function name"},
+        {"function rejected", function_add("t", "f-g"), "",
+         "\"f-g\"\n is not a correct function name"},
         {"constant", constant_add("t", " c ", " 3 "), "t c=3", ""},
         {"constant no value", constant_add("t", "c", ""), "t c", ""},
         {"constant no name", constant_add("t", "", "7"), "t =7", ""},
@@ -56,12 +63,16 @@ TEST(DeclarationLines, AddButtonsStripCheckAndBuildTheLine) {
 }
 
 TEST(DeclarationLines, RunLinesSplitAtTheArrowAndTheLastColon) {
-    struct Case { String line; String module, path, file, back; };
-    for (const Case& c : std::vector<Case>{{"m --> .:m", "m", ".", "m", "m --> .:m"},
-                                           {"m --> ../lib:counter", "m", "../lib", "counter", "m --> ../lib:counter"},
-                                           {"m --> /mnt/c:/x:f", "m", "/mnt/c:/x", "f", "m --> /mnt/c:/x:f"},
-                                           {"m --> a --> b:f", "m", "a --> b", "f", "m --> a --> b:f"},
-                                           {"m --> f", "m", ".", "f", "m --> .:f"}}) {
+    struct Case {
+        String line;
+        String module, path, file, back;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"m --> .:m", "m", ".", "m", "m --> .:m"},
+             {"m --> ../lib:counter", "m", "../lib", "counter", "m --> ../lib:counter"},
+             {"m --> /mnt/c:/x:f", "m", "/mnt/c:/x", "f", "m --> /mnt/c:/x:f"},
+             {"m --> a --> b:f", "m", "a --> b", "f", "m --> a --> b:f"},
+             {"m --> f", "m", ".", "f", "m --> .:f"}}) {
         SCOPED_TRACE(c.line);
         const auto f = prog_fields(c.line);
         ASSERT_TRUE(f);
@@ -74,13 +85,17 @@ TEST(DeclarationLines, RunLinesSplitAtTheArrowAndTheLastColon) {
 }
 
 TEST(DeclarationLines, BrowsedModelFileGivesRelativePathAndFile) {
-    struct Case { String chosen, cwd; String path, file, model; };
-    for (const Case& c : std::vector<Case>{
-             {"/home/u/work/lib/counter.vlm", "/home/u/work", "lib", "counter", "/home/u/work/lib/counter.vlm"},
-             {"/home/u/work/counter.vlm", "/home/u/work", "", "counter", "/home/u/work/counter.vlm"},
-             {"/home/u/other/a.vlm.d/c.vlm", "/home/u/work", "../other/a.vlm.d", "c",
-              "/home/u/other/a.vlm.d/c.vlm"},
-             {"/top.vlm", "/home/u", "../..", "top", "/top.vlm"}}) {
+    struct Case {
+        String chosen, cwd;
+        String path, file, model;
+    };
+    for (const Case& c : std::vector<Case>{{"/home/u/work/lib/counter.vlm", "/home/u/work", "lib",
+                                            "counter", "/home/u/work/lib/counter.vlm"},
+                                           {"/home/u/work/counter.vlm", "/home/u/work", "",
+                                            "counter", "/home/u/work/counter.vlm"},
+                                           {"/home/u/other/a.vlm.d/c.vlm", "/home/u/work",
+                                            "../other/a.vlm.d", "c", "/home/u/other/a.vlm.d/c.vlm"},
+                                           {"/top.vlm", "/home/u", "../..", "top", "/top.vlm"}}) {
         SCOPED_TRACE(c.chosen);
         const BrowsedModule b = browsed_module(c.chosen, c.cwd);
         EXPECT_EQ(b.path, c.path);
@@ -90,10 +105,15 @@ TEST(DeclarationLines, BrowsedModelFileGivesRelativePathAndFile) {
 }
 
 TEST(DeclarationLines, FunctionLinesAndParameters) {
-    struct Case { String line; String result, name; Args args; };
-    for (const Case& c : std::vector<Case>{{"t f()", "t", "f", {}},
-                                           {"t f(u)", "t", "f", {"u"}},
-                                           {"integer add(integer,float)", "integer", "add", {"integer", "float"}}}) {
+    struct Case {
+        String line;
+        String result, name;
+        Args args;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"t f()", "t", "f", {}},
+             {"t f(u)", "t", "f", {"u"}},
+             {"integer add(integer,float)", "integer", "add", {"integer", "float"}}}) {
         SCOPED_TRACE(c.line);
         const vlm_declaration_functions f(c.result, c.name, c.args);
         EXPECT_EQ(function_line(f), c.line);
@@ -114,7 +134,9 @@ TEST(DeclarationLines, FunctionLinesAndParameters) {
 }
 
 TEST(DeclarationLines, ConstantLinesGiveTheirRecordsBack) {
-    struct Case { String type, name, value, line; };
+    struct Case {
+        String type, name, value, line;
+    };
     for (const Case& c : std::vector<Case>{{"t", "c", "3", "t c=3"},
                                            {"t", "c", "", "t c"},
                                            {"t", "", "7", "t =7"},
@@ -127,8 +149,9 @@ TEST(DeclarationLines, ConstantLinesGiveTheirRecordsBack) {
 }
 
 TEST(DeclarationLines, PreLinesAndTheirInternalErrors) {
-    for (const vlm_declaration_pres& p : {vlm_declaration_pres("p", "sig", "c0"), vlm_declaration_pres("p", "sig", ""),
-                                          vlm_declaration_pres("p", "", "c0")}) {
+    for (const vlm_declaration_pres& p :
+         {vlm_declaration_pres("p", "sig", "c0"), vlm_declaration_pres("p", "sig", ""),
+          vlm_declaration_pres("p", "", "c0")}) {
         String error;
         const auto back = pre_record(pre_line(p), &error);
         ASSERT_TRUE(back) << pre_line(p);
@@ -136,9 +159,12 @@ TEST(DeclarationLines, PreLinesAndTheirInternalErrors) {
         EXPECT_EQ(error, "");
     }
     EXPECT_EQ(pre_line(vlm_declaration_pres("p", "sig", "")), "p : sig $ ");
-    struct Case { String line, error; };
-    for (const Case& c : std::vector<Case>{{"p sig $ c", "internal error 1 in \"OFD_PRE_form::activation()\""},
-                                           {"p : sig c", "internal error 2 in \"OFD_PRE_form::activation()\""}}) {
+    struct Case {
+        String line, error;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"p sig $ c", "internal error 1 in \"OFD_PRE_form::activation()\""},
+                           {"p : sig c", "internal error 2 in \"OFD_PRE_form::activation()\""}}) {
         String error;
         EXPECT_FALSE(pre_record(c.line, &error));
         EXPECT_EQ(error, c.error);

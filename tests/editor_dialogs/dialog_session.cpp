@@ -31,7 +31,9 @@ std::vector<unsigned long> toolkit_windows() {
     if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return windows;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(d, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
         XClassHint hint{};
         if (!XGetClassHint(d, children[i], &hint)) continue;
         if (hint.res_class && std::string(hint.res_class) == "FLTK") windows.push_back(children[i]);
@@ -72,7 +74,8 @@ std::string read_file(const std::string& path) {
 
 }  // namespace
 
-DialogSession::DialogSession(const ScratchDir& dir, const std::vector<std::string>& args) : dir_(dir) {
+DialogSession::DialogSession(const ScratchDir& dir, const std::vector<std::string>& args)
+    : dir_(dir) {
     std::vector<std::string> argv{DIALOGS_DRIVER};
     argv.insert(argv.end(), args.begin(), args.begin() + 1);
     argv.push_back(dir.file("in.vlm"));
@@ -121,8 +124,8 @@ std::string DialogSession::finish() {
 }
 
 void press(unsigned long window, int x, int y) {
-    xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "sleep",
-             "0.05", "click", "1"});
+    xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
+             "sleep", "0.05", "click", "1"});
 }
 
 void type_into(unsigned long window, int x, int y, const std::string& text) {
@@ -151,8 +154,8 @@ Image drawn_capture(unsigned long window, int x, int y) {
     Image previous;
     for (;;) {
         Image image = capture(window);
-        if (image.width > x && image.height > y && !image.dark(x, y) && image.width == previous.width &&
-            image.rgb == previous.rgb)
+        if (image.width > x && image.height > y && !image.dark(x, y) &&
+            image.width == previous.width && image.rgb == previous.rgb)
             return image;
         if (std::chrono::steady_clock::now() > deadline) return Image{};
         previous = std::move(image);

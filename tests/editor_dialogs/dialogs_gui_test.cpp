@@ -49,7 +49,8 @@ Run: ; Function: ; Constant: ; Pre: ; Action: ; Star: ; Transition: ;
 )";
 
 std::string with(std::string text, const std::string& key, const std::string& value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+    for (size_t at = text.find(key); at != std::string::npos;
+         at = text.find(key, at + value.size()))
         text.replace(at, key.size(), value);
     return text;
 }
@@ -78,13 +79,14 @@ protected:
     }
 
     // Writes in.vlm from the chart text through the reader and the writer.
-    void write_chart(const std::string& kind, const std::string& types = "Type: boolean, integer ;") {
+    void write_chart(const std::string& kind,
+                     const std::string& types = "Type: boolean, integer ;") {
         for (const char* name : {"counter", "other"})
             dir.write(std::string(name) + ".vlm", with(module_text, "%NAME%", name));
         // A module whose name is not its file's.
         dir.write("timer_file.vlm", with(module_text, "%NAME%", "timer"));
-        const std::string text =
-            with(with(with(chart_text, "%DIR%", dir.path()), "%KIND%", kind), "Type: boolean, integer ;", types);
+        const std::string text = with(with(with(chart_text, "%DIR%", dir.path()), "%KIND%", kind),
+                                      "Type: boolean, integer ;", types);
         dir.write("rough.vlm", text);
         std::ostringstream announce;
         auto chart = vlm_charge_modele(dir.file("rough.vlm"), announce, "");
@@ -110,7 +112,8 @@ protected:
     }
 
     vlm_declaration_progs module(const String& name) const {
-        return vlm_declaration_progs(dir.path(), name, name, {vlm_declaration_variables("boolean", "tick")}, {},
+        return vlm_declaration_progs(dir.path(), name, name,
+                                     {vlm_declaration_variables("boolean", "tick")}, {},
                                      {vlm_declaration_variables("boolean", "done")});
     }
 
@@ -153,8 +156,10 @@ TEST_F(Dialogs, CancelAndWindowCloseLeaveTheChartUnchanged) {
             // An edit made first must not reach the chart.
             type_into(w, d.input_x, d.input_y, "zz");
             if (d.add_x) press(w, d.add_x, d.add_y);
-            if (close) close_window(w);
-            else press(w, d.cancel_x, d.cancel_y);
+            if (close)
+                close_window(w);
+            else
+                press(w, d.cancel_x, d.cancel_y);
             EXPECT_EQ(session.finish(), "result 0");
             EXPECT_EQ(out(), original);
         }
@@ -165,7 +170,9 @@ TEST_F(Dialogs, CancelAndWindowCloseLeaveTheChartUnchanged) {
 // chart): no dialog looks for duplicates. "del signal" with no line
 // selected changes nothing.
 TEST_F(Dialogs, SignalTablesAddTheTypedName) {
-    struct Case { std::string command, before, after; };
+    struct Case {
+        std::string command, before, after;
+    };
     const std::string added = ",\nn1: pure,\nn1: pure\n";
     for (const Case& c : std::vector<Case>{{"inputs", "a: boolean\n", "a: boolean" + added},
                                            {"outputs", "o: boolean\n", "o: boolean" + added},
@@ -209,7 +216,10 @@ TEST_F(Dialogs, NameTheModelFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
 }
 
 TEST_F(Dialogs, ElementTextTheModelFileCannotHoldIsRefused) {
-    struct Case { Opened dialog; int ok_x, ok_y; };
+    struct Case {
+        Opened dialog;
+        int ok_x, ok_y;
+    };
     for (const Case& c : {Case{every_dialog[10], 95, 530}, Case{every_dialog[11], 195, 330}}) {
         const Opened& d = c.dialog;
         SCOPED_TRACE(d.args[0]);
@@ -246,15 +256,16 @@ TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
         DialogSession session(dir, {"functions"});
         const unsigned long w = session.dialog(690, 360);
         ASSERT_NE(w, 0u);
-        press(w, 500, 28);  // the first line: integer f(integer)
+        press(w, 500, 28);   // the first line: integer f(integer)
         press(w, 150, 260);  // Add param of the first type
         type_into(w, 215, 75, "g");
         press(w, 150, 160);
         press(w, 140, 320);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
-                      c.table_fonctions = {vlm_declaration_functions("integer", "f", {"integer", "boolean"}),
-                                           vlm_declaration_functions("boolean", "g", {})};
+                      c.table_fonctions = {
+                          vlm_declaration_functions("integer", "f", {"integer", "boolean"}),
+                          vlm_declaration_functions("boolean", "g", {})};
                   }));
     }
     {
@@ -354,7 +365,7 @@ TEST_F(Dialogs, StateDialogStoresKindLabelAndActions) {
     const unsigned long w = session.dialog(300, 570);
     ASSERT_NE(w, 0u);
     type_into(w, 205, 85, "  my state ");
-    press(w, 185, 35);  // F
+    press(w, 185, 35);                 // F
     type_into(w, 150, 250, "emit x");  // the third action input
     press(w, 95, 530);
     EXPECT_EQ(session.finish(), "result 1");
@@ -430,7 +441,10 @@ TEST_F(Dialogs, FunctionsAndConstantsNeedTypes) {
 }
 
 TEST_F(Dialogs, KindMenuOnlyInChartsWithTransitionKinds) {
-    struct Case { std::string kind; bool kinds; };
+    struct Case {
+        std::string kind;
+        bool kinds;
+    };
     for (const Case& c : std::vector<Case>{{"basic_model:", false}, {"synccharts_model:", true}}) {
         SCOPED_TRACE(c.kind);
         write_chart(c.kind);
@@ -476,7 +490,8 @@ TEST_F(Dialogs, AnIdleDialogKeepsNoCoreBusy) {
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(2));  // the span measured
         const double used = cpu_seconds(pid) - before;
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(used, 0.1 * elapsed) << used << " s of processor time in " << elapsed << " s";
         press(w, d.cancel_x, d.cancel_y);
         EXPECT_EQ(session.finish(), "result 0");

@@ -16,22 +16,27 @@ struct Chart {
     vlm_tpen_fichier chart;
     Chart(int kind, std::vector<String> modules, std::vector<String> actions) {
         chart.def_modele(kind);
-        for (const String& m : modules) chart.add_fin_progs_externes(vlm_declaration_progs(".", m, m, {}, {}, {}));
+        for (const String& m : modules)
+            chart.add_fin_progs_externes(vlm_declaration_progs(".", m, m, {}, {}, {}));
         for (const String& a : actions) chart.add_fin_action(a);
     }
 };
 
 TEST(LabelTables, KindsAndPrioritiesWithFallbacks) {
-    struct Case { int value; String kind, priority; };
-    for (const Case& c : std::vector<Case>{{-2, " Unknown transition -2 ", " Unknown priority -2 "},
-                                           {-1, " Unknown transition -1 ", " Default "},
-                                           {0, " Weak transition ", " No priority "},
-                                           {1, " Strong transition ", " Priority 1 "},
-                                           {2, " Suspend transition ", " Priority 2 "},
-                                           {3, " Normal Term. transition ", " Priority 3 "},
-                                           {4, " Unknown transition 4 ", " Priority 4 "},
-                                           {10, " Unknown transition 10 ", " Priority 10 "},
-                                           {11, " Unknown transition 11 ", " Unknown priority 11 "}}) {
+    struct Case {
+        int value;
+        String kind, priority;
+    };
+    for (const Case& c :
+         std::vector<Case>{{-2, " Unknown transition -2 ", " Unknown priority -2 "},
+                           {-1, " Unknown transition -1 ", " Default "},
+                           {0, " Weak transition ", " No priority "},
+                           {1, " Strong transition ", " Priority 1 "},
+                           {2, " Suspend transition ", " Priority 2 "},
+                           {3, " Normal Term. transition ", " Priority 3 "},
+                           {4, " Unknown transition 4 ", " Priority 4 "},
+                           {10, " Unknown transition 10 ", " Priority 10 "},
+                           {11, " Unknown transition 11 ", " Unknown priority 11 "}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(transition_type_label(c.value), c.kind);
         EXPECT_EQ(transition_priority_label(c.value), c.priority);
@@ -46,10 +51,10 @@ TEST(LabelTables, KindsAndPrioritiesWithFallbacks) {
 TEST(ElementActions, InputsReferToTheLastEqualTextOrAppendIt) {
     Chart c(3, {}, {"a", "b", "a"});
     ActionTexts texts;
-    texts[0] = "a";      // exists twice: the last one
-    texts[2] = "new";    // appended once...
-    texts[5] = "new";    // ...and referred to twice
-    texts[6] = " b";     // as typed: not "b"
+    texts[0] = "a";    // exists twice: the last one
+    texts[2] = "new";  // appended once...
+    texts[5] = "new";  // ...and referred to twice
+    texts[6] = " b";   // as typed: not "b"
     const std::list<int> actions = actions_from_texts(texts, {}, c.chart);
     EXPECT_EQ(as_vector(actions), (std::vector<int>{2, 3, 3, 4}));
     EXPECT_EQ(c.chart.ma_table_actions(), (std::vector<String>{"a", "b", "a", "new", " b"}));

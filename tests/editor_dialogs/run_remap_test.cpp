@@ -14,13 +14,17 @@ vlm_declaration_progs module(const String& name, const String& path = ".") {
 
 TEST(RunRemap, MapsEachOldModuleToItsLastEqualNewOne) {
     const auto P = module("P"), Q = module("Q"), R = module("R");
-    struct Case { const char* what; std::vector<vlm_declaration_progs> old_table, new_table; std::vector<int> map; };
-    for (const Case& c : std::vector<Case>{
-             {"reordered and dropped", {P, Q, R}, {R, P}, {1, -1, 0}},
-             {"two equal new entries", {P}, {P, Q, P}, {2}},
-             {"another path is another module", {P}, {module("P", "lib")}, {-1}},
-             {"emptied", {P, Q}, {}, {-1, -1}},
-             {"from nothing", {}, {P}, {}}}) {
+    struct Case {
+        const char* what;
+        std::vector<vlm_declaration_progs> old_table, new_table;
+        std::vector<int> map;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"reordered and dropped", {P, Q, R}, {R, P}, {1, -1, 0}},
+                           {"two equal new entries", {P}, {P, Q, P}, {2}},
+                           {"another path is another module", {P}, {module("P", "lib")}, {-1}},
+                           {"emptied", {P, Q}, {}, {-1, -1}},
+                           {"from nothing", {}, {P}, {}}}) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(run_map(c.old_table, c.new_table), c.map);
     }

@@ -111,8 +111,10 @@ protected:
             const unsigned long d = c.open(editor);
             ASSERT_NE(d, 0u);
             c.change(editor, d);
-            if (GetParam() == Leave::cancel_button) editor.click(d, c.cancel.x, c.cancel.y);
-            else close_window(d);
+            if (GetParam() == Leave::cancel_button)
+                editor.click(d, c.cancel.x, c.cancel.y);
+            else
+                close_window(d);
             ASSERT_TRUE(editor.wait_gone(d));
 
             const std::string base = "after" + std::to_string(n++);
@@ -144,7 +146,8 @@ TEST(DialogRefusal, ConditionTheFileCannotHoldKeepsTheDialogOpen) {
     dir.write("door.vlm", fixture("door.vlm"));
     Editor editor(dir.path(), {"door.vlm"});
     ASSERT_NE(editor.window(), 0u);
-    ASSERT_TRUE(wait_until([&] { return editor.capture().at(door_star0.x, door_star0.y) == white; }));
+    ASSERT_TRUE(
+        wait_until([&] { return editor.capture().at(door_star0.x, door_star0.y) == white; }));
     editor.mode(edit_mode);
 
     const unsigned long d = editor.canvas_dialog(door_line01, lit(door_line01));
@@ -169,9 +172,11 @@ TEST(DialogRefusal, ConditionTheFileCannotHoldKeepsTheDialogOpen) {
     EXPECT_EQ(editor.quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DialogLeft, testing::Values(Leave::cancel_button, Leave::window_close),
+INSTANTIATE_TEST_SUITE_P(Ways, DialogLeft,
+                         testing::Values(Leave::cancel_button, Leave::window_close),
                          [](const testing::TestParamInfo<Leave>& info) {
-                             return info.param == Leave::cancel_button ? "CancelButton" : "WindowClose";
+                             return info.param == Leave::cancel_button ? "CancelButton"
+                                                                       : "WindowClose";
                          });
 
 }  // namespace

@@ -7,11 +7,10 @@
 
 namespace e2e {
 
-
 // A declaration table dialog.
 struct TableDialog {
-    Point name;    // the name (or module name) input
-    Point add;     // the button that adds a line
+    Point name;  // the name (or module name) input
+    Point add;   // the button that adds a line
     Point ok;
     Point cancel;
     Box browser;
@@ -19,10 +18,14 @@ struct TableDialog {
 
 constexpr TableDialog io_dialog{{110, 75}, {80, 170}, {80, 300}, {200, 300}, {350, 20, 230, 330}};
 constexpr TableDialog type_dialog = io_dialog;
-constexpr TableDialog constant_dialog{{230, 75}, {80, 170}, {80, 300}, {200, 300}, {350, 20, 230, 330}};
-constexpr TableDialog prog_dialog{{205, 75}, {140, 180}, {140, 250}, {270, 250}, {400, 20, 250, 270}};
-constexpr TableDialog function_dialog{{215, 75}, {150, 160}, {140, 320}, {260, 320}, {340, 20, 330, 330}};
-constexpr TableDialog pre_dialog{{275, 75}, {160, 220}, {160, 320}, {280, 320}, {400, 20, 230, 330}};
+constexpr TableDialog constant_dialog{
+    {230, 75}, {80, 170}, {80, 300}, {200, 300}, {350, 20, 230, 330}};
+constexpr TableDialog prog_dialog{
+    {205, 75}, {140, 180}, {140, 250}, {270, 250}, {400, 20, 250, 270}};
+constexpr TableDialog function_dialog{
+    {215, 75}, {150, 160}, {140, 320}, {260, 320}, {340, 20, 330, 330}};
+constexpr TableDialog pre_dialog{
+    {275, 75}, {160, 220}, {160, 320}, {280, 320}, {400, 20, 230, 330}};
 
 // The IO and Types dialogs' "Type" choice; the constant dialog's.
 constexpr Point io_type_choice{290, 75};
@@ -50,6 +53,8 @@ constexpr Point trans_condition{385, 85};
 constexpr Point trans_ok{195, 330};
 constexpr Point trans_cancel{270, 330};
 // Action inputs 0 to 6 in the left column, 7 to 13 in the right one.
-constexpr Point trans_action(int k) { return k < 7 ? Point{150, 160 + 20 * k} : Point{420, 20 + 20 * k}; }
+constexpr Point trans_action(int k) {
+    return k < 7 ? Point{150, 160 + 20 * k} : Point{420, 20 + 20 * k};
+}
 
 }  // namespace e2e

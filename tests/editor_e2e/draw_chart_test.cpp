@@ -15,9 +15,9 @@ namespace {
 constexpr int syncharts = 3, light_esterel = 2;
 
 // The three states of the SyncCharts chart, in model units.
-constexpr Point star0{canvas_x(3), canvas_y(3)};    // (100, 150)
-constexpr Point star1{canvas_x(9), canvas_y(3)};    // (280, 150)
-constexpr Point star2{canvas_x(6), canvas_y(8)};    // (190, 300)
+constexpr Point star0{canvas_x(3), canvas_y(3)};  // (100, 150)
+constexpr Point star1{canvas_x(9), canvas_y(3)};  // (280, 150)
+constexpr Point star2{canvas_x(6), canvas_y(8)};  // (190, 300)
 
 bool drawn(const Editor& editor, Point p) {
     const Rgb c = editor.capture().at(p.x, p.y);
@@ -30,7 +30,8 @@ bool cleared(const Editor& editor, Point p) { return editor.capture().at(p.x, p.
 // `last` is the state highlighted before, which the pointer leaves.
 void add_state(const Editor& editor, Point p, std::optional<Point> last = std::nullopt) {
     editor.tap(p, last ? std::optional<Sign>(left(*last)) : std::nullopt);
-    EXPECT_TRUE(wait_until([&] { return drawn(editor, p); })) << "no state at " << p.x << "," << p.y;
+    EXPECT_TRUE(wait_until([&] { return drawn(editor, p); }))
+        << "no state at " << p.x << "," << p.y;
 }
 
 // A press at `from`, a drag to `to` and a release, each place shown taken
@@ -113,7 +114,8 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     d = editor.canvas_dialog(line01, lit(line01));
     ASSERT_NE(d, 0u);
     editor.popup(d, trans_kind.x, trans_kind.y, {"Down", "Return"});
-    editor.popup(d, trans_priority.x, trans_priority.y, {"Down", "Down", "Down", "Down", "Down", "Return"});
+    editor.popup(d, trans_priority.x, trans_priority.y,
+                 {"Down", "Down", "Down", "Down", "Down", "Return"});
     editor.click(d, trans_condition.x, trans_condition.y);
     editor.type("go and not stop");
     editor.click(d, trans_action(0).x, trans_action(0).y);
@@ -166,7 +168,8 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
 
     editor.file_save("door.vlm");
     ASSERT_TRUE(wait_written(dir.file("door.vlm"), first));
-    ASSERT_TRUE(wait_until([&] { return read_file(dir.file("door.strl")) != fixture("door.strl"); }));
+    ASSERT_TRUE(
+        wait_until([&] { return read_file(dir.file("door.strl")) != fixture("door.strl"); }));
     expect_saved(editor, "door", "door_edited", ".strl");
 
     EXPECT_EQ(editor.quit(), 0);

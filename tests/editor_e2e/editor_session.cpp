@@ -54,7 +54,8 @@ long window_pid(Display* display, Window w) {
     if (XGetWindowProperty(display, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
                            &after, &data) == Success &&
         data) {
-        if (count == 1 && format == 32) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        if (count == 1 && format == 32)
+            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
         XFree(data);
     }
     return pid;
@@ -66,7 +67,8 @@ std::vector<unsigned long> shown_windows(Display* display, pid_t pid) {
     std::vector<unsigned long> found;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
@@ -155,8 +157,8 @@ bool Editor::wait_gone(unsigned long window) const {
 Shot Editor::region(unsigned long window, int x, int y, int w, int h) const {
     Shot shot;
     if (!display_ || !window) return shot;
-    XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
-                              AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(w),
+                              static_cast<unsigned>(h), AllPlanes, ZPixmap);
     if (!image) return shot;
     shot.width = w;
     shot.height = h;
@@ -164,9 +166,9 @@ Shot Editor::region(unsigned long window, int x, int y, int w, int h) const {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             const unsigned long p = XGetPixel(image, i, j);
-            shot.pixels[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] = {
-                static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-                static_cast<int>(p & 255)};
+            shot.pixels[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] =
+                {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                 static_cast<int>(p & 255)};
         }
     XDestroyImage(image);
     return shot;
@@ -181,8 +183,8 @@ Shot Editor::capture(unsigned long window) const {
 
 void Editor::click(unsigned long window, int x, int y) const {
     const std::string w = std::to_string(window);
-    xdotool({"mousemove", "--window", w, num(x + 1), num(y + 1), "mousemove", "--window", w, num(x), num(y),
-             "click", "1"});
+    xdotool({"mousemove", "--window", w, num(x + 1), num(y + 1), "mousemove", "--window", w, num(x),
+             num(y), "click", "1"});
 }
 
 bool Editor::red_in(const Box& box) const {
@@ -194,12 +196,12 @@ bool Editor::red_in(const Box& box) const {
 
 void Editor::point(Point p, const std::optional<Sign>& sign) const {
     const std::string w = std::to_string(window_);
-    xdotool({"mousemove", "--window", w, num(p.x + 1), num(p.y + 1), "mousemove", "--window", w, num(p.x),
-             num(p.y)});
+    xdotool({"mousemove", "--window", w, num(p.x + 1), num(p.y + 1), "mousemove", "--window", w,
+             num(p.x), num(p.y)});
     if (sign && !wait_until([&] { return red_in(sign->box) == sign->red; }))
         ADD_FAILURE() << "the pointer at " << p.x << "," << p.y << " did not "
-                      << (sign->red ? "highlight" : "leave") << " the item at " << sign->box.x << ","
-                      << sign->box.y;
+                      << (sign->red ? "highlight" : "leave") << " the item at " << sign->box.x
+                      << "," << sign->box.y;
 }
 
 void Editor::press() const { xdotool({"mousedown", "1"}); }
@@ -238,7 +240,8 @@ void Editor::menu(MenuButton button, int item, const std::vector<std::string>& t
     popup(window_, button, 35, k);
 }
 
-unsigned long Editor::menu_dialog(MenuButton button, int item, const std::vector<std::string>& then) const {
+unsigned long Editor::menu_dialog(MenuButton button, int item,
+                                  const std::vector<std::string>& then) const {
     const std::vector<unsigned long> before = others();
     menu(button, item, then);
     return wait_new_window(before);

@@ -46,8 +46,12 @@ enum ModeButton { ins_mode = 725, edit_mode = 755, mov_mode = 785, del_mode = 81
 
 std::string read_file(const std::string& path);
 
-struct Point { int x, y; };
-struct Box { int x, y, w, h; };
+struct Point {
+    int x, y;
+};
+struct Box {
+    int x, y, w, h;
+};
 inline Box around(Point p, int r = 2) { return {p.x - r, p.y - r, 2 * r + 1, 2 * r + 1}; }
 
 // What shows that the editor has taken in a pointer movement over the
@@ -107,7 +111,8 @@ public:
     // A main-window menu: item n of the opened menu is n Down keys away.
     void menu(MenuButton button, int item, const std::vector<std::string>& then = {"Return"}) const;
     // A main-window menu entry that opens a dialog; returns the dialog.
-    unsigned long menu_dialog(MenuButton button, int item, const std::vector<std::string>& then = {"Return"}) const;
+    unsigned long menu_dialog(MenuButton button, int item,
+                              const std::vector<std::string>& then = {"Return"}) const;
     // Presses a mode button and waits until it is drawn pressed.
     void mode(ModeButton button) const;
 

@@ -52,7 +52,8 @@ Frame grab(unsigned long window) {
         if (image) {
             frame.width = attributes.width;
             frame.height = attributes.height;
-            frame.pixels.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
+            frame.pixels.resize(static_cast<size_t>(frame.width) *
+                                static_cast<size_t>(frame.height));
             for (int y = 0; y < frame.height; ++y)
                 for (int x = 0; x < frame.width; ++x) {
                     const unsigned long p = XGetPixel(image, x, y);
@@ -115,7 +116,8 @@ bool Editor::running() {
 int Editor::wait(int timeout_s) {
     if (pid_ <= 0) return -1;
     int status = 0;
-    const bool ended = wait_for([&] { return waitpid(pid_, &status, WNOHANG) != 0; }, timeout_s * 1000);
+    const bool ended =
+        wait_for([&] { return waitpid(pid_, &status, WNOHANG) != 0; }, timeout_s * 1000);
     if (!ended) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
@@ -134,7 +136,10 @@ long Editor::cpu_ticks() const {
     long utime = 0, stime = 0;
     for (int i = 3; fields >> field; ++i) {
         if (i == 14) utime = std::stol(field);
-        if (i == 15) { stime = std::stol(field); break; }
+        if (i == 15) {
+            stime = std::stol(field);
+            break;
+        }
     }
     return utime + stime;
 }
@@ -267,7 +272,8 @@ bool Editor::dismiss_box() {
 }
 
 void Editor::pointer(int x, int y) {
-    xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});
+    xdotool(
+        {"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});
 }
 
 void Editor::key(const std::string& key) {

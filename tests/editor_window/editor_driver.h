@@ -81,7 +81,7 @@ public:
     // Return and waits until it is gone; false when none came.
     bool dismiss_box();
 
-    void pointer(int x, int y);  // moves the pointer inside the main window
+    void pointer(int x, int y);        // moves the pointer inside the main window
     void key(const std::string& key);  // to the main window
 
 private:

@@ -63,13 +63,16 @@ protected:
         editor->pointer(700, 450);
     }
     // Waits until every (x, y) of the list shows its colour.
-    bool shows(const std::vector<std::pair<std::pair<int, int>, Rgb>>& points, int timeout_ms = 10000) {
-        return wait_for([&] {
-            const Frame f = grab(editor->window());
-            for (const auto& [at, colour] : points)
-                if (!(f.at(at.first, at.second) == colour)) return false;
-            return true;
-        }, timeout_ms);
+    bool shows(const std::vector<std::pair<std::pair<int, int>, Rgb>>& points,
+               int timeout_ms = 10000) {
+        return wait_for(
+            [&] {
+                const Frame f = grab(editor->window());
+                for (const auto& [at, colour] : points)
+                    if (!(f.at(at.first, at.second) == colour)) return false;
+                return true;
+            },
+            timeout_ms);
     }
     bool file_exists(const std::string& name) {
         return wait_for([&] { return !read_text(dir->file(name)).empty(); });
@@ -92,7 +95,8 @@ protected:
         return wait_for([&] {
             const Frame f = grab(editor->window());
             for (double u : {2.0, 6.0})
-                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb)) return false;
+                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb))
+                    return false;
             return true;
         });
     }
@@ -197,23 +201,26 @@ TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
     EXPECT_TRUE(shows({{{40, 120}, white_rgb}, {{160, 127}, white_rgb}})) << "fine: 30 pixels left";
     click(editor->window(), 15, 590);
     xdotool({"key", "Right"});
-    EXPECT_TRUE(shows({{{60, 127}, white_rgb}, {{190, 127}, background_rgb}})) << "coarse: 130 pixels left";
+    EXPECT_TRUE(shows({{{60, 127}, white_rgb}, {{190, 127}, background_rgb}}))
+        << "coarse: 130 pixels left";
     // Vertical, on Delay (6, 6), now at x 60: its disc reaches 22 pixels
     // below its centre, and nothing is drawn under it. The knobs are at the top.
     click(editor->window(), 970, 65);
     xdotool({"key", "--delay", "60", "Down", "Down"});
-    EXPECT_TRUE(shows({{{60, 235}, white_rgb}, {{60, 250}, background_rgb}})) << "fine: 20 pixels up";
+    EXPECT_TRUE(shows({{{60, 235}, white_rgb}, {{60, 250}, background_rgb}}))
+        << "fine: 20 pixels up";
     click(editor->window(), 990, 65);
     xdotool({"key", "Down"});
-    EXPECT_TRUE(shows({{{60, 135}, white_rgb}, {{60, 235}, background_rgb}}))<< "coarse: 120 pixels up";
+    EXPECT_TRUE(shows({{{60, 135}, white_rgb}, {{60, 235}, background_rgb}}))
+        << "coarse: 120 pixels up";
 }
 
 TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
     ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
-    const char* const tags[] = {"basic_model:", "par_automata_model:", "light_esterel_model:",
-                                "synccharts_model:"};
+    const char* const tags[] = {
+        "basic_model:", "par_automata_model:", "light_esterel_model:", "synccharts_model:"};
     for (int kind = 0; kind < 4; ++kind) {
         editor->file_new(kind);
         EXPECT_TRUE(shows({{{70, 120}, background_rgb}})) << "the new chart is empty";
@@ -222,7 +229,9 @@ TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
         editor->file_save(name);
         if (kind >= 2) answer_export_warning(name + (kind == 2 ? ".le" : ".strl"));
         ASSERT_TRUE(file_exists(name + ".vlm")) << kind;
-        EXPECT_EQ(read_text(dir->file(name + ".vlm")).rfind("Name: " + name + " : " + tags[kind] + ";\n", 0), 0u);
+        EXPECT_EQ(read_text(dir->file(name + ".vlm"))
+                      .rfind("Name: " + name + " : " + tags[kind] + ";\n", 0),
+                  0u);
         EXPECT_EQ(!read_text(dir->file(name + ".le")).empty(), kind == 2);
         EXPECT_EQ(!read_text(dir->file(name + ".strl")).empty(), kind == 3);
     }
@@ -267,7 +276,8 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     // The chooser hands over the absolute path; what the loader says next.
     const std::pair<const char*, std::string> loads[] = {
         {"missing.vlm", "FILE NOT FOUND !\n"},
-        {"bad.vlm", "syntax error, unexpected WORD\nERROR about loading file : " + dir->file("bad.vlm") + "\n"},
+        {"bad.vlm", "syntax error, unexpected WORD\nERROR about loading file : " +
+                        dir->file("bad.vlm") + "\n"},
         {"enc.vlm", ""},
     };
     for (const auto& [file, then] : loads) {
@@ -277,7 +287,8 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
         EXPECT_NE(err().find(lines), std::string::npos) << err();
         EXPECT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}})) << file;
         editor->pointer(72, 122);
-        EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "the chart still answers the pointer after " << file;
+        EXPECT_TRUE(shows({{{70, 120}, red_rgb}}))
+            << "the chart still answers the pointer after " << file;
         editor->pointer(700, 450);
         EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
     }
@@ -316,7 +327,8 @@ TEST_F(EditorGui, RefusedSaveLeavesThePreviousFile) {
 TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
     ASSERT_NO_FATAL_FAILURE(start({"missing.vlm"}));
     EXPECT_TRUE(editor->dismiss_box());
-    EXPECT_NE(err().find("ouverture de missing.vlm\nFILE NOT FOUND !\n"), std::string::npos) << err();
+    EXPECT_NE(err().find("ouverture de missing.vlm\nFILE NOT FOUND !\n"), std::string::npos)
+        << err();
     EXPECT_TRUE(editor->running());
     // The initial chart stays: a model kind and a name make it savable.
     // Choosing SyncCharts twice brings its five types in once.
@@ -326,9 +338,12 @@ TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
     editor->file_save("fresh");
     answer_export_warning("fresh.strl");
     ASSERT_TRUE(file_exists("fresh.strl"));
-    EXPECT_EQ(read_text(dir->file("fresh.vlm")).rfind(
-                  "Name: fresh : synccharts_model:;\n\nType:\nboolean,\ninteger,\nfloat,\ndouble,\nstring\n;\n", 0),
-              0u)
+    EXPECT_EQ(
+        read_text(dir->file("fresh.vlm"))
+            .rfind("Name: fresh : "
+                   "synccharts_model:;\n\nType:\nboolean,\ninteger,\nfloat,\ndouble,\nstring\n;\n",
+                   0),
+        0u)
         << read_text(dir->file("fresh.vlm"));
 }
 
@@ -370,7 +385,8 @@ TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
     editor->pick(Editor::file_menu, {"Down", "Down", "Return"});
     EXPECT_TRUE(editor->dismiss_box()) << "Name: CREATE OR LOAD AN AUTOMATON FIRST!";
     editor->pick(Editor::io_menu, {"Down", "Return"});
-    EXPECT_TRUE(editor->dismiss_box()) << "Inputs: CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
+    EXPECT_TRUE(editor->dismiss_box())
+        << "Inputs: CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
     // The guard answers before any file chooser.
     editor->pick_save();
     EXPECT_TRUE(editor->dismiss_box()) << "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
@@ -381,7 +397,8 @@ TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
     editor->file_save("relay");
     answer_export_warning("relay.le");
     ASSERT_TRUE(file_exists("relay.le"));
-    EXPECT_EQ(read_text(dir->file("relay.vlm")).rfind("Name: relay : light_esterel_model:;\n", 0), 0u);
+    EXPECT_EQ(read_text(dir->file("relay.vlm")).rfind("Name: relay : light_esterel_model:;\n", 0),
+              0u);
 }
 
 TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
@@ -409,7 +426,8 @@ TEST_F(EditorGui, DeclarationMenusOpenTheirDialogs) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
     // (menu, entry): I/O Inputs and Sensors, Types Modify.
-    const std::pair<int, int> picks[] = {{Editor::io_menu, 1}, {Editor::io_menu, 8}, {Editor::types_menu, 1}};
+    const std::pair<int, int> picks[] = {
+        {Editor::io_menu, 1}, {Editor::io_menu, 8}, {Editor::types_menu, 1}};
     for (const auto& [menu, entry] : picks) {
         std::vector<std::string> keys(static_cast<size_t>(entry), "Down");
         keys.push_back("Return");

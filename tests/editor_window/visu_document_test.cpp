@@ -52,7 +52,12 @@ RecordedView load_copy(const ScratchDir& dir, const std::string& example) {
 }
 
 TEST(CorrectInitialisation, NeedsAModelKindThenAModuleName) {
-    struct Case { int kind; const char* module; int result; const char* box; };
+    struct Case {
+        int kind;
+        const char* module;
+        int result;
+        const char* box;
+    };
     const Case cases[] = {
         {-1, "", 0, "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!"},
         {-1, "m", 0, "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!"},
@@ -95,7 +100,11 @@ TEST(ParseVisusynccharts, MissingAndRejectedFilesGiveNoView) {
     ScratchDir dir("velmor_visu");
     dir.write("bad.vlm", "Name: x : nonsense");
     mkdir(dir.file("folder.vlm").c_str(), 0755);
-    struct Case { std::string path; bool readable; const char* line; };
+    struct Case {
+        std::string path;
+        bool readable;
+        const char* line;
+    };
     const Case cases[] = {
         {dir.file("missing.vlm"), false, "FILE NOT FOUND !\n"},
         {dir.file("folder.vlm"), false, "FILE NOT FOUND !\n"},
@@ -114,7 +123,12 @@ TEST(ParseVisusynccharts, MissingAndRejectedFilesGiveNoView) {
 
 TEST(Sauve, AppendsVlmAndStoresTheModuleWithoutIt) {
     ScratchDir dir("velmor_visu");
-    struct Case { const char* path; const char* module; const char* file; const char* stored; };
+    struct Case {
+        const char* path;
+        const char* module;
+        const char* file;
+        const char* stored;
+    };
     const Case cases[] = {
         {"out", "m", "out.vlm", "m"},
         {"out2.vlm", "m.vlm", "out2.vlm", "m"},
@@ -127,7 +141,8 @@ TEST(Sauve, AppendsVlmAndStoresTheModuleWithoutIt) {
         EXPECT_TRUE(v.boxes.empty());
         EXPECT_EQ(v.view->mon_nom_module(), c.stored);
         const std::string text = read_file(dir.file(c.file));
-        EXPECT_EQ(text.rfind(std::string("Name: ") + c.stored + " :", 0), 0u) << c.file << ": " << text.substr(0, 40);
+        EXPECT_EQ(text.rfind(std::string("Name: ") + c.stored + " :", 0), 0u)
+            << c.file << ": " << text.substr(0, 40);
     }
 }
 
@@ -137,7 +152,8 @@ TEST(Exports, NameRulesAndTheTextOfTheBatchWriters) {
     for (const char* path : {"pic", "pic.vlm", "pic.fig"}) {
         std::remove(dir.file("pic.fig").c_str());
         v.view->export_xfig(dir.file(path), "alarm");
-        EXPECT_EQ(read_file(dir.file("pic.fig")), read_file(examples + "syncchart_alarm.fig")) << path;
+        EXPECT_EQ(read_file(dir.file("pic.fig")), read_file(examples + "syncchart_alarm.fig"))
+            << path;
     }
     v.view->export_strl5(dir.file("s.vlm"), "alarm");
     EXPECT_EQ(read_file(dir.file("s.strl")), read_file(examples + "syncchart_alarm.strl"));
@@ -151,12 +167,19 @@ TEST(Exports, NameRulesAndTheTextOfTheBatchWriters) {
 // are those of the batch for the same chart and module.
 TEST(SaveDocument, WritesTheModelFileAndTheExportOfItsKind) {
     struct Case {
-        const char* example; const char* module; const char* path;
-        const char* model; const char* stored; const char* export_file; const char* batch;
+        const char* example;
+        const char* module;
+        const char* path;
+        const char* model;
+        const char* stored;
+        const char* export_file;
+        const char* batch;
     };
     const Case cases[] = {
-        {"syncchart_alarm.vlm", "alarm", "out", "out.vlm", "alarm", "out.strl", "syncchart_alarm.strl"},
-        {"syncchart_alarm.vlm", "alarm.vlm", "s", "s.vlm", "alarm", "s.strl", "syncchart_alarm.strl"},
+        {"syncchart_alarm.vlm", "alarm", "out", "out.vlm", "alarm", "out.strl",
+         "syncchart_alarm.strl"},
+        {"syncchart_alarm.vlm", "alarm.vlm", "s", "s.vlm", "alarm", "s.strl",
+         "syncchart_alarm.strl"},
         {"light_single.vlm", "dimmer", "x.txt", "x.txt.vlm", "dimmer", "x.le", "light_single.le"},
         {"light_single.vlm", "dimmer.vlm", "l.vlm", "l.vlm", "dimmer", "l.le", "light_single.le"},
         {"basic_lights.vlm", "lights", "b", "b.vlm", "lights", nullptr, nullptr},
@@ -173,7 +196,8 @@ TEST(SaveDocument, WritesTheModelFileAndTheExportOfItsKind) {
         std::set<std::string> expected{c.example, std::string(c.example) + ".log", c.model};
         if (c.export_file) {
             expected.insert(c.export_file);
-            EXPECT_EQ(read_file(dir.file(c.export_file)), read_file(examples + c.batch)) << c.export_file;
+            EXPECT_EQ(read_file(dir.file(c.export_file)), read_file(examples + c.batch))
+                << c.export_file;
         }
         std::set<std::string> written;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -215,7 +239,6 @@ TEST(FailedWrites, ShowTheReasonAndKeepThePreviousFile) {
     EXPECT_EQ(nowhere.boxes[0][1], missing + ".vlm NOT WRITTEN!");
     EXPECT_EQ(nowhere.boxes[1][1], missing + ".fig NOT WRITTEN!");
     for (const auto& box : nowhere.boxes) EXPECT_FALSE(box[2].empty());
-
 }
 
 }  // namespace

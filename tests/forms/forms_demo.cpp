@@ -10,18 +10,18 @@
 #include "formspp.h"
 
 int main(int argc, char** argv) {
-  const String mode = argc > 1 ? argv[1] : "";
-  if (mode == "messages" && argc == 4) {
-    std::ifstream in(argv[2], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    fl_show_Sbigmessages(text.str(), std::atoi(argv[3]));
-    return 0;
-  }
-  if (mode == "input" && argc == 4) {
-    std::cout << "[" << fl_show_Sinput(argv[2], argv[3]) << "]" << std::endl;
-    return 0;
-  }
-  std::cerr << "usage: forms_demo messages FILE WIDTH | input QUESTION DEFAULT\n";
-  return 2;
+    const String mode = argc > 1 ? argv[1] : "";
+    if (mode == "messages" && argc == 4) {
+        std::ifstream in(argv[2], std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        fl_show_Sbigmessages(text.str(), std::atoi(argv[3]));
+        return 0;
+    }
+    if (mode == "input" && argc == 4) {
+        std::cout << "[" << fl_show_Sinput(argv[2], argv[3]) << "]" << std::endl;
+        return 0;
+    }
+    std::cerr << "usage: forms_demo messages FILE WIDTH | input QUESTION DEFAULT\n";
+    return 2;
 }

@@ -5,39 +5,45 @@
 using velmor::message_lines;
 
 TEST(MessagesWindowLines, OneBrowserLinePerLine) {
-  struct Case { String text; std::vector<String> lines; };
-  const Case cases[] = {
-      {"one line\n", {"one line"}},            // a final line end adds nothing
-      {"first\n\nsecond", {"first", "", "second"}},
-      {"", {""}},                              // an empty text: one empty line
-      {"no line end", {"no line end"}},
-      {"a\n\n", {"a", ""}},
-      {"\n", {""}},
-      {"\nb", {"", "b"}},
-      {"  50% @b  \n\tx", {"  50% @b  ", "\tx"}},  // pieces kept unchanged
-  };
-  for (const Case& c : cases) EXPECT_EQ(message_lines(c.text), c.lines) << '"' << c.text << '"';
+    struct Case {
+        String text;
+        std::vector<String> lines;
+    };
+    const Case cases[] = {
+        {"one line\n", {"one line"}},  // a final line end adds nothing
+        {"first\n\nsecond", {"first", "", "second"}},
+        {"", {""}},  // an empty text: one empty line
+        {"no line end", {"no line end"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"\nb", {"", "b"}},
+        {"  50% @b  \n\tx", {"  50% @b  ", "\tx"}},  // pieces kept unchanged
+    };
+    for (const Case& c : cases) EXPECT_EQ(message_lines(c.text), c.lines) << '"' << c.text << '"';
 }
 
 TEST(MessagesWindowLines, BrowserFormatPrefixIsShownLiterally) {
-  EXPECT_EQ(velmor::literal_browser_line("@b bold?"), "@.@b bold?");
-  EXPECT_EQ(velmor::literal_browser_line("a @b"), "a @b");
-  EXPECT_EQ(velmor::literal_browser_line(""), "");
+    EXPECT_EQ(velmor::literal_browser_line("@b bold?"), "@.@b bold?");
+    EXPECT_EQ(velmor::literal_browser_line("a @b"), "a @b");
+    EXPECT_EQ(velmor::literal_browser_line(""), "");
 }
 
 TEST(LabelText, AtSignsAreDoubledPercentKept) {
-  EXPECT_EQ(velmor::literal_label("@->"), "@@->");
-  EXPECT_EQ(velmor::literal_label("a@b @@ 100%d%"), "a@@b @@@@ 100%d%");
-  EXPECT_EQ(velmor::literal_label(""), "");
+    EXPECT_EQ(velmor::literal_label("@->"), "@@->");
+    EXPECT_EQ(velmor::literal_label("a@b @@ 100%d%"), "a@@b @@@@ 100%d%");
+    EXPECT_EQ(velmor::literal_label(""), "");
 }
 
 TEST(LabelText, PrefixOfNCharacters) {
-  struct Case { int n; String label; };
-  const Case cases[] = {{-1, "abcd"}, {0, ""}, {2, "ab"}, {3, "abc"}, {4, "abcd"}, {9, "abcd"}};
-  for (const Case& c : cases) EXPECT_EQ(velmor::label_prefix("abcd", c.n), c.label) << c.n;
+    struct Case {
+        int n;
+        String label;
+    };
+    const Case cases[] = {{-1, "abcd"}, {0, ""}, {2, "ab"}, {3, "abc"}, {4, "abcd"}, {9, "abcd"}};
+    for (const Case& c : cases) EXPECT_EQ(velmor::label_prefix("abcd", c.n), c.label) << c.n;
 }
 
 TEST(MessagesWindowSize, WidthInCharactersOfSixPixels) {
-  EXPECT_EQ(velmor::messages_window_width(80), 490);
-  EXPECT_EQ(velmor::messages_window_height, 570);
+    EXPECT_EQ(velmor::messages_window_width(80), 490);
+    EXPECT_EQ(velmor::messages_window_height, 570);
 }

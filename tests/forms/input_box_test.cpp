@@ -13,32 +13,32 @@ namespace {
 // Opens the input box with a default text, sends `keys`, returns what the
 // program printed ("[answer]") or "" when it did not end.
 std::string answer_after(const std::vector<std::string>& keys) {
-  const ScratchDir scratch("velmor_input");
-  const std::string out = scratch.file("answer.out");
-  std::string printed;
-  {
-    Child child({FORMS_DEMO, "input", "Name @->?", "dflt"}, out);
-    // The box has no title: it is the only toolkit window shown.
-    const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
-    unsigned long window = std::strtoul(id.c_str(), nullptr, 10);
-    if (window == 0) return "";
-    focus(window);
-    std::vector<std::string> args{"key", "--delay", "50"};
-    args.insert(args.end(), keys.begin(), keys.end());
-    xdotool(args);
-    if (child.wait() != 0) return "";
-  }
-  std::ifstream in(out);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+    const ScratchDir scratch("velmor_input");
+    const std::string out = scratch.file("answer.out");
+    std::string printed;
+    {
+        Child child({FORMS_DEMO, "input", "Name @->?", "dflt"}, out);
+        // The box has no title: it is the only toolkit window shown.
+        const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
+        unsigned long window = std::strtoul(id.c_str(), nullptr, 10);
+        if (window == 0) return "";
+        focus(window);
+        std::vector<std::string> args{"key", "--delay", "50"};
+        args.insert(args.end(), keys.begin(), keys.end());
+        xdotool(args);
+        if (child.wait() != 0) return "";
+    }
+    std::ifstream in(out);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 TEST(InputBox, ConfirmedCancelledAndEmptyAnswers) {
-  if (!have_display()) GTEST_SKIP() << "no X display";
-  EXPECT_EQ(answer_after({"Return"}), "[dflt]\n");
-  EXPECT_EQ(answer_after({"Escape"}), "[]\n");
-  EXPECT_EQ(answer_after({"ctrl+a", "BackSpace", "Return"}), "[]\n");
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    EXPECT_EQ(answer_after({"Return"}), "[dflt]\n");
+    EXPECT_EQ(answer_after({"Escape"}), "[]\n");
+    EXPECT_EQ(answer_after({"ctrl+a", "BackSpace", "Return"}), "[]\n");
 }
 
 }  // namespace

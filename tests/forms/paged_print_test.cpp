@@ -25,7 +25,8 @@ String pdf_of(const std::vector<String>& lines) {
 
 String ps_of(const std::vector<String>& lines) {
     std::ostringstream out;
-    OFD_afficheur_filtre_impression(lines.data(), static_cast<int>(lines.size())).imprime_postscript(out);
+    OFD_afficheur_filtre_impression(lines.data(), static_cast<int>(lines.size()))
+        .imprime_postscript(out);
     return out.str();
 }
 
@@ -41,7 +42,11 @@ const char ps_header[] =
     "a4\n/Times-Roman findfont\n7 scalefont\nsetfont\n";
 
 TEST(PagedPrint, PostScriptOfATable) {
-    struct Case { const char* what; std::vector<String> lines; String body; };
+    struct Case {
+        const char* what;
+        std::vector<String> lines;
+        String body;
+    };
     const Case cases[] = {
         {"cells two characters after each '#', column rule at the end",
          {"#C 10T 20 ", "ab#cd"},
@@ -82,18 +87,28 @@ TEST(PagedPrint, PdfPageContent) {
 
 TEST(PagedPrint, PdfSecondPageObjects) {
     const String pdf = pdf_of(std::vector<String>(78, "x"));
-    EXPECT_NE(pdf.find("     /Kids [\n10 0 R\n         12 0 R\n         ]\n     /Count 2\n"), String::npos);
+    EXPECT_NE(pdf.find("     /Kids [\n10 0 R\n         12 0 R\n         ]\n     /Count 2\n"),
+              String::npos);
     EXPECT_NE(pdf.find("\n12 0 obj\n  << /Type /Page\n"), String::npos);
     EXPECT_NE(pdf.find("\n13 0 obj\n"), String::npos);
     EXPECT_NE(pdf.find("  << /Size 14\n"), String::npos);
 }
 
 TEST(PagedPrint, StringEscapes) {
-    struct Case { String text; String escaped; };
+    struct Case {
+        String text;
+        String escaped;
+    };
     const Case cases[] = {
-        {"plain", "plain"}, {"(a)", "\\(a\\)"}, {"a\\b", "a\\\\b"}, {")(", "\\)\\("},
-        {String("a\nb\r\t", 5), "a\\012b\\015\\011"}, {String("\0", 1), "\\000"}, {"\x7f", "\\177"},
-        {"\xe9t\xe9", "\xe9t\xe9"}, {"", ""},
+        {"plain", "plain"},
+        {"(a)", "\\(a\\)"},
+        {"a\\b", "a\\\\b"},
+        {")(", "\\)\\("},
+        {String("a\nb\r\t", 5), "a\\012b\\015\\011"},
+        {String("\0", 1), "\\000"},
+        {"\x7f", "\\177"},
+        {"\xe9t\xe9", "\xe9t\xe9"},
+        {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(escaped_string(c.text), c.escaped);
 }
@@ -109,7 +124,9 @@ protected:
         EXPECT_TRUE(velmor::paged::write_pdf_file(path, filter, error)) << error;
         return path;
     }
-    static ProcessResult run(const std::vector<std::string>& argv) { return run_process(argv, "", {}, 60); }
+    static ProcessResult run(const std::vector<std::string>& argv) {
+        return run_process(argv, "", {}, 60);
+    }
     static int pdf_pages(const String& path) {
         const ProcessResult info = run({"/usr/bin/pdfinfo", path});
         EXPECT_EQ(info.status, 0) << info.err;
@@ -118,8 +135,8 @@ protected:
         return at == String::npos ? -1 : std::stoi(info.out.substr(at + 6));
     }
     static std::vector<String> page_text(const String& path, int page) {
-        const ProcessResult text = run({"/usr/bin/pdftotext", "-layout", "-f", std::to_string(page), "-l",
-                                        std::to_string(page), path, "-"});
+        const ProcessResult text = run({"/usr/bin/pdftotext", "-layout", "-f", std::to_string(page),
+                                        "-l", std::to_string(page), path, "-"});
         EXPECT_EQ(text.status, 0) << text.err;
         std::vector<String> lines;
         std::istringstream in(text.out);
@@ -130,7 +147,8 @@ protected:
     static void expect_valid(const String& path) {
         const ProcessResult check = run({"/usr/bin/qpdf", "--check", path});
         EXPECT_EQ(check.status, 0) << check.out << check.err;
-        EXPECT_NE(check.out.find("No syntax or stream encoding errors found"), String::npos) << check.out;
+        EXPECT_NE(check.out.find("No syntax or stream encoding errors found"), String::npos)
+            << check.out;
     }
     ScratchDir dir{"velmor_paged_print"};
 };
@@ -174,12 +192,14 @@ TEST_F(PagedPrintTools, CellsStayInTheirColumnsBeyondFifteenNotPrinted) {
 
 TEST_F(PagedPrintTools, SeveralPages) {
     std::vector<String> lines = {"#C 20T 20T "};
-    for (int i = 1; i <= 200; ++i) lines.push_back("row" + std::to_string(i) + "# cell" + std::to_string(i));
+    for (int i = 1; i <= 200; ++i)
+        lines.push_back("row" + std::to_string(i) + "# cell" + std::to_string(i));
     lines.insert(lines.begin() + 100, "#T");
     const String path = write_pdf(lines);
     expect_valid(path);
     ASSERT_EQ(pdf_pages(path), 3);  // 201 counted lines: 77 + 77 + 47
-    const std::vector<String> first = page_text(path, 1), second = page_text(path, 2), third = page_text(path, 3);
+    const std::vector<String> first = page_text(path, 1), second = page_text(path, 2),
+                              third = page_text(path, 3);
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     ASSERT_FALSE(third.empty());
@@ -203,19 +223,24 @@ TEST_F(PagedPrintTools, EmptyPagesAndEmptyReportsAreValid) {
 
 // Ghostscript renders the PostScript; EndPage counts its pages.
 TEST_F(PagedPrintTools, PostScriptRendersWithItsPages) {
-    struct Case { size_t text_lines; int pages; };
+    struct Case {
+        size_t text_lines;
+        int pages;
+    };
     for (const Case& c : {Case{3, 1}, Case{77, 1}, Case{78, 2}, Case{160, 3}}) {
         std::vector<String> lines = {"#C 10T 30T ", "#T"};
         for (size_t i = 1; i < c.text_lines; ++i) lines.push_back("a(b)\\c# d)e(f");
         const String path = dir.file("tmp.ps");
         std::ofstream(path, std::ios::binary) << ps_of(lines);
-        const ProcessResult gs = run({"/usr/bin/gs", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-sDEVICE=nullpage", "-c",
-                                      "<< /EndPage { exch pop 2 ne dup { (PAGE\\n) print flush } if } bind >> "
-                                      "setpagedevice",
-                                      "-f", path});
+        const ProcessResult gs =
+            run({"/usr/bin/gs", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-sDEVICE=nullpage", "-c",
+                 "<< /EndPage { exch pop 2 ne dup { (PAGE\\n) print flush } if } bind >> "
+                 "setpagedevice",
+                 "-f", path});
         EXPECT_EQ(gs.status, 0) << gs.out << gs.err;
         int pages = 0;
-        for (size_t at = gs.out.find("PAGE"); at != String::npos; at = gs.out.find("PAGE", at + 1)) ++pages;
+        for (size_t at = gs.out.find("PAGE"); at != String::npos; at = gs.out.find("PAGE", at + 1))
+            ++pages;
         EXPECT_EQ(pages, c.pages) << c.text_lines << " lines: " << gs.out;
     }
 }
@@ -227,7 +252,8 @@ TEST_F(PagedPrintTools, UnwritableFileIsReportedAndKeepsNothingHalfWritten) {
     OFD_afficheur_filtre_impression print(lines.data(), 1);
     EXPECT_FALSE(velmor::paged::write_pdf_file(dir.file("tmp.pdf"), print, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(velmor::paged::write_text_file(dir.file("tmp.pdf"), OFD_afficheur_filtre_texte(lines.data(), 1), error));
+    EXPECT_FALSE(velmor::paged::write_text_file(
+        dir.file("tmp.pdf"), OFD_afficheur_filtre_texte(lines.data(), 1), error));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("tmp.pdf")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }

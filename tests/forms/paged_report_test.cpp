@@ -21,23 +21,31 @@ std::vector<String> join(std::initializer_list<std::vector<String>> parts) {
 }
 
 TEST(PagedMarkup, LineTypeFromTheFirstTwoCharacters) {
-    struct Case { String line; int type; };
+    struct Case {
+        String line;
+        int type;
+    };
     const Case cases[] = {
-        {"", 0}, {"#", 0}, {"#T", 3}, {"#T rest", 3}, {"#C", 1}, {"#C 10 ", 1}, {"#P 3 ", 2},
-        {"#c 10 ", 0}, {"#x", 0}, {"##", 0}, {"T#", 0}, {" #C 10 ", 0}, {"a#b", 0},
+        {"", 0},       {"#", 0},       {"#T", 3},     {"#T rest", 3}, {"#C", 1},
+        {"#C 10 ", 1}, {"#P 3 ", 2},   {"#c 10 ", 0}, {"#x", 0},      {"##", 0},
+        {"T#", 0},     {" #C 10 ", 0}, {"a#b", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(typeligne(c.line), c.type) << '"' << c.line << '"';
 }
 
 TEST(PagedMarkup, ColumnLines) {
-    struct Case { String line; std::vector<int> widths; std::vector<bool> rules; };
+    struct Case {
+        String line;
+        std::vector<int> widths;
+        std::vector<bool> rules;
+    };
     const Case cases[] = {
         {"#C 10T 20 ", {10, 20}, {true}},
-        {"#C 10T 20", {10}, {true}},          // a number without a space after it is not stored
-        {"#C 0 5 ", {5}, {}},                 // zero is not a width
+        {"#C 10T 20", {10}, {true}},  // a number without a space after it is not stored
+        {"#C 0 5 ", {5}, {}},         // zero is not a width
         {"#P T5 T7 ", {5, 7}, {true, true}},
-        {"#C 5 T", {5}, {false, true}},       // a flag for a column never given a width
-        {"#C 1x2 ", {12}, {}},                // other characters are skipped, not separators
+        {"#C 5 T", {5}, {false, true}},  // a flag for a column never given a width
+        {"#C 1x2 ", {12}, {}},           // other characters are skipped, not separators
         {"#C 3  4 ", {3, 4}, {}},
         {"#C", {}, {}},
         {"#C 99999999999999999999 ", {max_column_width}, {}},
@@ -68,40 +76,54 @@ TEST(PagedMarkup, WidthsAndFlagsBeyondFifteenColumnsAreIgnored) {
 }
 
 TEST(PagedMarkup, PagesOfSeventySevenCountedLines) {
-    struct Case { const char* what; std::vector<String> lines; std::vector<size_t> starts; };
+    struct Case {
+        const char* what;
+        std::vector<String> lines;
+        std::vector<size_t> starts;
+    };
     const Case cases[] = {
         {"empty", {}, {0}},
         {"77 text lines", repeat(77, "x"), {0}},
         {"78 text lines", repeat(78, "x"), {0, 77}},
         {"rule lines count", join({repeat(40, "#T"), repeat(38, "x")}), {0, 77}},
-        {"column lines do not count", join({{"#C 5 "}, repeat(40, "x"), {"#P 5 "}, repeat(37, "x")}), {0}},
-        {"a page starts right after its 77th counted line", join({repeat(77, "x"), {"#C 5 "}, {"x"}}), {0, 77}},
+        {"column lines do not count",
+         join({{"#C 5 "}, repeat(40, "x"), {"#P 5 "}, repeat(37, "x")}),
+         {0}},
+        {"a page starts right after its 77th counted line",
+         join({repeat(77, "x"), {"#C 5 "}, {"x"}}),
+         {0, 77}},
         {"155 lines", repeat(155, "x"), {0, 77, 154}},
     };
-    for (const Case& c : cases) EXPECT_EQ(page_starts(c.lines.data(), c.lines.size()), c.starts) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(page_starts(c.lines.data(), c.lines.size()), c.starts) << c.what;
 }
 
 TEST(PagedDisplay, LinesAsShown) {
     String ten(10, ' ');
-    struct Case { String columns; String line; String shown; };
+    struct Case {
+        String columns;
+        String line;
+        String shown;
+    };
     const Case cases[] = {
         {"#C 10T 20 ", "ab#cd", "@f@S12 ab        cd"},
-        {"", "ab#cd", "@f@S12 "},                                  // no column line read: widths 0
-        {"#C 4 20 ", "abcdefgh#x", "@f@S12 abcdx"},                 // cut to the width
-        {"#C 4 3 ", "a#bcdef", "@f@S12 a   bcd"},                   // the last cell cut, not padded
-        {"#C 4 3 ", "a#b#", "@f@S12 a   b  "},                      // an empty last cell
-        {"#C 10 ", "(x) @b %d\\", "@f@S12 (x) @b %d\\"},          // text kept as it is
+        {"", "ab#cd", "@f@S12 "},                         // no column line read: widths 0
+        {"#C 4 20 ", "abcdefgh#x", "@f@S12 abcdx"},       // cut to the width
+        {"#C 4 3 ", "a#bcdef", "@f@S12 a   bcd"},         // the last cell cut, not padded
+        {"#C 4 3 ", "a#b#", "@f@S12 a   b  "},            // an empty last cell
+        {"#C 10 ", "(x) @b %d\\", "@f@S12 (x) @b %d\\"},  // text kept as it is
         {"#C 10 ", "#T", String(122, '-')},
         {"#C 10 ", "#C 3 ", ""},
         {"#C 10 ", "#P 3 ", ""},
         {"#C 10 ", "", "@f@S12 "},
-        {"#C 2 2 ", "#x", "@f@S12   x"},                           // '#' then any other character: text
+        {"#C 2 2 ", "#x", "@f@S12   x"},  // '#' then any other character: text
     };
     for (const Case& c : cases) {
         std::vector<String> none;
         OFD_afficheur_filtre_affichage filter(none.data(), 0);
         if (!c.columns.empty()) filter.visu_ligne(c.columns);
-        EXPECT_EQ(filter.visu_ligne(c.line), c.shown) << '"' << c.columns << "\" then \"" << c.line << '"';
+        EXPECT_EQ(filter.visu_ligne(c.line), c.shown)
+            << '"' << c.columns << "\" then \"" << c.line << '"';
     }
 }
 
@@ -134,8 +156,12 @@ TEST(PagedDisplay, PageCountAndPageText) {
 // The widths of a page are those in force at its start, whichever way the
 // page is reached.
 TEST(PagedDisplay, PageShowsTheColumnsInForceAtItsStart) {
-    const std::vector<String> lines =
-        join({{"#C 3 "}, repeat(77, "abcdef"), repeat(10, "abcdef"), {"#C 5 "}, repeat(67, "abcdef"), {"abcdef"}});
+    const std::vector<String> lines = join({{"#C 3 "},
+                                            repeat(77, "abcdef"),
+                                            repeat(10, "abcdef"),
+                                            {"#C 5 "},
+                                            repeat(67, "abcdef"),
+                                            {"abcdef"}});
     OFD_afficheur_filtre_affichage sequential(lines.data(), static_cast<int>(lines.size()));
     ASSERT_EQ(sequential.nb_pages(), 2);
     std::vector<String> in_order;

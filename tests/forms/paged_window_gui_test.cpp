@@ -36,7 +36,8 @@ constexpr int input_x = 170, input_y = 455, go_x = 200, go_y = 455;
 std::vector<std::string> three_page_report() {
     std::vector<std::string> lines{"#C 40 "};
     for (int p = 0; p < 3; ++p)
-        for (int i = 0; i < (p < 2 ? 77 : 3); ++i) lines.push_back(i <= p ? "xxxxxxxx# (a)\\b" : "");
+        for (int i = 0; i < (p < 2 ? 77 : 3); ++i)
+            lines.push_back(i <= p ? "xxxxxxxx# (a)\\b" : "");
     return lines;
 }
 
@@ -49,7 +50,8 @@ protected:
     }
     void open(const std::string& viewer = "") {
         run_ = std::make_unique<PanelsRun>(
-            std::vector<std::string>{"pages", dir_.file("report.txt"), "1", "A title", viewer}, dir_);
+            std::vector<std::string>{"pages", dir_.file("report.txt"), "1", "A title", viewer},
+            dir_);
         parent_ = run_->wait_window(200, 100);
         window_ = run_->wait_window(820, 500);
         ASSERT_NE(window_, 0u);
@@ -69,7 +71,8 @@ protected:
         return bands;
     }
     void expect_page(int p) {
-        const Image image = wait_image(window_, [&](const Image& i) { return written_lines(i) == p + 1; });
+        const Image image =
+            wait_image(window_, [&](const Image& i) { return written_lines(i) == p + 1; });
         EXPECT_EQ(written_lines(image), p + 1) << "expected page " << p + 1;
     }
     void press(int x, int y) { click(window_, x, y); }
@@ -96,7 +99,8 @@ protected:
         const ProcessResult check = run_process({"/usr/bin/qpdf", "--check", path}, "", {}, 60);
         EXPECT_EQ(check.status, 0) << check.out << check.err;
         const ProcessResult info = run_process({"/usr/bin/pdfinfo", path}, "", {}, 60);
-        EXPECT_NE(info.out.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos)
+        EXPECT_NE(info.out.find("Pages:           " + std::to_string(pages) + "\n"),
+                  std::string::npos)
             << info.out;
     }
 
@@ -137,7 +141,8 @@ TEST_F(PagedWindow, TextFileThenMessage) {
     press(text_x, text_y);
     ASSERT_NO_FATAL_FAILURE(dismiss_message());
     std::string expected;
-    for (const std::string& line : lines_) expected += (line.rfind("#C", 0) == 0 ? std::string(55, '-') : line) + "\n";
+    for (const std::string& line : lines_)
+        expected += (line.rfind("#C", 0) == 0 ? std::string(55, '-') : line) + "\n";
     EXPECT_EQ(read_file(dir_.file("tmp.txt")), expected);
     cancel();
 }
@@ -167,7 +172,8 @@ TEST_F(PagedWindow, PdfFileWithoutViewer) {
 TEST_F(PagedWindow, PdfHandedToTheViewer) {
     const std::string viewer = dir_.file("my viewer;true");
     dir_.write("my viewer;true",
-               "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp && cp \"$1\" seen.pdf && mv args.tmp args.txt\n");
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp && cp \"$1\" seen.pdf && mv args.tmp "
+               "args.txt\n");
     fs::permissions(viewer, fs::perms::owner_all);
     ASSERT_NO_FATAL_FAILURE(open(viewer));
     press(pdf_x, pdf_y);
@@ -202,7 +208,9 @@ TEST_F(PagedWindow, ViewerThatCannotStartIsReported) {
 // The PostScript viewer is "ghostview" found on the PATH, given "tmp.ps",
 // which is removed once it ends.
 TEST_F(PagedWindow, PostScriptViewerThenRemoval) {
-    dir_.write("ghostview", "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp && cp \"$1\" seen.ps && mv args.tmp args.txt\n");
+    dir_.write("ghostview",
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp && cp \"$1\" seen.ps && mv args.tmp "
+               "args.txt\n");
     fs::permissions(dir_.file("ghostview"), fs::perms::owner_all);
     dir_.write("tmp.ps", "%!PS\n");
     const char* path = std::getenv("PATH");

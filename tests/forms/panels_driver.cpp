@@ -13,7 +13,8 @@ constexpr auto limit = std::chrono::seconds(10);
 void short_pause() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 }  // namespace
 
-PanelsRun::PanelsRun(const std::vector<std::string>& args, const ScratchDir& dir) : out_(dir.file("driver.out")) {
+PanelsRun::PanelsRun(const std::vector<std::string>& args, const ScratchDir& dir)
+    : out_(dir.file("driver.out")) {
     std::vector<std::string> argv{PANELS_DEMO};
     argv.insert(argv.end(), args.begin(), args.end());
     char here[4096];
@@ -30,7 +31,8 @@ std::vector<std::string> PanelsRun::lines() {
     return all;
 }
 
-unsigned long PanelsRun::wait_window(int width, int height, const std::vector<unsigned long>& except) {
+unsigned long PanelsRun::wait_window(int width, int height,
+                                     const std::vector<unsigned long>& except) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     do {
         for (const std::string& line : lines()) {
@@ -75,6 +77,7 @@ Image wait_image(unsigned long window, const std::function<bool(const Image&)>& 
 
 Rgb pixel(const Image& image, int x, int y) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {-1, -1, -1};
-    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 3;
+    const size_t at =
+        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 3;
     return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
 }

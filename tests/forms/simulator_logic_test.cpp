@@ -10,20 +10,39 @@ using namespace velmor::simulator;
 namespace {
 
 TEST(SimulatorOutput, ValueColours) {
-    struct Case { int value; int colour; };
+    struct Case {
+        int value;
+        int colour;
+    };
     const Case cases[] = {{1, 216}, {0, 95}, {2, 88}, {-1, 88}, {7, 88}};
     for (const Case& c : cases) EXPECT_EQ(value_colour(c.value), c.colour) << c.value;
 }
 
 TEST(SimulatorOutput, BoxesPerPage) {
-    struct Case { int h; int boxes; };
-    const Case cases[] = {{485, 25}, {101, 1}, {100, 0}, {85, 0}, {60, 0}, {0, 0}, {INT_MIN, 0},
-                          {INT_MAX, max_boxes}, {85 + 16 * max_boxes + 15, max_boxes}};
+    struct Case {
+        int h;
+        int boxes;
+    };
+    const Case cases[] = {{485, 25},
+                          {101, 1},
+                          {100, 0},
+                          {85, 0},
+                          {60, 0},
+                          {0, 0},
+                          {INT_MIN, 0},
+                          {INT_MAX, max_boxes},
+                          {85 + 16 * max_boxes + 15, max_boxes}};
     for (const Case& c : cases) EXPECT_EQ(boxes_per_page(c.h), c.boxes) << c.h;
 }
 
 TEST(SimulatorOutput, Paging) {
-    struct Case { const char* what; int page; int count; int per_page; int after; };
+    struct Case {
+        const char* what;
+        int page;
+        int count;
+        int per_page;
+        int after;
+    };
     // Adding to `count` signals.
     const Case adds[] = {
         {"the 25th stays on page 0", 0, 24, 25, 0},
@@ -33,7 +52,8 @@ TEST(SimulatorOutput, Paging) {
         {"no boxes: stays", 0, 40, 0, 0},
         {"negative per page: stays", 0, 40, -3, 0},
     };
-    for (const Case& c : adds) EXPECT_EQ(page_after_add(c.page, c.count, c.per_page), c.after) << c.what;
+    for (const Case& c : adds)
+        EXPECT_EQ(page_after_add(c.page, c.count, c.per_page), c.after) << c.what;
     const Case nexts[] = {
         {"to the last page", 0, 26, 25, 1},
         {"on the last page", 1, 26, 25, 1},
@@ -41,7 +61,8 @@ TEST(SimulatorOutput, Paging) {
         {"no signal", 0, 0, 25, 0},
         {"no boxes", 0, 40, 0, 0},
     };
-    for (const Case& c : nexts) EXPECT_EQ(page_after_next(c.page, c.count, c.per_page), c.after) << c.what;
+    for (const Case& c : nexts)
+        EXPECT_EQ(page_after_next(c.page, c.count, c.per_page), c.after) << c.what;
     EXPECT_EQ(page_after_previous(0), 0);
     EXPECT_EQ(page_after_previous(3), 2);
 }
@@ -55,7 +76,11 @@ TEST(SimulatorOutput, SignalOfEachBox) {
 }
 
 TEST(SimulatorInput, GoKeepsOnlyStickySignals) {
-    struct Case { std::vector<bool> checked, sticky; std::vector<int> values; std::vector<bool> after; };
+    struct Case {
+        std::vector<bool> checked, sticky;
+        std::vector<int> values;
+        std::vector<bool> after;
+    };
     const Case cases[] = {
         {{true, true}, {true, false}, {1, 1}, {true, false}},
         {{false, true, true}, {true, true, false}, {0, 1, 1}, {false, true, false}},

@@ -15,7 +15,9 @@ protected:
     void SetUp() override {
         if (!have_display()) GTEST_SKIP() << "no X display";
     }
-    void start(const std::vector<std::string>& args) { run_ = std::make_unique<PanelsRun>(args, dir_); }
+    void start(const std::vector<std::string>& args) {
+        run_ = std::make_unique<PanelsRun>(args, dir_);
+    }
     void TearDown() override { run_.reset(); }
 
     ScratchDir dir_{"velmor_panels"};
@@ -79,12 +81,14 @@ TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
     click(window, at.signal_x(), InputPlaces::line_y(1));
     click(window, at.sticky_x(), InputPlaces::line_y(0));
     const Image marked = wait_image(window, [&](const Image& i) {
-        return checked(i, at.signal_x(), 0) && checked(i, at.signal_x(), 1) && checked(i, at.sticky_x(), 0);
+        return checked(i, at.signal_x(), 0) && checked(i, at.signal_x(), 1) &&
+               checked(i, at.sticky_x(), 0);
     });
     EXPECT_TRUE(checked(marked, at.signal_x(), 1));
     click(window, at.go_x(), at.buttons_y());
     EXPECT_EQ(run_->answers(3).back(), "go 1 1 0");
-    const Image after = wait_image(window, [&](const Image& i) { return !checked(i, at.signal_x(), 1); });
+    const Image after =
+        wait_image(window, [&](const Image& i) { return !checked(i, at.signal_x(), 1); });
     EXPECT_TRUE(checked(after, at.signal_x(), 0)) << "the sticky signal stays checked";
     EXPECT_FALSE(checked(after, at.signal_x(), 1));
     click(window, at.go_x(), at.buttons_y());
@@ -118,7 +122,9 @@ TEST_F(Panels, OutputPanelPagesAndColours) {
     const unsigned long window = find_window("Outputs");
     ASSERT_NE(window, 0u);
     const Rgb background = pixel(capture(window), 5, 5);
-    auto on_page_2 = [&](const Image& i) { return box(i, 0, 0) == red && box(i, 0, 1) == background; };
+    auto on_page_2 = [&](const Image& i) {
+        return box(i, 0, 0) == red && box(i, 0, 1) == background;
+    };
     auto on_page_1 = [&](const Image& i) {
         return box(i, 0, 0) == yellow && box(i, 0, 1) == blue && box(i, 0, 24) == yellow;
     };
@@ -184,7 +190,9 @@ TEST_F(Panels, EmbeddedPanels) {
         return box(i, out_x, 0) == blue && box(i, out_x, 1) == yellow && box(i, out_x, 2) == blue &&
                box(i, out_x, 3) != blue && box(i, out_x, 3) != yellow;
     };
-    auto on_page_1 = [&](const Image& i) { return box(i, out_x, 0) == yellow && box(i, out_x, 3) == blue; };
+    auto on_page_1 = [&](const Image& i) {
+        return box(i, out_x, 0) == yellow && box(i, out_x, 3) == blue;
+    };
     EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
     click(window, out_x + 80, 180);  // "-"
     EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
@@ -197,7 +205,8 @@ TEST_F(Panels, EmbeddedPanels) {
     click(window, at.go_x(), at.buttons_y());
     EXPECT_EQ(run_->answers(1).back(), "go 0 0 1 0 0 0 0 0 0 0");
     click(window, at.quit_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(3), (std::vector<std::string>{"go 0 0 1 0 0 0 0 0 0 0", "quit", "children 0"}));
+    EXPECT_EQ(run_->answers(3),
+              (std::vector<std::string>{"go 0 0 1 0 0 0 0 0 0 0", "quit", "children 0"}));
     EXPECT_EQ(run_->wait_exit(), 0);
 }
 

@@ -25,7 +25,8 @@ bool wait_finished(velmor::ChildProgram& program) {
 TEST(ViewerProcess, ArgumentsReachTheProgramUninterpreted) {
     ScratchDir dir("velmor_viewer");
     const std::string viewer = dir.file("view er;touch hacked");
-    dir.write("view er;touch hacked", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n");
+    dir.write("view er;touch hacked",
+              "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n");
     std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
 
     velmor::ChildProgram program;

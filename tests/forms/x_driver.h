@@ -12,18 +12,18 @@ bool have_display();
 
 // A started program; killed by the destructor if it is still running.
 class Child {
- public:
-  // Starts argv with standard output going to `out_path` (when not empty).
-  explicit Child(const std::vector<std::string>& argv, const std::string& out_path = "");
-  ~Child();
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-  // Exit status, or -1 when it did not end within `timeout_s` (then killed).
-  int wait(int timeout_s = 10);
-  bool running();
+public:
+    // Starts argv with standard output going to `out_path` (when not empty).
+    explicit Child(const std::vector<std::string>& argv, const std::string& out_path = "");
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    // Exit status, or -1 when it did not end within `timeout_s` (then killed).
+    int wait(int timeout_s = 10);
+    bool running();
 
- private:
-  pid_t pid_ = -1;
+private:
+    pid_t pid_ = -1;
 };
 
 // Runs xdotool with the arguments (10 s limit); its standard output.
@@ -39,13 +39,16 @@ void click(unsigned long window, int x, int y);
 // Asks the window to close, as a window manager does (WM_DELETE_WINDOW).
 void close_window(unsigned long window);
 
-struct WindowSize { int width = 0; int height = 0; };
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
 WindowSize window_size(unsigned long window);
 
 // An RGB capture of a window taken with `import`.
 struct Image {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  bool dark(int x, int y) const;  // every channel below 100
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    bool dark(int x, int y) const;  // every channel below 100
 };
 Image capture(unsigned long window);

@@ -26,7 +26,8 @@ vlm_tpen_fichier chart_over(const std::string& text, uint8_t priorities) {
     std::string line;
     for (int k = 0; k < 8 && std::getline(lines, line); ++k) {
         const int priority = static_cast<int>((priorities >> k) & 1u) ? -1 + k % 3 : 0;
-        chart.add_fin_transition(vlm_tpen_transition(0, 0, 0, 0.0, 0.0, priority, String(line), {}));
+        chart.add_fin_transition(
+            vlm_tpen_transition(0, 0, 0, 0.0, 0.0, priority, String(line), {}));
     }
     return chart;
 }

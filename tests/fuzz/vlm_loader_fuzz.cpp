@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::streambuf* err = std::cerr.rdbuf(silence.rdbuf());
     std::unique_ptr<vlm_tpen_fichier> chart =
         lis(std::string(reinterpret_cast<const char*>(data), size));
-    if (chart && chart->modele >= 0 && vlm_limite_ecriture(*chart, chart->mon_nom_module()).empty()) {
+    if (chart && chart->modele >= 0 &&
+        vlm_limite_ecriture(*chart, chart->mon_nom_module()).empty()) {
         const std::string premier = ecris(*chart);
         std::unique_ptr<vlm_tpen_fichier> relu = lis(premier);
         if (!relu || zeros_positifs(ecris(*relu)) != zeros_positifs(premier)) {

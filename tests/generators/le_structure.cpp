@@ -12,14 +12,14 @@ namespace {
 
 using Names = std::set<std::string>;
 
-const Names condition_words = {"and", "or", "not", "xor", "xnor", "AND", "OR", "NOT",
-                               "XOR", "XNOR", "tick", "value"};
+const Names condition_words = {"and", "or",  "not", "xor",  "xnor", "AND",
+                               "OR",  "NOT", "XOR", "XNOR", "tick", "value"};
 
 struct Checker {
     std::vector<std::string> lines;
     size_t at = 0;
     std::vector<std::string> faults;
-    Names data_names;          // functions and constants
+    Names data_names;  // functions and constants
     Names modules, run_targets;
 
     void fault(size_t line, const std::string& what) {
@@ -55,7 +55,8 @@ struct Checker {
     // A line that opens a block of its own.
     static bool heading(const std::string& l) {
         return l == "Input:" || l == "Output:" || l == "Local: " || l == "Pre: " || l == "Run:" ||
-               l == "automaton" || l == "end" || starts_with(l, "run ") || starts_with(l, "module ");
+               l == "automaton" || l == "end" || starts_with(l, "run ") ||
+               starts_with(l, "module ");
     }
 
     // Members of an interface block up to the line that ends with ";".
@@ -65,7 +66,8 @@ struct Checker {
             if (heading(lines[at])) break;
             std::string member = trim(lines[at]);
             const bool last = !member.empty() && member.back() == ';';
-            if (!member.empty() && (member.back() == ';' || member.back() == ',')) member.pop_back();
+            if (!member.empty() && (member.back() == ';' || member.back() == ','))
+                member.pop_back();
             member = trim(member);
             if (!member.empty()) {
                 // "name", "name: type", or for a pre "P : S $ 0".
@@ -148,7 +150,8 @@ struct Checker {
         fault(open, "module \"" + name + "\" without \"end\"");
     }
 
-    void automaton(size_t open, const std::string& name, const Names& tested, const Names& emitted) {
+    void automaton(size_t open, const std::string& name, const Names& tested,
+                   const Names& emitted) {
         ++at;  // "automaton"
         Names states;
         for (; more() && starts_with(lines[at], "state: "); ++at) {
@@ -200,8 +203,8 @@ struct Checker {
             return;
         }
         // "initial->", "final-> A", or the source then a priority word.
-        const std::string head = starts_with(l, "final-> ") ? l.substr(8, open_c - 8)
-                                                           : l.substr(0, open_c);
+        const std::string head =
+            starts_with(l, "final-> ") ? l.substr(8, open_c - 8) : l.substr(0, open_c);
         const std::vector<std::string> head_ids = identifiers(head);
         const std::string source = head_ids.empty() ? "" : head_ids[0];
         if (!starts_with(l, "initial->") && !states.count(source)) {

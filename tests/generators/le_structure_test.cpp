@@ -12,11 +12,26 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(LeStructure, CatchesUnpairedBlocksUnknownStatesAndUndeclaredSignals) {
-    const std::string good = lines({"data:", "Method:", "  boolean f(integer);", "end data", "",
-                                    "module M : ", "Input:", "i", ";", "Output:", "o", ";",
-                                    "automaton", "state: A / o geometry: <0.0,0.0> 1.0; ", "",
-                                    "transition:", "initial->  []  strong-> A geometry: <0,0>; ",
-                                    "A  [i and f(i)] / o weak-> A geometry: <0,0>; ", "end", ""});
+    const std::string good = lines({"data:",
+                                    "Method:",
+                                    "  boolean f(integer);",
+                                    "end data",
+                                    "",
+                                    "module M : ",
+                                    "Input:",
+                                    "i",
+                                    ";",
+                                    "Output:",
+                                    "o",
+                                    ";",
+                                    "automaton",
+                                    "state: A / o geometry: <0.0,0.0> 1.0; ",
+                                    "",
+                                    "transition:",
+                                    "initial->  []  strong-> A geometry: <0,0>; ",
+                                    "A  [i and f(i)] / o weak-> A geometry: <0,0>; ",
+                                    "end",
+                                    ""});
     EXPECT_THAT(le_structure_faults(good), IsEmpty());
     auto with = [&](const std::string& from, const std::string& to) {
         std::string text = good;

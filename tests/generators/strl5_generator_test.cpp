@@ -14,10 +14,19 @@ using testing::HasSubstr;
 using testing::Not;
 
 TEST(Strl5Recept, RewritesConditions) {
-    struct Case { const char* in; const char* out; } cases[] = {
-        {"1", "tick"},           {" a or b ", "[a or b]"}, {"<2> a and b", "[a and b]"},
-        {"#a", "immediate a"},   {"a", "a"},               {"not a", "[not a]"},
-        {"a OR b", "[a OR b]"},  {"<other>1", "tick"},     {"a > 2", "a > 2"},
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"1", "tick"},
+        {" a or b ", "[a or b]"},
+        {"<2> a and b", "[a and b]"},
+        {"#a", "immediate a"},
+        {"a", "a"},
+        {"not a", "[not a]"},
+        {"a OR b", "[a OR b]"},
+        {"<other>1", "tick"},
+        {"a > 2", "a > 2"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(strl5_recept(c.in), c.out) << c.in;
@@ -33,16 +42,21 @@ TEST(Strl5Priority, ZeroFirstThenIncreasingThenDefaultLast) {
     int t2 = b.trans(A, B, 1, 0, "p0");
     int t3 = b.trans(A, B, 1, 2, "p2b");
     EXPECT_EQ(b->sort_transitions_list({t0, t1, t2, t3}), (std::list<int>{t2, t1, t3, t0}));
-    EXPECT_THAT(export_text(*b, Format::strl),
-                HasSubstr(lines({"             case p0 do", "             emit start_B",
-                                 "             case p2a do", "             emit start_B",
-                                 "             case p2b do", "             emit start_B",
-                                 "             case d do", "             emit start_B",
-                                 "          end abort"})));
+    EXPECT_THAT(
+        export_text(*b, Format::strl),
+        HasSubstr(lines(
+            {"             case p0 do", "             emit start_B", "             case p2a do",
+             "             emit start_B", "             case p2b do", "             emit start_B",
+             "             case d do", "             emit start_B", "          end abort"})));
 }
 
 TEST(Strl5Declarations, TypeFilterAndSignalTypesFollowTheModelKind) {
-    struct Case { int kind; const char* types; const char* in; const char* out; } cases[] = {
+    struct Case {
+        int kind;
+        const char* types;
+        const char* in;
+        const char* out;
+    } cases[] = {
         {3, "type color, bool;\n", "i: bool\n", "o\n"},
         {0, "type integer, color;\n", "i\n", "o\n"},
         {1, "type integer, color;\n", "i\n", "o\n"},
@@ -66,9 +80,10 @@ TEST(Strl5Declarations, FunctionsAndConstants) {
                           vlm_declaration_functions("integer", "g", {})};
     b->table_constantes = {vlm_declaration_constants(String("integer"), String("N"), String("3")),
                            vlm_declaration_constants(String("integer"), String(""), String("4"))};
-    EXPECT_EQ(export_text(*b, Format::strl),
-              lines({"module M : ", "function", "f(integer,integer): boolean, ", "g(): integer;",
-                     "Constant", "  integer N:=\"3\", ", "  integer \"4\";", "", "end module", ""}));
+    EXPECT_EQ(
+        export_text(*b, Format::strl),
+        lines({"module M : ", "function", "f(integer,integer): boolean, ", "g(): integer;",
+               "Constant", "  integer N:=\"3\", ", "  integer \"4\";", "", "end module", ""}));
 }
 
 TEST(Strl5Module, WholeSyncChartsModule) {
@@ -82,22 +97,66 @@ TEST(Strl5Module, WholeSyncChartsModule) {
     b.trans(-1, A);
     b.trans(A, B, 0, 0, "go");
     MessageRecorder rec;
-    EXPECT_EQ(export_text(*b, Format::strl, "W"),
-              lines({"module W : ", "input", "go,", "n: integer", ";", "output", "o", ";",
-                     "signal ", "   W_ctl0_terminate", "in ", "  weak abort", "  [",
-                     "% constellation W_0", "  signal start_A", "       , start_B", "         in",
-                     "    emit start_A;", "    loop", "      [", "        % handling star A",
-                     "        present start_A then", "          weak abort", "          halt",
-                     "          when", "             case go do", "             emit start_B",
-                     "          end weak abort", "        else", "          pause",
-                     "        end present", "        ||", "        pause", "      ]",
-                     "    end loop", "   ||", "    loop", "      [", "        % handling star B",
-                     "        present start_B then", "               loop",
-                     "                   emit o", "             ;", "             emit W_ctl0_terminate",
-                     "               each tick", "        else", "          pause",
-                     "        end present", "        ||", "        pause", "      ]",
-                     "    end loop", "  end signal", "% end constellation", "", "  ]",
-                     "  when [W_ctl0_terminate]", "end signal", "end module", ""}));
+    EXPECT_EQ(export_text(*b, Format::strl, "W"), lines({"module W : ",
+                                                         "input",
+                                                         "go,",
+                                                         "n: integer",
+                                                         ";",
+                                                         "output",
+                                                         "o",
+                                                         ";",
+                                                         "signal ",
+                                                         "   W_ctl0_terminate",
+                                                         "in ",
+                                                         "  weak abort",
+                                                         "  [",
+                                                         "% constellation W_0",
+                                                         "  signal start_A",
+                                                         "       , start_B",
+                                                         "         in",
+                                                         "    emit start_A;",
+                                                         "    loop",
+                                                         "      [",
+                                                         "        % handling star A",
+                                                         "        present start_A then",
+                                                         "          weak abort",
+                                                         "          halt",
+                                                         "          when",
+                                                         "             case go do",
+                                                         "             emit start_B",
+                                                         "          end weak abort",
+                                                         "        else",
+                                                         "          pause",
+                                                         "        end present",
+                                                         "        ||",
+                                                         "        pause",
+                                                         "      ]",
+                                                         "    end loop",
+                                                         "   ||",
+                                                         "    loop",
+                                                         "      [",
+                                                         "        % handling star B",
+                                                         "        present start_B then",
+                                                         "               loop",
+                                                         "                   emit o",
+                                                         "             ;",
+                                                         "             emit W_ctl0_terminate",
+                                                         "               each tick",
+                                                         "        else",
+                                                         "          pause",
+                                                         "        end present",
+                                                         "        ||",
+                                                         "        pause",
+                                                         "      ]",
+                                                         "    end loop",
+                                                         "  end signal",
+                                                         "% end constellation",
+                                                         "",
+                                                         "  ]",
+                                                         "  when [W_ctl0_terminate]",
+                                                         "end signal",
+                                                         "end module",
+                                                         ""}));
     EXPECT_TRUE(rec.messages.empty());
 }
 
@@ -110,11 +169,15 @@ TEST(Strl5Module, TwoSubChartsDeclareAndAwaitBothTerminates) {
         b.trans(-1, A, 0, 0, "", {b.action("x")});
         b.trans(-1, B);
         std::string text = export_text(*b, Format::strl, "T");
-        EXPECT_THAT(text, HasSubstr(with_local ? "signal \nl: integer\n  ,T_ctl0_terminate\n  ,T_ctl1_terminate\nin \n"
-                                               : "signal \n   T_ctl0_terminate\n  ,T_ctl1_terminate\nin \n"));
+        EXPECT_THAT(
+            text,
+            HasSubstr(with_local
+                          ? "signal \nl: integer\n  ,T_ctl0_terminate\n  ,T_ctl1_terminate\nin \n"
+                          : "signal \n   T_ctl0_terminate\n  ,T_ctl1_terminate\nin \n"));
         EXPECT_THAT(text, HasSubstr("    emit start_A;\n             emit x;\n"));
         EXPECT_THAT(text, HasSubstr("   ||\n% constellation T_1\n"));
-        EXPECT_THAT(text, HasSubstr("  ]\n  when [T_ctl0_terminate and T_ctl1_terminate]\nend signal\n"));
+        EXPECT_THAT(text,
+                    HasSubstr("  ]\n  when [T_ctl0_terminate and T_ctl1_terminate]\nend signal\n"));
         // Every terminate signal carries the name the caller passed.
         EXPECT_THAT(text, Not(HasSubstr("chart_name")));
     }
@@ -134,7 +197,8 @@ TEST(Strl5Module, FinalStateEmitsTheTerminateOfTheNameGiven) {
 
 TEST(Strl5Star, ActionsRunsAndSuspends) {
     ChartBuilder b(3);
-    b->add_fin_progs_externes(vlm_declaration_progs(String("."), String("t"), String("Timer"), {}, {}, {}));
+    b->add_fin_progs_externes(
+        vlm_declaration_progs(String("."), String("t"), String("Timer"), {}, {}, {}));
     int a1 = b.action("first");
     int a2 = b.action("second");
     int A = b.state("A", 0, 0, 1, {a1, a2}, vlm_run_instance(0, "a/b"));
@@ -150,7 +214,8 @@ TEST(Strl5Star, ActionsRunsAndSuspends) {
                                        "          suspend", "            run Timer[signal a/b]",
                                        "          when immediate [s or t]", "        else"})));
     // A suspend transition plays no part in the block of its source.
-    EXPECT_THAT(text, HasSubstr(lines({"        present start_S then", "          halt", "        else"})));
+    EXPECT_THAT(
+        text, HasSubstr(lines({"        present start_S then", "          halt", "        else"})));
 }
 
 TEST(Strl5Star, WeakAbortOnlyInSyncCharts) {
@@ -163,7 +228,8 @@ TEST(Strl5Star, WeakAbortOnlyInSyncCharts) {
         std::string text = export_text(*b, Format::strl);
         const char* open = kind == 3 ? "          weak abort\n" : "          abort\n";
         const char* close = kind == 3 ? "          end weak abort\n" : "          end abort\n";
-        EXPECT_THAT(text, HasSubstr(std::string("        present start_A then\n") + open + "          halt\n"));
+        EXPECT_THAT(text, HasSubstr(std::string("        present start_A then\n") + open +
+                                    "          halt\n"));
         EXPECT_THAT(text, HasSubstr(close));
     }
 }
@@ -202,8 +268,9 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     two.trans(-1, E);
     two.trans(E, F, 3);
     two.trans(E, F, 3);
-    EXPECT_THAT(export_text(*two, Format::strl),
-                HasSubstr(lines({"        present start_E then", "          halt", "        else"})));
+    EXPECT_THAT(
+        export_text(*two, Format::strl),
+        HasSubstr(lines({"        present start_E then", "          halt", "        else"})));
 }
 
 TEST(Strl5Module, InitialEmitsFollowTheTransitionTable) {
@@ -224,8 +291,9 @@ TEST(Strl5Module, InitialEmitsFollowTheTransitionTable) {
     EXPECT_THAT(text, HasSubstr(lines({"  signal start_A", "       , start_B", "         in",
                                        "    emit start_B;", "             emit x;",
                                        "    emit start_A;", "    loop"})));
-    EXPECT_THAT(text, HasSubstr(lines({"  signal start_C", "         in", "    emit start_C;",
-                                       "    loop"})));
+    EXPECT_THAT(
+        text,
+        HasSubstr(lines({"  signal start_C", "         in", "    emit start_C;", "    loop"})));
     EXPECT_THAT(strl_structure_faults(text), testing::IsEmpty());
 }
 
@@ -240,13 +308,15 @@ TEST(Strl5Module, WarningsWithoutInitialTransition) {
     export_text(*one, Format::strl);
     std::string text = export_text(*two, Format::strl);
     EXPECT_THAT(text, Not(HasSubstr("emit start_")));
-    EXPECT_EQ(rec.messages,
-              (std::vector<std::string>{
-                  "WARNING: No initial transition found!\n\nEsterel code generation will be incomplete ...",
-                  "WARNING: No initial transition found about one of synccharts at least!\n\nEsterel "
-                  "code generation will be incomplete ...",
-                  "WARNING: No initial transition found about one of synccharts at least!\n\nEsterel "
-                  "code generation will be incomplete ..."}));
+    EXPECT_EQ(
+        rec.messages,
+        (std::vector<std::string>{
+            "WARNING: No initial transition found!\n\nEsterel code generation will be incomplete "
+            "...",
+            "WARNING: No initial transition found about one of synccharts at least!\n\nEsterel "
+            "code generation will be incomplete ...",
+            "WARNING: No initial transition found about one of synccharts at least!\n\nEsterel "
+            "code generation will be incomplete ..."}));
 }
 
 TEST(Strl5Module, ChartWithoutSubCharts) {

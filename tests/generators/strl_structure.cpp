@@ -64,8 +64,8 @@ private:
 
     void close(const std::string& kind) {
         if (blocks_.empty() || blocks_.back().kind != kind) {
-            fault("\"" + kind + "\" closed while \"" + (blocks_.empty() ? "nothing" : blocks_.back().kind) +
-                  "\" is open");
+            fault("\"" + kind + "\" closed while \"" +
+                  (blocks_.empty() ? "nothing" : blocks_.back().kind) + "\" is open");
             return;
         }
         blocks_.pop_back();
@@ -92,8 +92,10 @@ private:
                 zone_ = Zone::body;  // a module without declarations
                 break;
             case Zone::interface:
-                if (l == ";") zone_ = Zone::body;
-                else globals_.insert(declared_name(l));
+                if (l == ";")
+                    zone_ = Zone::body;
+                else
+                    globals_.insert(declared_name(l));
                 return;
             case Zone::signal_list:
             case Zone::start_list:
@@ -103,8 +105,7 @@ private:
                 }
                 top()->names.insert(declared_name(l));
                 return;
-            case Zone::body:
-                break;
+            case Zone::body: break;
         }
         body(l);
     }
@@ -138,26 +139,34 @@ private:
         } else if (l == "abort" || l == "weak abort" || l == "suspend") {
             open(l);
         } else if (l == "when") {
-            if (!top() || (top()->kind != "abort" && top()->kind != "weak abort")) fault("\"when\" outside an abort");
-            else top()->in_cases = true;
+            if (!top() || (top()->kind != "abort" && top()->kind != "weak abort"))
+                fault("\"when\" outside an abort");
+            else
+                top()->in_cases = true;
         } else if (starts_with(l, "when ")) {
             // The simple form: closes the suspend or abort it ends.
             uses(l.substr(5));
             if (!top() || top()->in_cases ||
                 (top()->kind != "suspend" && top()->kind != "abort" && top()->kind != "weak abort"))
                 fault("\"" + l + "\" ends no block");
-            else blocks_.pop_back();
+            else
+                blocks_.pop_back();
         } else if (starts_with(l, "case ")) {
             if (!top() || !top()->in_cases) fault("\"case\" outside an abort's cases");
-            if (l.size() < 8 || l.compare(l.size() - 3, 3, " do") != 0) fault("\"case\" without \"do\"");
-            else uses(l.substr(5, l.size() - 8));
+            if (l.size() < 8 || l.compare(l.size() - 3, 3, " do") != 0)
+                fault("\"case\" without \"do\"");
+            else
+                uses(l.substr(5, l.size() - 8));
         } else if (l == "end abort" || l == "end weak abort") {
             std::string kind = l.substr(4);
-            if (top() && top()->kind == kind && !top()->in_cases) fault("\"" + l + "\" without \"when\"");
+            if (top() && top()->kind == kind && !top()->in_cases)
+                fault("\"" + l + "\" without \"when\"");
             close(kind);
         } else if (starts_with(l, "present ")) {
-            if (l.size() < 13 || l.compare(l.size() - 5, 5, " then") != 0) fault("\"present\" without \"then\"");
-            else uses(l.substr(8, l.size() - 13));
+            if (l.size() < 13 || l.compare(l.size() - 5, 5, " then") != 0)
+                fault("\"present\" without \"then\"");
+            else
+                uses(l.substr(8, l.size() - 13));
             open("present");
         } else if (l == "else") {
             if (!top() || top()->kind != "present") fault("\"else\" outside a present");

@@ -12,20 +12,42 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(StrlStructure, CatchesUnpairedBlocksAndUndeclaredSignals) {
-    const std::string good = lines({"module M : ", "input", "i", ";", "signal ", "l", "in ", "  [",
-                                    "    loop", "      emit l", "    each i", "   ||",
-                                    "    abort", "      halt", "    when", "      case i do",
-                                    "      emit l", "    end abort", "  ]", "end signal", "end module"});
+    const std::string good = lines({"module M : ",
+                                    "input",
+                                    "i",
+                                    ";",
+                                    "signal ",
+                                    "l",
+                                    "in ",
+                                    "  [",
+                                    "    loop",
+                                    "      emit l",
+                                    "    each i",
+                                    "   ||",
+                                    "    abort",
+                                    "      halt",
+                                    "    when",
+                                    "      case i do",
+                                    "      emit l",
+                                    "    end abort",
+                                    "  ]",
+                                    "end signal",
+                                    "end module"});
     EXPECT_THAT(strl_structure_faults(good), IsEmpty());
-    struct Case { std::string text; const char* fault; } cases[] = {
-        {lines({"module M : ", "loop", "halt", "end module"}), "\"module\" closed while \"loop\" is open"},
+    struct Case {
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {lines({"module M : ", "loop", "halt", "end module"}),
+         "\"module\" closed while \"loop\" is open"},
         {lines({"module M : ", "loop", "halt", "end loop"}), "still open"},
         {lines({"module M : ", "emit o", "end module"}), "\"o\" is not declared"},
         {lines({"module M : ", "signal start_A", "in", "end signal", "present start_A then", "else",
                 "end present", "end module"}),
          "\"start_A\" is not declared"},
         {lines({"module M : ", "abort", "halt", "end abort", "end module"}), "without \"when\""},
-        {lines({"module M : ", "input", "i", ";", "abort", "when", "case i", "end abort", "end module"}),
+        {lines({"module M : ", "input", "i", ";", "abort", "when", "case i", "end abort",
+                "end module"}),
          "without \"do\""},
         {lines({"module M : ", "||", "end module"}), "outside a statement block"},
     };
@@ -39,7 +61,8 @@ TEST(StrlStructure, EdgeCaseChartsGiveSoundModules) {
     b.input("x");
     b.output("o");
     b.local("l");
-    b->add_fin_progs_externes(vlm_declaration_progs(String("."), String("t"), String("Timer"), {}, {}, {}));
+    b->add_fin_progs_externes(
+        vlm_declaration_progs(String("."), String("t"), String("Timer"), {}, {}, {}));
     int o = b.action("o");
     int l = b.action("l");
     int A = b.state("A", 0, 0, 1, {o}, vlm_run_instance(0, "x/y"));

@@ -22,8 +22,8 @@ namespace {
 // that are part of longer words, characters that end words and characters
 // that do not, a byte outside ASCII.
 const std::vector<std::string> name_pool = {
-    "a", "b", "ab", "a_b", "x1", "_a", "1", "go", "go_", "l0", "l00",
-    "a.b", "x y", "?", "a-", "\xE9", "",
+    "a",  "b",   "ab",  "a_b", "x1", "_a", "1",    "go", "go_",
+    "l0", "l00", "a.b", "x y", "?",  "a-", "\xE9", "",
 };
 const std::vector<std::string> glue_pool = {
     " ", " and ", " or not ", "(", ")", "_", "#", ".", "1", "\xE9", "", "?", "-", "<2>",
@@ -57,7 +57,8 @@ struct random_chart {
     // Mostly valid action indices, sometimes one outside the table.
     std::list<int> actions(int n) {
         std::list<int> as;
-        for (int k = below(3); k > 0; --k) as.push_back(chance(90) ? below(n) : (chance(50) ? -1 : n + 2));
+        for (int k = below(3); k > 0; --k)
+            as.push_back(chance(90) ? below(n) : (chance(50) ? -1 : n + 2));
         return as;
     }
 
@@ -79,10 +80,11 @@ struct random_chart {
         std::list<vlm_tpen_etat> states;
         for (int s = 0; s < n; ++s) {
             const String label = chance(80) ? "S" + std::to_string(s) : "";
-            const int run = chance(80) ? -1 : (chance(80) ? below(std::max(nb_progs, 1)) : nb_progs + 1);
+            const int run =
+                chance(80) ? -1 : (chance(80) ? below(std::max(nb_progs, 1)) : nb_progs + 1);
             std::list<int> as = actions(nb_actions);
-            states.emplace_back(chance(20) ? 2 : 1, &label, s * 1.0, 0.0,
-                                vlm_run_instance(run, ""), &as);
+            states.emplace_back(chance(20) ? 2 : 1, &label, s * 1.0, 0.0, vlm_run_instance(run, ""),
+                                &as);
         }
         c->parse_etats(&states);
         std::list<vlm_tpen_transition> ts;
@@ -124,7 +126,8 @@ std::vector<int> reference_touching(const vlm_tpen_fichier& c, const std::list<i
     for (int t = 0; t < c.nbr_transitions(); ++t) {
         const int src = c.table_transitions[t].mon_ident_etat_amont();
         const int dst = c.table_transitions[t].mon_ident_etat_aval();
-        if ((valid_state(c, src) && listed(states, src)) || (valid_state(c, dst) && listed(states, dst)))
+        if ((valid_state(c, src) && listed(states, src)) ||
+            (valid_state(c, dst) && listed(states, dst)))
             touching.push_back(t);
     }
     return touching;
@@ -214,7 +217,8 @@ TEST(SubChartEquivalence, InterfacesTouchingAndInitialEmitsMatchPlainVersions) {
         auto chart = random_chart(seed).make();
         const vlm_tpen_fichier& c = *chart;
         const velmor::chart_index index(c);
-        velmor::le_interface_finder finder(c);  // one finder for all sub-modules, as the export does
+        velmor::le_interface_finder finder(
+            c);  // one finder for all sub-modules, as the export does
         std::vector<std::string> reference_emits;
         int j = 0;
         for (const auto& states : c.composantes) {

@@ -8,15 +8,15 @@
 #include "element_output.h"
 
 using namespace gentest;
+using testing::HasSubstr;
 using velmor_test::ElementFormat;
 using velmor_test::state_text;
 using velmor_test::transition_text;
-using testing::HasSubstr;
 
 namespace {
 
-const std::string header = lines({"#FIG 3.2", "Landscape", "Center", "Inches", "Letter", "100.00",
-                                  "Single", "-2", "1200 2"});
+const std::string header = lines(
+    {"#FIG 3.2", "Landscape", "Center", "Inches", "Letter", "100.00", "Single", "-2", "1200 2"});
 
 std::string polyline(int count, const char* points) {
     return "2 1 0 1 0 7 50 -1 -1 0.000 0 0 -1 1 0 " + std::to_string(count) +
@@ -32,13 +32,15 @@ TEST(XfigFile, EmptyChartIsTheHeaderAlone) {
 
 TEST(XfigState, CirclesLabelRunAndActions) {
     ChartBuilder b(3);
-    b->add_fin_progs_externes(vlm_declaration_progs(String("."), String("t"), String("Timer"), {}, {}, {}));
+    b->add_fin_progs_externes(
+        vlm_declaration_progs(String("."), String("t"), String("Timer"), {}, {}, {}));
     int a1 = b.action("go");
     int a2 = b.action("a\\b");
     int normal = b.state("A", 2, 3);
     int fin = b.state("A", 2, 3, 2);
     int full = b.state("", 2, 3, 1, {a1, a2}, vlm_run_instance(0, ""));
-    const char* circle = " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n";
+    const char* circle =
+        " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n";
     EXPECT_EQ(state_text(*b, normal, ElementFormat::fig),
               std::string(circle) + "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n");
     EXPECT_EQ(state_text(*b, fin, ElementFormat::fig),
@@ -60,18 +62,44 @@ TEST(XfigTransition, PolylinesAndLabels) {
     int p = b.action("p");
     int A = b.state("A", 2, 3);
     int B = b.state("B", 5, 3);
-    struct Case { int src, dst, prio; const char* cond; std::list<int> acts; std::list<double> pts;
-                  std::string want; };
+    struct Case {
+        int src, dst, prio;
+        const char* cond;
+        std::list<int> acts;
+        std::list<double> pts;
+        std::string want;
+    };
     std::vector<Case> cases = {
-        {A, B, 2, "x", {}, {},
-         polyline(2, "2500 3000 4500 3000 ") + "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <2> x\\001"},
-        {A, B, -1, "x", {o, p}, {3, 3, 4, 3, 4.5, 3},
+        {A,
+         B,
+         2,
+         "x",
+         {},
+         {},
+         polyline(2, "2500 3000 4500 3000 ") +
+             "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <2> x\\001"},
+        {A,
+         B,
+         -1,
+         "x",
+         {o, p},
+         {3, 3, 4, 3, 4.5, 3},
          polyline(5, "2500 3000 3000 3000 4000 3000 4500 3000 4500 3000 ") +
              "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <other> x/o,p\\001"},
-        {-1, B, 0, "", {}, {0, 3, 1, 3, 3, 3},
+        {-1,
+         B,
+         0,
+         "",
+         {},
+         {0, 3, 1, 3, 3, 3},
          polyline(4, "0 3000 1000 3000 3000 3000 4500 3000 ") +
              "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 \\001"},
-        {A, -1, 10, "c\\d", {}, {3, 3, 4, 3},
+        {A,
+         -1,
+         10,
+         "c\\d",
+         {},
+         {3, 3, 4, 3},
          polyline(3, "2500 3000 3000 3000 4000 3000 ") +
              "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <10> c\\\\d\\001"},
         // A single point to draw makes no polyline: the label alone remains.
@@ -95,7 +123,8 @@ TEST(XfigFile, StatesThenTransitionsEachClosed) {
     b.trans(-1, A, 1, 0, "", {}, {}, 0, 0);
     b.trans(-1, -1);
     EXPECT_EQ(export_text(*b, Format::fig),
-              header + " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n" +
+              header +
+                  " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n" +
                   "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n\n" +
                   "4 0 0 50 -1 0 24 0.0000 4 135 780 0 500 \\001\n\n");
 }
@@ -103,5 +132,6 @@ TEST(XfigFile, StatesThenTransitionsEachClosed) {
 TEST(XfigState, FarPositionsStayInTheIntRange) {
     ChartBuilder b(3);
     int s = b.state("A", 1e12, -1e12);
-    EXPECT_THAT(state_text(*b, s, ElementFormat::fig), HasSubstr(" 2147483647 -2147483648 500 500 "));
+    EXPECT_THAT(state_text(*b, s, ElementFormat::fig),
+                HasSubstr(" 2147483647 -2147483648 500 500 "));
 }

@@ -25,8 +25,8 @@ TEST(ChartConstruction, NewChartIsEmpty) {
     EXPECT_EQ(c.nbr_transitions(), 0);
     EXPECT_EQ(c.capacite_transitions, 8);
     EXPECT_EQ(c.nbr_types() + c.nbr_inputs() + c.nbr_outputs() + c.nbr_locals() +
-                  c.nbr_variables() + c.nbr_sensors() + c.nbr_progs_externes() +
-                  c.nbr_fonctions() + c.nbr_constantes() + c.nbr_pres() + c.nbr_actions(),
+                  c.nbr_variables() + c.nbr_sensors() + c.nbr_progs_externes() + c.nbr_fonctions() +
+                  c.nbr_constantes() + c.nbr_pres() + c.nbr_actions(),
               0);
     EXPECT_TRUE(c.composantes.empty());
     EXPECT_CHART_OK(c);
@@ -40,8 +40,8 @@ TEST(ChartConstruction, ReaderConstructorTakesListsInItsOrder) {
         out{V(String("bool"), String("o"))}, loc{V(String("bool"), String("l"))},
         var{V(String("int"), String("v"))};
     const std::list<vlm_declaration_pres> pres{{String("p"), String("i"), String("0")}};
-    vlm_tpen_fichier c(&name, 3, &types, &in, &sen, &out, &loc, &var, nullptr, nullptr,
-                       nullptr, &pres, &actions);
+    vlm_tpen_fichier c(&name, 3, &types, &in, &sen, &out, &loc, &var, nullptr, nullptr, nullptr,
+                       &pres, &actions);
     EXPECT_EQ(c.mon_nom_module(), "m");
     EXPECT_EQ(c.mon_modele(), 3);
     EXPECT_EQ(c.table_inputs[0].nom(), "i");
@@ -194,7 +194,11 @@ TEST(ChartDeletions, SupEtatTakesItsSelfLoopAndNothingElse) {
 TEST(ChartDeletions, OutOfRangeDeletionsWriteOneLine) {
     vlm_tpen_fichier c;
     build_chart(c, 3, 2, {{0, 1}});
-    const struct { int index; bool state; const char* line; } cases[] = {
+    const struct {
+        int index;
+        bool state;
+        const char* line;
+    } cases[] = {
         {-1, true, "ERROR in vlm_tpen_fichier::sup_etat: out of range\n"},
         {2, true, "ERROR in vlm_tpen_fichier::sup_etat: out of range\n"},
         {-1, false, "ERROR in vlm_tpen_fichier::sup_transition: out of range\n"},
@@ -287,7 +291,10 @@ TEST(ChartActions, SupActionAndReplaceAction) {
 TEST(ChartReplace, ReplaceTransitionNeedsTheSameEnds) {
     vlm_tpen_fichier c;
     build_chart(c, 3, 3, {{0, 1}});
-    const struct { int source, target; const char* line; } cases[] = {
+    const struct {
+        int source, target;
+        const char* line;
+    } cases[] = {
         {2, 1, "probleme interne dans vlm_tpen_fichier::replace_transition() sur l'etat amont\n"},
         {2, 2, "probleme interne dans vlm_tpen_fichier::replace_transition() sur l'etat amont\n"},
         {0, 2, "probleme interne dans vlm_tpen_fichier::replace_transition() sur l'etat aval\n"},
@@ -355,9 +362,10 @@ TEST(ChartMaintenance, HomogeniseBoucles) {
     build_chart(d, 3, 1, {{0, 0}});
     CaptureStderr();
     d.homogenise_boucles_etat(0);
-    EXPECT_EQ(GetCapturedStderr(),
-              "probleme dans vlm_tpen_transition:: modif_coords_point();\npoint 0 non trouve ...\n"
-              "probleme dans vlm_tpen_transition:: modif_coords_point();\npoint 1 non trouve ...\n");
+    EXPECT_EQ(
+        GetCapturedStderr(),
+        "probleme dans vlm_tpen_transition:: modif_coords_point();\npoint 0 non trouve ...\n"
+        "probleme dans vlm_tpen_transition:: modif_coords_point();\npoint 1 non trouve ...\n");
     EXPECT_EQ(d.ma_table_transitions()[0].posx_receptivite(), 1.2);
 }
 

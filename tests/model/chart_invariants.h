@@ -38,8 +38,8 @@ inline ::testing::AssertionResult chart_invariants(const vlm_tpen_fichier& c) {
     for (const std::list<int>& comp : c.composantes) {
         for (int s : comp) {
             if (s < 0 || s >= n)
-                return ::testing::AssertionFailure() << "sub-chart " << k << " names " << s
-                                                     << ", not a state";
+                return ::testing::AssertionFailure()
+                       << "sub-chart " << k << " names " << s << ", not a state";
             if (component_of[s] != -1)
                 return ::testing::AssertionFailure() << "state " << s << " is in two sub-charts";
             component_of[s] = k;

@@ -20,8 +20,8 @@ protected:
         c.add_fin_input(V(String("bool"), String("a")));
         c.add_fin_output(V(String("bool"), String("o")));
         c.add_fin_local(V(String("int"), String("l")));
-        c.add_fin_progs_externes(vlm_declaration_progs(String("dir"), String("file"),
-                                                       String("mod"), {}, {}, {}));
+        c.add_fin_progs_externes(
+            vlm_declaration_progs(String("dir"), String("file"), String("mod"), {}, {}, {}));
         c.add_fin_action("emit o");
         c.table_transitions[0].modif_receptivite("b");
     }
@@ -66,7 +66,8 @@ TEST_F(ChartQueries, GettersOutOfRangeWriteTwoLines) {
         {[&](int i) { return c.nom_module_prog_externe(i); }, 1,
          "PROBLEME DANS L'UTILISATION DE 'nom_module_prog_externe()':\nIDENT 1 HORS LIMITE\n", "?"},
         {[&](int i) { return c.nom_fichier_prog_externe(i); }, 2,
-         "PROBLEME DANS L'UTILISATION DE 'nom_fichier_prog_externe()':\nIDENT 2 HORS LIMITE\n", "?"},
+         "PROBLEME DANS L'UTILISATION DE 'nom_fichier_prog_externe()':\nIDENT 2 HORS LIMITE\n",
+         "?"},
         {[&](int i) { return c.chemin_prog_externe(i); }, -3,
          "PROBLEME DANS L'UTILISATION DE 'chemin_prog_externe()':\nIDENT -3 HORS LIMITE\n", "?"},
         {[&](int i) { return c.action(i); }, 1,

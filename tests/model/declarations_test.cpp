@@ -71,12 +71,16 @@ TEST(Declarations, VariablesOrderByNameThenType) {
 
 TEST(Declarations, OtherComparisonsUseEveryField) {
     using C = vlm_declaration_constants;
-    EXPECT_TRUE(C(String("int"), String("k"), String("1")) == C(String("int"), String("k"), String("1")));
-    EXPECT_TRUE(C(String("int"), String("k"), String("1")) != C(String("int"), String("k"), String("2")));
+    EXPECT_TRUE(C(String("int"), String("k"), String("1")) ==
+                C(String("int"), String("k"), String("1")));
+    EXPECT_TRUE(C(String("int"), String("k"), String("1")) !=
+                C(String("int"), String("k"), String("2")));
     using F = vlm_declaration_functions;
-    EXPECT_TRUE(F(String("int"), String("f"), {"a", "b"}) != F(String("int"), String("f"), {"b", "a"}));
+    EXPECT_TRUE(F(String("int"), String("f"), {"a", "b"}) !=
+                F(String("int"), String("f"), {"b", "a"}));
     using P = vlm_declaration_pres;
-    EXPECT_TRUE(P(String("p"), String("s"), String("0")) != P(String("p"), String("s"), String("1")));
+    EXPECT_TRUE(P(String("p"), String("s"), String("0")) !=
+                P(String("p"), String("s"), String("1")));
 }
 
 TEST(Declarations, DebugForms) {

@@ -58,7 +58,10 @@ TEST(State, CopyKeepsItsNameConstructionDrawsANewOne) {
 }
 
 TEST(State, ConvertType) {
-    const struct { int kind; const char* text; } cases[] = {{1, "NS"}, {2, "FS"}, {3, ""}, {0, ""}};
+    const struct {
+        int kind;
+        const char* text;
+    } cases[] = {{1, "NS"}, {2, "FS"}, {3, ""}, {0, ""}};
     const String label;
     for (const auto& c : cases) {
         vlm_tpen_etat e(c.kind, &label, 0.0, 0.0, vlm_run_instance(), nullptr);
@@ -157,7 +160,8 @@ TEST(State, DebugForm) {
     e.add_post_transition(1);
     std::ostringstream os;
     os << e;
-    EXPECT_EQ(os.str(), "NS S 1.5 2 1 pre trans: (,0,3) post trans: (,1) ident run: -1 renommage: ");
+    EXPECT_EQ(os.str(),
+              "NS S 1.5 2 1 pre trans: (,0,3) post trans: (,1) ident run: -1 renommage: ");
     e.add_action(4);
     e.add_action(0);
     std::ostringstream with_actions;
@@ -212,8 +216,11 @@ TEST(Transition, ConstructorsAndStates) {
 }
 
 TEST(Transition, TestSyntaxeReceptivite) {
-    const struct { const char* cond; int expected; } cases[] = {
-        {"a / b", 1}, {"((a / b", 1}, {"(a and (b)", 2}, {"a)", 2}, {"", 0}, {"(a) and b", 0}};
+    const struct {
+        const char* cond;
+        int expected;
+    } cases[] = {{"a / b", 1}, {"((a / b", 1}, {"(a and (b)", 2},
+                 {"a)", 2},    {"", 0},        {"(a) and b", 0}};
     for (const auto& c : cases) {
         vlm_tpen_transition t;
         t.modif_receptivite(c.cond);

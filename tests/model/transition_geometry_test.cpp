@@ -26,8 +26,10 @@ TEST(TransitionPoints, ModifCoordsPoint) {
     for (int k : {2, -1}) {
         CaptureStderr();
         t.modif_coords_point(k, 0, 0);
-        EXPECT_EQ(GetCapturedStderr(), "probleme dans vlm_tpen_transition:: modif_coords_point();\n"
-                                       "point " + std::to_string(k) + " non trouve ...\n");
+        EXPECT_EQ(GetCapturedStderr(),
+                  "probleme dans vlm_tpen_transition:: modif_coords_point();\n"
+                  "point " +
+                      std::to_string(k) + " non trouve ...\n");
         EXPECT_EQ(t.liste_positions(), (std::list<double>{1, 2, 7, 8}));
     }
 }
@@ -103,14 +105,14 @@ TEST(FrontieresCorrections, MovesTheCentreOntoTheCircle) {
     const struct {
         double xa, ya, r, x, y, ex, ey;
     } cases[] = {
-        {0, 0, 1, 0, 5, 0, 4},             // vertical, above
-        {0, 0, 1, 0, -5, 0, -4},           // vertical, below
-        {0, 0, 1, 5, 0, 4, 0},             // horizontal, right
-        {0, 0, 1, -5, 0, -4, 0},           // horizontal, left
-        {0, 0, 1, 3, 4, 2.4, 3.2},         // general, right
-        {0, 0, 1, -3, -4, -2.4, -3.2},     // general, left
-        {1, 1, 2, 1.05, 7, 1, 5},          // within r/20 of the vertical: snaps to xa
-        {1, 1, 2, 4, 1.09, 2, 1},          // within r/20 of the horizontal: snaps to ya
+        {0, 0, 1, 0, 5, 0, 4},          // vertical, above
+        {0, 0, 1, 0, -5, 0, -4},        // vertical, below
+        {0, 0, 1, 5, 0, 4, 0},          // horizontal, right
+        {0, 0, 1, -5, 0, -4, 0},        // horizontal, left
+        {0, 0, 1, 3, 4, 2.4, 3.2},      // general, right
+        {0, 0, 1, -3, -4, -2.4, -3.2},  // general, left
+        {1, 1, 2, 1.05, 7, 1, 5},       // within r/20 of the vertical: snaps to xa
+        {1, 1, 2, 4, 1.09, 2, 1},       // within r/20 of the horizontal: snaps to ya
     };
     for (const auto& c : cases) {
         double x = c.x, y = c.y;

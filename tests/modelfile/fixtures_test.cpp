@@ -79,11 +79,13 @@ TEST(VlmFixtures, CurrentLayoutReadsAndWritesBackByteForByte) {
     EXPECT_EQ(run.my_outputs_list(), (std::list<V>{var("bool", "ring"), var("", "late")}));
     ASSERT_EQ(f.nbr_fonctions(), 2);
     EXPECT_TRUE(f.table_fonctions[0] == vlm_declaration_functions(String("int"), String("plus"),
-                                                                   std::list<String>{"int", "int"}));
+                                                                  std::list<String>{"int", "int"}));
     EXPECT_EQ(f.table_fonctions[1].arguments(), std::list<String>{});
     ASSERT_EQ(f.nbr_constantes(), 2);
-    EXPECT_EQ(f.table_constantes[0], vlm_declaration_constants(String("int"), String("max"), String("10")));
-    EXPECT_EQ(f.table_constantes[1], vlm_declaration_constants(String("int"), String(""), String("3")));
+    EXPECT_EQ(f.table_constantes[0],
+              vlm_declaration_constants(String("int"), String("max"), String("10")));
+    EXPECT_EQ(f.table_constantes[1],
+              vlm_declaration_constants(String("int"), String(""), String("3")));
     ASSERT_EQ(f.nbr_pres(), 1);
     EXPECT_EQ(f.table_pres[0], vlm_declaration_pres(String("pgo"), String("go"), String("false")));
     EXPECT_EQ(f.table_actions, (std::vector<String>{"count := 0", "emit done"}));
@@ -93,7 +95,8 @@ TEST(VlmFixtures, CurrentLayoutReadsAndWritesBackByteForByte) {
     EXPECT_DOUBLE_EQ(f.table_etats[1].mon_diametre(), 5 / 3.4);  // "Timer"
     ASSERT_EQ(f.nbr_transitions(), 3);
     transition(f.table_transitions[0], -1, 0, 1, {}, 0.5, 1, 0, "", {});
-    transition(f.table_transitions[1], 0, 1, 2, {2, 3.5, 3, 3.5}, 2.5, 4, 3, "go and not tick", {1, 0});
+    transition(f.table_transitions[1], 0, 1, 2, {2, 3.5, 3, 3.5}, 2.5, 4, 3, "go and not tick",
+               {1, 0});
     transition(f.table_transitions[2], 1, 1, 0, {4.7, 2.7, 4.7, 1.3}, 5.2, 2, -1, "n", {});
     EXPECT_EQ(f.table_etats[1].mes_transitions_pre(), (std::list<int>{1, 2}));
     EXPECT_EQ(f.nombre_SC(), 1);
@@ -103,7 +106,8 @@ TEST(VlmFixtures, CurrentLayoutReadsAndWritesBackByteForByte) {
 TEST(VlmFixtures, Before360HasNoPres) {
     Charge c = charge("before_3_6_0.vlm");
     ASSERT_TRUE(c.chart) << c.err;
-    EXPECT_NE(c.trace.find("2,2 --> entete et table bdd cree version anterieur a 3.6.0\n"), std::string::npos);
+    EXPECT_NE(c.trace.find("2,2 --> entete et table bdd cree version anterieur a 3.6.0\n"),
+              std::string::npos);
     EXPECT_EQ(c.chart->modele, 2);
     EXPECT_EQ(c.chart->nbr_pres(), 0);
     EXPECT_EQ(c.chart->table_actions, std::vector<String>{"emit b"});
@@ -114,13 +118,15 @@ TEST(VlmFixtures, Before130TakesItsActionsFromTheOutputs) {
     Charge c = charge("before_1_3_0.vlm");
     ASSERT_TRUE(c.chart) << c.err;
     EXPECT_EQ(c.err, "Construction de la table des actions a partir de celle des outputs...\n");
-    EXPECT_NE(c.trace.find("2,3 --> entete et table bdd cree syntaxe anterieure a 1.3.0\n"), std::string::npos);
+    EXPECT_NE(c.trace.find("2,3 --> entete et table bdd cree syntaxe anterieure a 1.3.0\n"),
+              std::string::npos);
     EXPECT_EQ(c.chart->modele, 1);
     EXPECT_EQ(c.chart->table_actions, (std::vector<String>{"o1", "o2"}));
     etat(c.chart->table_etats[0], 1, "S", 0, 0, -1, "", {1});
     transition(c.chart->table_transitions[0], -1, 0, 0, {}, 0, 1, 0, "", {0});
     const std::string ecrit = ecris(*c.chart, "older");
-    EXPECT_NE(ecrit.find("Constant:\n;\n\nPre:\n;\n\nAction:\n\"o1\",\n\"o2\"\n;\n\nStar:\n"), std::string::npos);
+    EXPECT_NE(ecrit.find("Constant:\n;\n\nPre:\n;\n\nAction:\n\"o1\",\n\"o2\"\n;\n\nStar:\n"),
+              std::string::npos);
     EXPECT_NE(ecrit.find("From: -1 To: 0 By: : 0 1 0 \"\" / 0\n;\n"), std::string::npos);
 }
 
@@ -133,7 +139,8 @@ TEST(VlmFixtures, V0HasOnlyInputsOutputsLocalsAndRuns) {
     EXPECT_EQ(f.table_outputs, (Vs{var("bool", "o")}));
     EXPECT_EQ(f.table_locals, (Vs{var("bool", "l")}));
     EXPECT_EQ(f.nbr_types() + f.nbr_sensors() + f.nbr_variables() + f.nbr_fonctions() +
-                  f.nbr_constantes() + f.nbr_pres() + f.nbr_actions(), 0);
+                  f.nbr_constantes() + f.nbr_pres() + f.nbr_actions(),
+              0);
     EXPECT_EQ(f.table_progs_externes[0].chemin(), "mods");
     EXPECT_EQ(f.table_progs_externes[0].nom_fichier(), "m1");
     EXPECT_EQ(f.table_progs_externes[0].nom_module(), "M1");
@@ -163,8 +170,10 @@ TEST(VlmFixtures, LooseForms) {
     etat(f.table_etats[1], 2, "B", 3, -0.5, 1, "r", {0});
     transition(f.table_transitions[0], -1, 0, 0, {}, 0, 0, 0, "", {});
     transition(f.table_transitions[1], 0, 1, 3, {-1, 2}, 1, 1, 0, "a and b", {0});
-    EXPECT_NE(c.trace.find("26,4 --> genere transition avec receptivite (compatibilite)\n"), std::string::npos);
-    EXPECT_NE(c.trace.find("26,3 --> genere transition avec receptivite (compatibilite)\n"), std::string::npos);
+    EXPECT_NE(c.trace.find("26,4 --> genere transition avec receptivite (compatibilite)\n"),
+              std::string::npos);
+    EXPECT_NE(c.trace.find("26,3 --> genere transition avec receptivite (compatibilite)\n"),
+              std::string::npos);
 }
 
 TEST(VlmFixtures, EncapsulationHasNoStatesAndWritesEmptySections) {
@@ -173,7 +182,8 @@ TEST(VlmFixtures, EncapsulationHasNoStatesAndWritesEmptySections) {
     EXPECT_EQ(c.chart->encapsulated(), 1);
     EXPECT_EQ(c.chart->nbr_etats(), 0);
     EXPECT_EQ(c.chart->nbr_transitions(), 0);
-    const std::string fin = "32 --> mode encapsulation\n11,2 --> mode encapsulation\n1 --> synccharts cree\n";
+    const std::string fin =
+        "32 --> mode encapsulation\n11,2 --> mode encapsulation\n1 --> synccharts cree\n";
     EXPECT_EQ(c.trace.substr(c.trace.size() - fin.size()), fin);
     const std::string ecrit = ecris(*c.chart, "capsule");
     EXPECT_EQ(ecrit.substr(ecrit.size() - 23), "Star:\n;\n\nTransition:\n;\n");

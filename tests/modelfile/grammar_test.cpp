@@ -20,19 +20,31 @@ std::string lignes(const std::vector<std::string>& v) {
     return s;
 }
 
-const std::vector<std::string> debut_trace = {
-    "7 --> m", "3,5 --> synccharts_model:", "5 --> liste types vide",
-    "4 --> definition de la liste des types", "5 --> liste inoutput vide",
-    "4 --> definition de la liste des inputs", "5 --> liste inoutput vide",
-    "8 --> definition de la liste des sensors", "5 --> liste inoutput vide",
-    "8 --> definition de la liste des outputs", "5 --> liste inoutput vide",
-    "8 --> definition de la liste des outputs", "5 --> liste inoutput vide",
-    "8 --> definition de la liste des variables", "5 --> liste run vide",
-    "9 --> definition de la liste des runs", "5 --> liste fonction vide",
-    "9 --> definition de la liste des fonctions", "5 --> liste constante vide",
-    "9 --> definition de la liste des constantes", "5 --> liste pres vide",
-    "9 --> definition de la liste des pres", "8 --> liste action vide",
-    "7 --> definition de la liste des actions", "2 --> entete et table bdd cree"};
+const std::vector<std::string> debut_trace = {"7 --> m",
+                                              "3,5 --> synccharts_model:",
+                                              "5 --> liste types vide",
+                                              "4 --> definition de la liste des types",
+                                              "5 --> liste inoutput vide",
+                                              "4 --> definition de la liste des inputs",
+                                              "5 --> liste inoutput vide",
+                                              "8 --> definition de la liste des sensors",
+                                              "5 --> liste inoutput vide",
+                                              "8 --> definition de la liste des outputs",
+                                              "5 --> liste inoutput vide",
+                                              "8 --> definition de la liste des outputs",
+                                              "5 --> liste inoutput vide",
+                                              "8 --> definition de la liste des variables",
+                                              "5 --> liste run vide",
+                                              "9 --> definition de la liste des runs",
+                                              "5 --> liste fonction vide",
+                                              "9 --> definition de la liste des fonctions",
+                                              "5 --> liste constante vide",
+                                              "9 --> definition de la liste des constantes",
+                                              "5 --> liste pres vide",
+                                              "9 --> definition de la liste des pres",
+                                              "8 --> liste action vide",
+                                              "7 --> definition de la liste des actions",
+                                              "2 --> entete et table bdd cree"};
 const std::vector<std::string> fin_trace = {
     "12 --> definition table etat", "25 --> generation liste de transition vide",
     "24 --> definition table transition", "11 --> corps cree", "1 --> synccharts cree"};
@@ -52,10 +64,11 @@ TEST(VlmGrammar, TraceOfAnEmptyChart) {
 
 TEST(VlmGrammar, TraceOfAOneStateChart) {
     std::vector<std::string> attendu = debut_trace;
-    for (const char* s : {"17,2 --> etat de type Normal Star", "10 --> \"A\"", "18 --> nom etat detecte",
-                          "31 --> 1", "15 --> 1", "31,2 --> 2.5", "16 --> 2.5", "28 --> -1",
-                          "19 --> ident run", "21 --> generation liste vide d'actions associee",
-                          "14 --> genere etat", "13,2 --> generation liste a un etat"})
+    for (const char* s :
+         {"17,2 --> etat de type Normal Star", "10 --> \"A\"", "18 --> nom etat detecte",
+          "31 --> 1", "15 --> 1", "31,2 --> 2.5", "16 --> 2.5", "28 --> -1", "19 --> ident run",
+          "21 --> generation liste vide d'actions associee", "14 --> genere etat",
+          "13,2 --> generation liste a un etat"})
         attendu.push_back(s);
     attendu.insert(attendu.end(), fin_trace.begin(), fin_trace.end());
     Lecture l = lis(fichier_complet("synccharts_model:", "NS: \"A\" 1 2.5 : -1 :  \n"));
@@ -79,11 +92,14 @@ TEST(VlmGrammar, SyntaxErrorMessages) {
         {"Name: 123 : synccharts_model:;", "syntax error, unexpected NUMBER, expecting WORD"},
         {"Name: m : synccharts_model:;", "syntax error, unexpected $end, expecting TYPE or INPUT"},
         {sections, "syntax error, unexpected $end, expecting STAR or ENCAPSULATION"},
-        {sections + "Star: NS: \"A\" 1 ;", "syntax error, unexpected POINT_VIRGULE, expecting NUMBER or DNUMBER"},
-        {"Name: m : 2; Type: a b ;", "syntax error, unexpected WORD, expecting VIRGULE or POINT_VIRGULE"},
+        {sections + "Star: NS: \"A\" 1 ;",
+         "syntax error, unexpected POINT_VIRGULE, expecting NUMBER or DNUMBER"},
+        {"Name: m : 2; Type: a b ;",
+         "syntax error, unexpected WORD, expecting VIRGULE or POINT_VIRGULE"},
         {sections + "Star: ; Transition: From: -1 To: -1 By: : 0 0 \"\" / ,;",
          "syntax error, unexpected POINT_VIRGULE, expecting FROM"},
-        {sections + "Star: ; Transition: ; ;", "syntax error, unexpected POINT_VIRGULE, expecting $end"},
+        {sections + "Star: ; Transition: ; ;",
+         "syntax error, unexpected POINT_VIRGULE, expecting $end"},
         {sections + "Encapsulation: ; Star:", "syntax error, unexpected STAR, expecting $end"},
         // A rejected file gets no repair warnings of the load check.
         {sections + "Star: NS: \"A\" 0 0 : 4 : 7 ; Transition: ; ;",
@@ -100,16 +116,22 @@ TEST(VlmGrammar, SyntaxErrorMessages) {
 TEST(VlmGrammar, TraceStopsAtTheLastItemBeforeTheError) {
     Lecture l = lis(fichier_complet("synccharts_model:", "NS: \"A\" 1 2 , NS: \"B\" x"));
     EXPECT_FALSE(l.chart);
-    EXPECT_NE(l.trace.find("13,2 --> generation liste a un etat\n17,2 --> etat de type Normal Star\n"
-                           "10 --> \"B\"\n18 --> nom etat detecte\n"),
-              std::string::npos);
+    EXPECT_NE(
+        l.trace.find("13,2 --> generation liste a un etat\n17,2 --> etat de type Normal Star\n"
+                     "10 --> \"B\"\n18 --> nom etat detecte\n"),
+        std::string::npos);
     EXPECT_TRUE(termine_par(l.trace, "10 --> \"B\"\n18 --> nom etat detecte\n")) << l.trace;
 }
 
 TEST(VlmGrammar, ModelNumbersAndKeywords) {
-    const std::vector<std::pair<std::string, int>> cases = {
-        {"basic_model:", 0}, {"par_automata_model:", 1}, {"light_esterel_model:", 2},
-        {"synccharts_model:", 3}, {"2", 3}, {"1", 2}, {"0", 0}, {"-1", -1}};
+    const std::vector<std::pair<std::string, int>> cases = {{"basic_model:", 0},
+                                                            {"par_automata_model:", 1},
+                                                            {"light_esterel_model:", 2},
+                                                            {"synccharts_model:", 3},
+                                                            {"2", 3},
+                                                            {"1", 2},
+                                                            {"0", 0},
+                                                            {"-1", -1}};
     for (const auto& [mot, modele] : cases) {
         Lecture l = lis(fichier_complet(mot));
         ASSERT_TRUE(l.chart) << mot;
@@ -118,10 +140,11 @@ TEST(VlmGrammar, ModelNumbersAndKeywords) {
 }
 
 TEST(VlmGrammar, LeadingCommaAndQuotesRemoved) {
-    Lecture l = lis("Name: m : 2; Type: , a ; Input: , i: bool ; Sensor:; Output:; Local:;"
-                    "Variable:; Run:; Function: , int f(, bool, int); Constant:; Pre:;"
-                    "Action: , \"x := 1\" ; Star: , NS: \"A\" 0 0 ;"
-                    "Transition: , From: -1 To: 0 By: : 1 1 \"go\" / ;");
+    Lecture l =
+        lis("Name: m : 2; Type: , a ; Input: , i: bool ; Sensor:; Output:; Local:;"
+            "Variable:; Run:; Function: , int f(, bool, int); Constant:; Pre:;"
+            "Action: , \"x := 1\" ; Star: , NS: \"A\" 0 0 ;"
+            "Transition: , From: -1 To: 0 By: : 1 1 \"go\" / ;");
     ASSERT_TRUE(l.chart) << l.err;
     EXPECT_EQ(l.chart->table_types, std::vector<String>{"a"});
     ASSERT_EQ(l.chart->nbr_inputs(), 1);
@@ -132,8 +155,9 @@ TEST(VlmGrammar, LeadingCommaAndQuotesRemoved) {
 }
 
 TEST(VlmGrammar, ShortRunFormsSplitThePath) {
-    Lecture l = lis("Name: m : 2; Input:; Output:; Local:; Run: \"lib/sub/mod\" : w , \"mod\" : w2,"
-                    " \"p\" : f : w3 ; Star: ; Transition: ;");
+    Lecture l =
+        lis("Name: m : 2; Input:; Output:; Local:; Run: \"lib/sub/mod\" : w , \"mod\" : w2,"
+            " \"p\" : f : w3 ; Star: ; Transition: ;");
     ASSERT_TRUE(l.chart) << l.err;
     ASSERT_EQ(l.chart->nbr_progs_externes(), 3);
     const auto& t = l.chart->table_progs_externes;
@@ -151,8 +175,9 @@ TEST(VlmGrammar, ShortRunFormsSplitThePath) {
 TEST(VlmGrammar, TokenDisplayNames) {
     const std::vector<std::pair<int, const char*>> cases = {
         {262, "Normal Star"}, {263, "Final Star"}, {264, "DEUX_POINTS"}, {267, "NAME"},
-        {273, "OTHER"}, {278, "OTHER"}, {286, "("}, {287, ")"}, {288, "NUMBER"},
-        {289, "OTHER"}, {290, "WORD"}, {291, "STRING"}, {258, "OTHER"}, {0, "OTHER"}};
+        {273, "OTHER"},       {278, "OTHER"},      {286, "("},           {287, ")"},
+        {288, "NUMBER"},      {289, "OTHER"},      {290, "WORD"},        {291, "STRING"},
+        {258, "OTHER"},       {0, "OTHER"}};
     for (const auto& [code, nom] : cases) EXPECT_EQ(type_lexeme(code), nom) << code;
 }
 

@@ -57,8 +57,9 @@ TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
         ASSERT_TRUE(c.chart);
         EXPECT_EQ(c.err, "");
         const std::string trace = contenu(path + ".log");
-        EXPECT_NE(trace.find("4 --> definition de la liste des types\n#5 --> liste inoutput vide\n"),
-                  std::string::npos);
+        EXPECT_NE(
+            trace.find("4 --> definition de la liste des types\n#5 --> liste inoutput vide\n"),
+            std::string::npos);
         EXPECT_EQ(trace.substr(trace.size() - 22), "1 --> synccharts cree\n");
         EXPECT_EQ(trace.find("old text"), std::string::npos);
     }
@@ -70,8 +71,10 @@ TEST(VlmLoader, RejectedFileReportsAndHandsOutNothing) {
     ecrit_fichier(path, fichier_complet("synccharts_model:", "NS: \"A\" 1 ;"));
     Chargement c = charge(path);
     EXPECT_FALSE(c.chart);
-    EXPECT_EQ(c.err, "syntax error, unexpected POINT_VIRGULE, expecting NUMBER or DNUMBER\n"
-                     "ERROR about loading file : " + path + "\n");
+    EXPECT_EQ(c.err,
+              "syntax error, unexpected POINT_VIRGULE, expecting NUMBER or DNUMBER\n"
+              "ERROR about loading file : " +
+                  path + "\n");
     const std::string trace = contenu(path + ".log");
     EXPECT_EQ(trace.substr(trace.size() - 18), "31 --> 1\n15 --> 1\n");
 
@@ -79,7 +82,8 @@ TEST(VlmLoader, RejectedFileReportsAndHandsOutNothing) {
     ecrit_fichier(path, fichier_complet("3"));
     c = charge(path);
     EXPECT_FALSE(c.chart);
-    EXPECT_EQ(c.err, "header: model number 3 outside -1 .. 2\nERROR about loading file : " + path + "\n");
+    EXPECT_EQ(c.err,
+              "header: model number 3 outside -1 .. 2\nERROR about loading file : " + path + "\n");
 }
 
 TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
@@ -92,8 +96,9 @@ TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
         {fichier_complet("-2"), "header: model number -2 outside -1 .. 2"},
         // A number too large for an int is shown as written, not clamped.
         {fichier_complet("99999999999"), "header: model number 99999999999 outside -1 .. 2"},
-        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
-                         "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 99999999999 By: : 0 0 \"\" / "),
+        {fichier_complet(
+             "synccharts_model:", "NS: \"A\" 0 0",
+             "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 99999999999 By: : 0 0 \"\" / "),
          "transition 1: target 99999999999 outside -1 .. 0"},
         {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
                          "From: -1 To: 0 Type: 2147483647 By: : 0 0 \"\" / , "
@@ -126,22 +131,26 @@ TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
 }
 
 TEST(VlmLoader, OutOfRangeActionsAndRunsAreRepairedWithWarnings) {
-    Lecture l = lis("Name: m : synccharts_model:;\nType:;\nInput:;\nSensor:;\nOutput:;\nLocal:;\n"
-                    "Variable:;\nRun:;\nFunction:;\nConstant:;\nPre:;\nAction: \"a\";\n"
-                    "Star: NS: \"A\" 0 0 : 4 \"r\" : 0 7 -1 , NS: \"B\" 0 0 : 99999999999 : "
-                    "-2147483648 -99999999999 ;\n"
-                    "Transition: From: 0 To: 0 By: : 0 0 \"\" / 3 0, "
-                    "From: 1 To: 1 Type: 99999999999 By: : 0 0 2147483647 \"\" / 88888888888 ;\n");
+    Lecture l =
+        lis("Name: m : synccharts_model:;\nType:;\nInput:;\nSensor:;\nOutput:;\nLocal:;\n"
+            "Variable:;\nRun:;\nFunction:;\nConstant:;\nPre:;\nAction: \"a\";\n"
+            "Star: NS: \"A\" 0 0 : 4 \"r\" : 0 7 -1 , NS: \"B\" 0 0 : 99999999999 : "
+            "-2147483648 -99999999999 ;\n"
+            "Transition: From: 0 To: 0 By: : 0 0 \"\" / 3 0, "
+            "From: 1 To: 1 Type: 99999999999 By: : 0 0 2147483647 \"\" / 88888888888 ;\n");
     ASSERT_TRUE(l.chart);
-    EXPECT_EQ(l.err,
-              "warning: state 0: action 7 outside the action table (1 actions), dropped\n"
-              "warning: state 0: action -1 outside the action table (1 actions), dropped\n"
-              "warning: state 0: run 4 outside the external-module table (0 modules), set to -1\n"
-              "warning: state 1: action -2147483648 outside the action table (1 actions), dropped\n"
-              "warning: state 1: action -99999999999 outside the action table (1 actions), dropped\n"
-              "warning: state 1: run 99999999999 outside the external-module table (0 modules), set to -1\n"
-              "warning: transition 0: action 3 outside the action table (1 actions), dropped\n"
-              "warning: transition 1: action 88888888888 outside the action table (1 actions), dropped\n");
+    EXPECT_EQ(
+        l.err,
+        "warning: state 0: action 7 outside the action table (1 actions), dropped\n"
+        "warning: state 0: action -1 outside the action table (1 actions), dropped\n"
+        "warning: state 0: run 4 outside the external-module table (0 modules), set to -1\n"
+        "warning: state 1: action -2147483648 outside the action table (1 actions), dropped\n"
+        "warning: state 1: action -99999999999 outside the action table (1 actions), dropped\n"
+        "warning: state 1: run 99999999999 outside the external-module table (0 modules), set to "
+        "-1\n"
+        "warning: transition 0: action 3 outside the action table (1 actions), dropped\n"
+        "warning: transition 1: action 88888888888 outside the action table (1 actions), "
+        "dropped\n");
     EXPECT_EQ(l.chart->table_etats[0].mes_actions(), std::list<int>{0});
     EXPECT_EQ(l.chart->table_etats[0].mon_ident_run(), -1);
     EXPECT_EQ(l.chart->table_transitions[0].mes_actions(), std::list<int>{0});
@@ -150,8 +159,9 @@ TEST(VlmLoader, OutOfRangeActionsAndRunsAreRepairedWithWarnings) {
 }
 
 TEST(VlmLoader, NumbersBeyondTheIntRangeAreClamped) {
-    Lecture l = lis(fichier_complet("synccharts_model:", "NS: \"A\" 99999999999 -99999999999",
-                                    "From: -1 To: 0 Type: 99999999999 By: : 0 0 -99999999999 \"\" / "));
+    Lecture l =
+        lis(fichier_complet("synccharts_model:", "NS: \"A\" 99999999999 -99999999999",
+                            "From: -1 To: 0 Type: 99999999999 By: : 0 0 -99999999999 \"\" / "));
     ASSERT_TRUE(l.chart) << l.err;
     EXPECT_EQ(l.chart->table_etats[0].ma_posx(), INT_MAX);
     EXPECT_EQ(l.chart->table_etats[0].ma_posy(), INT_MIN);

@@ -12,7 +12,8 @@ public:
     bool pile(double p) { return std::bernoulli_distribution(p)(g_); }
 
     String mot() {
-        static const char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789";
+        static const char lettres[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789";
         if (fautes_ && pile(0.002)) return pile(0.5) ? "Input" : "12";
         String s(1, lettres[entier(0, 52)]);  // never starts with a digit
         for (int n = entier(0, 7); n > 0; --n) s += lettres[entier(0, 62)];
@@ -113,8 +114,8 @@ std::unique_ptr<vlm_tpen_fichier> random_chart(uint32_t seed, const RandomChartS
         const String condition = t.texte();
         const std::list<int> actions = t.indices(nb_actions);
         c->table_transitions.push_back(vlm_tpen_transition(
-            t.entier(-1, shape.states - 1), t.entier(-1, shape.states - 1), t.entier(0, 3),
-            &points, &x, &y, t.entier(-1, 10), &condition, &actions));
+            t.entier(-1, shape.states - 1), t.entier(-1, shape.states - 1), t.entier(0, 3), &points,
+            &x, &y, t.entier(-1, 10), &condition, &actions));
     }
     c->capacite_transitions = std::max(8, shape.transitions);
     return c;

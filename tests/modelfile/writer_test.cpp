@@ -13,14 +13,16 @@
 
 namespace {
 
-vlm_tpen_etat etat(const String& label, double x, double y, int run = -1, const String& renaming = "",
-                   std::list<int> actions = {}) {
+vlm_tpen_etat etat(const String& label, double x, double y, int run = -1,
+                   const String& renaming = "", std::list<int> actions = {}) {
     return vlm_tpen_etat(1, &label, x, y, vlm_run_instance(run, renaming), &actions);
 }
 
 vlm_tpen_transition transition(int source, int target, int kind, std::list<double> points, double x,
-                               double y, int priority, const String& condition, std::list<int> actions) {
-    return vlm_tpen_transition(source, target, kind, &points, &x, &y, priority, &condition, &actions);
+                               double y, int priority, const String& condition,
+                               std::list<int> actions) {
+    return vlm_tpen_transition(source, target, kind, &points, &x, &y, priority, &condition,
+                               &actions);
 }
 
 template <class T>
@@ -39,14 +41,18 @@ TEST(VlmWriter, EmptyChartIsTheHeaderAndThirteenEmptySections) {
 TEST(VlmWriter, DeclarationItems) {
     EXPECT_EQ(texte(vlm_declaration_variables(String("bool"), String("i"))), "i: bool");
     EXPECT_EQ(texte(vlm_declaration_variables(String(""), String("i"))), "i: ");
-    EXPECT_EQ(texte(vlm_declaration_constants(String("int"), String(""), String("5"))), "int  \"5\"");
-    EXPECT_EQ(texte(vlm_declaration_constants(String("int"), String("k"), String("5"))), "int k \"5\"");
-    EXPECT_EQ(texte(vlm_declaration_functions(String("int"), String("f"), std::list<String>{"bool", "int"})),
+    EXPECT_EQ(texte(vlm_declaration_constants(String("int"), String(""), String("5"))),
+              "int  \"5\"");
+    EXPECT_EQ(texte(vlm_declaration_constants(String("int"), String("k"), String("5"))),
+              "int k \"5\"");
+    EXPECT_EQ(texte(vlm_declaration_functions(String("int"), String("f"),
+                                              std::list<String>{"bool", "int"})),
               "int f(bool,int)");
     EXPECT_EQ(texte(vlm_declaration_pres(String("p"), String("s"), String("0"))), "p s 0");
     const std::list<vlm_declaration_variables> none;
-    EXPECT_EQ(texte(vlm_declaration_progs(String("lib"), String("f"), String("M"), none, none, none)),
-              "\"lib\": f: M: \nInput:\n;\nSensor:\n;\nOutput:\n;\n");
+    EXPECT_EQ(
+        texte(vlm_declaration_progs(String("lib"), String("f"), String("M"), none, none, none)),
+        "\"lib\": f: M: \nInput:\n;\nSensor:\n;\nOutput:\n;\n");
     const std::list<vlm_declaration_variables> two = {{String("bool"), String("a")},
                                                       {String(""), String("b")}};
     EXPECT_EQ(texte(vlm_declaration_progs(String("lib"), String("f"), String("M"), two, two, two)),
@@ -78,16 +84,29 @@ TEST(VlmWriter, StateAndTransitionItems) {
     EXPECT_EQ(item(t, 3), "From: -1 To: 0 Type: 1 By: 2,3.5 : 2.5 4 0 \"go\" / 1 2");
     EXPECT_EQ(item(t, 2), "From: -1 To: 0 Type: 1 By: 2,3.5 : 2.5 4 0 \"go\" / 1 2");
     EXPECT_EQ(item(t, 0), "From: -1 To: 0 By: 2,3.5 : 2.5 4 0 \"go\" / 1 2");
-    EXPECT_EQ(item(transition(0, 1, 2, {}, 1, 2, -1, "", {}), 1), "From: 0 To: 1 By: : 1 2 -1 \"\" / ");
+    EXPECT_EQ(item(transition(0, 1, 2, {}, 1, 2, -1, "", {}), 1),
+              "From: 0 To: 1 By: : 1 2 -1 \"\" / ");
 }
 
 TEST(VlmWriter, FloatingValues) {
-    const std::vector<std::pair<double, const char*>> cases = {
-        {1, "1"}, {0.5, "0.5"}, {123.4567, "123.457"}, {-2.25, "-2.25"}, {0.0001, "0.0001"},
-        {999999, "999999"}, {1234567, "1234570"}, {-1234567, "-1234570"}, {1e6, "1000000"},
-        {2147483647, "2147480000"}, {3e9, "3000000000.0"}, {-3e9, "-3000000000.0"},
-        {0.00001, "0.00001"}, {-0.00001, "-0.00001"}, {1.23456789e-5, "0.000012346"},
-        {1e-12, "0"}, {-0.0, "-0"}, {0, "0"}};
+    const std::vector<std::pair<double, const char*>> cases = {{1, "1"},
+                                                               {0.5, "0.5"},
+                                                               {123.4567, "123.457"},
+                                                               {-2.25, "-2.25"},
+                                                               {0.0001, "0.0001"},
+                                                               {999999, "999999"},
+                                                               {1234567, "1234570"},
+                                                               {-1234567, "-1234570"},
+                                                               {1e6, "1000000"},
+                                                               {2147483647, "2147480000"},
+                                                               {3e9, "3000000000.0"},
+                                                               {-3e9, "-3000000000.0"},
+                                                               {0.00001, "0.00001"},
+                                                               {-0.00001, "-0.00001"},
+                                                               {1.23456789e-5, "0.000012346"},
+                                                               {1e-12, "0"},
+                                                               {-0.0, "-0"},
+                                                               {0, "0"}};
     for (const auto& [v, s] : cases) EXPECT_EQ(vlm_texte_reel(v), s) << v;
 }
 
@@ -118,26 +137,35 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
         {"no kind", [](vlm_tpen_fichier& c) { c.select_modele(-1); }, "chart: has no model kind"},
         {"digits", [](vlm_tpen_fichier& c) { c.table_types.push_back("123"); },
          "type 0: \"123\" is not a word (letters, digits and '_', not digits alone)"},
-        {"space", [](vlm_tpen_fichier& c) { c.table_inputs.push_back(V(String("bool"), String("a b"))); },
+        {"space",
+         [](vlm_tpen_fichier& c) { c.table_inputs.push_back(V(String("bool"), String("a b"))); },
          "input 0 name: \"a b\" is not a word (letters, digits and '_', not digits alone)"},
-        {"empty", [](vlm_tpen_fichier& c) { c.table_outputs.push_back(V(String("bool"), String(""))); },
+        {"empty",
+         [](vlm_tpen_fichier& c) { c.table_outputs.push_back(V(String("bool"), String(""))); },
          "output 0 name: \"\" is not a word (letters, digits and '_', not digits alone)"},
-        {"keyword", [](vlm_tpen_fichier& c) { c.table_locals.push_back(V(String("int"), String("Type"))); },
+        {"keyword",
+         [](vlm_tpen_fichier& c) { c.table_locals.push_back(V(String("int"), String("Type"))); },
          "local 0 name: \"Type\" reads as a keyword before ':'"},
         {"run keyword",
          [none](vlm_tpen_fichier& c) {
-             c.table_progs_externes.push_back(vlm_declaration_progs(String("p"), String("NS"), String("M"), none, none, none));
+             c.table_progs_externes.push_back(
+                 vlm_declaration_progs(String("p"), String("NS"), String("M"), none, none, none));
          },
          "run 0 file name: \"NS\" reads as a keyword before ':'"},
         {"run file empty",
          [none](vlm_tpen_fichier& c) {
-             c.table_progs_externes.push_back(vlm_declaration_progs(String("mod"), String(""), String("M"), none, none, none));
+             c.table_progs_externes.push_back(
+                 vlm_declaration_progs(String("mod"), String(""), String("M"), none, none, none));
          },
          "run 0 file name: \"\" is not a word (letters, digits and '_', not digits alone)"},
-        {"quote", [](vlm_tpen_fichier& c) { c.table_actions.push_back("say \"hi\""); }, "action 0: contains '\"'"},
-        {"label", [](vlm_tpen_fichier& c) { c.add_fin_etat(etat("a\"b", 0, 0)); }, "state 0 label: contains '\"'"},
+        {"quote", [](vlm_tpen_fichier& c) { c.table_actions.push_back("say \"hi\""); },
+         "action 0: contains '\"'"},
+        {"label", [](vlm_tpen_fichier& c) { c.add_fin_etat(etat("a\"b", 0, 0)); },
+         "state 0 label: contains '\"'"},
         {"infinite",
-         [](vlm_tpen_fichier& c) { c.add_fin_etat(etat("A", std::numeric_limits<double>::infinity(), 0)); },
+         [](vlm_tpen_fichier& c) {
+             c.add_fin_etat(etat("A", std::numeric_limits<double>::infinity(), 0));
+         },
          "state 0 x: is not a finite number"},
         {"nan", [](vlm_tpen_fichier& c) { c.add_fin_etat(etat("A", 0, std::nan(""))); },
          "state 0 y: is not a finite number"},
@@ -149,13 +177,26 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
              c.add_fin_etat(vlm_tpen_etat(3, &label, &zero, &zero, &run, nullptr));
          },
          "state 0 kind: is neither 1 (NS) nor 2 (FS)"},
-        {"run", [](vlm_tpen_fichier& c) { c.add_fin_etat(etat("A", 0, 0)); c.table_etats[0].change_ident_run(2); },
+        {"run",
+         [](vlm_tpen_fichier& c) {
+             c.add_fin_etat(etat("A", 0, 0));
+             c.table_etats[0].change_ident_run(2);
+         },
          "state 0 run: 2 is not -1 or an index of the external-module table"},
-        {"target", [](vlm_tpen_fichier& c) { c.add_fin_transition(transition(-1, 3, 1, {}, 0, 0, 0, "", {})); },
+        {"target",
+         [](vlm_tpen_fichier& c) {
+             c.add_fin_transition(transition(-1, 3, 1, {}, 0, 0, 0, "", {}));
+         },
          "transition 0 target: 3 is not -1 or a state index"},
-        {"action", [](vlm_tpen_fichier& c) { c.add_fin_transition(transition(-1, -1, 1, {}, 0, 0, 0, "", {0})); },
+        {"action",
+         [](vlm_tpen_fichier& c) {
+             c.add_fin_transition(transition(-1, -1, 1, {}, 0, 0, 0, "", {0}));
+         },
          "transition 0 action: 0 is not an index of the action table"},
-        {"condition", [](vlm_tpen_fichier& c) { c.add_fin_transition(transition(-1, -1, 1, {}, 0, 0, 0, "\"", {})); },
+        {"condition",
+         [](vlm_tpen_fichier& c) {
+             c.add_fin_transition(transition(-1, -1, 1, {}, 0, 0, 0, "\"", {}));
+         },
          "transition 0 condition: contains '\"'"},
     };
     ScratchDir d("velmor_writer_limits");

@@ -42,7 +42,8 @@ bool write(const std::string& path, const std::string& text, std::string* why = 
 std::vector<std::string> others(const ScratchDir& d, std::set<std::string> known) {
     std::vector<std::string> extra;
     for (const auto& e : fs::directory_iterator(d.path()))
-        if (!known.count(e.path().filename().string())) extra.push_back(e.path().filename().string());
+        if (!known.count(e.path().filename().string()))
+            extra.push_back(e.path().filename().string());
     return extra;
 }
 

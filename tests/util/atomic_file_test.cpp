@@ -18,115 +18,116 @@ namespace {
 namespace fs = std::filesystem;
 
 class AtomicFile : public testing::Test {
- protected:
-  void SetUp() override { target = (dir / "chart.vlm").string(); }
-  static std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void write_plain(const std::string& text) { std::ofstream(target, std::ios::binary) << text; }
-  int entries() const {
-    return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-  }
-  ScratchDir scratch{"velmor_atomic"};
-  fs::path dir = scratch.path();
-  std::string target;
+protected:
+    void SetUp() override { target = (dir / "chart.vlm").string(); }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void write_plain(const std::string& text) { std::ofstream(target, std::ios::binary) << text; }
+    int entries() const {
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    }
+    ScratchDir scratch{"velmor_atomic"};
+    fs::path dir = scratch.path();
+    std::string target;
 };
 
 TEST_F(AtomicFile, CommitReplacesTheTarget) {
-  write_plain("old");
-  {
-    velmor::AtomicFile f(target);
-    ASSERT_TRUE(f.is_open()) << f.error();
-    f.stream() << "new text\n";
-    EXPECT_TRUE(f.commit()) << f.error();
-  }
-  EXPECT_EQ(read(target), "new text\n");
-  EXPECT_EQ(entries(), 1);  // no temporary file left behind
+    write_plain("old");
+    {
+        velmor::AtomicFile f(target);
+        ASSERT_TRUE(f.is_open()) << f.error();
+        f.stream() << "new text\n";
+        EXPECT_TRUE(f.commit()) << f.error();
+    }
+    EXPECT_EQ(read(target), "new text\n");
+    EXPECT_EQ(entries(), 1);  // no temporary file left behind
 }
 
 TEST_F(AtomicFile, WithoutCommitTheTargetStaysAsItWas) {
-  write_plain("good");
-  {
-    velmor::AtomicFile f(target);
-    ASSERT_TRUE(f.is_open());
-    f.stream() << "half";
-  }
-  EXPECT_EQ(read(target), "good");
-  EXPECT_EQ(entries(), 1);
+    write_plain("good");
+    {
+        velmor::AtomicFile f(target);
+        ASSERT_TRUE(f.is_open());
+        f.stream() << "half";
+    }
+    EXPECT_EQ(read(target), "good");
+    EXPECT_EQ(entries(), 1);
 }
 
 TEST_F(AtomicFile, KeepsTheModeOfTheReplacedFile) {
-  write_plain("x");
-  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
-  velmor::AtomicFile f(target);
-  f.stream() << "y";
-  ASSERT_TRUE(f.commit());
-  struct stat st;
-  ASSERT_EQ(stat(target.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
+    write_plain("x");
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    velmor::AtomicFile f(target);
+    f.stream() << "y";
+    ASSERT_TRUE(f.commit());
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST_F(AtomicFile, ALinkIsWrittenThroughAndStaysALink) {
-  const std::string real = (dir / "real.vlm").string();
-  std::ofstream(real) << "old";
-  ASSERT_EQ(symlink(real.c_str(), target.c_str()), 0);
-  velmor::AtomicFile f(target);
-  f.stream() << "new";
-  ASSERT_TRUE(f.commit()) << f.error();
-  EXPECT_TRUE(fs::is_symlink(target));
-  EXPECT_EQ(read(real), "new");
-  EXPECT_EQ(entries(), 2);
+    const std::string real = (dir / "real.vlm").string();
+    std::ofstream(real) << "old";
+    ASSERT_EQ(symlink(real.c_str(), target.c_str()), 0);
+    velmor::AtomicFile f(target);
+    f.stream() << "new";
+    ASSERT_TRUE(f.commit()) << f.error();
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_EQ(read(real), "new");
+    EXPECT_EQ(entries(), 2);
 }
 
 // Runs `body` as an unprivileged user when the tests run as root, so that
 // file permissions apply; returns the child's verdict.
 template <typename Body>
 bool as_plain_user(Body body) {
-  if (geteuid() != 0) return body();
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    _exit(body() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (geteuid() != 0) return body();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST_F(AtomicFile, ReadOnlyTargetIsReportedAndKept) {
-  write_plain("good");
-  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
-  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the directory alone would allow a rename
-  const std::string path = target;
-  EXPECT_TRUE(as_plain_user([&path] {
-    velmor::AtomicFile f(path);
-    return !f.is_open() && !f.commit() && !f.error().empty();
-  }));
-  EXPECT_EQ(read(target), "good");
-  EXPECT_EQ(entries(), 1);
+    write_plain("good");
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the directory alone would allow a rename
+    const std::string path = target;
+    EXPECT_TRUE(as_plain_user([&path] {
+        velmor::AtomicFile f(path);
+        return !f.is_open() && !f.commit() && !f.error().empty();
+    }));
+    EXPECT_EQ(read(target), "good");
+    EXPECT_EQ(entries(), 1);
 }
 
 TEST_F(AtomicFile, UnwritableDirectoryIsReportedAndTouchesNothing) {
-  write_plain("good");
-  ASSERT_EQ(chmod(target.c_str(), 0666), 0);  // only the directory refuses
-  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-  const std::string path = target;
-  EXPECT_TRUE(as_plain_user([&path] {
-    velmor::AtomicFile f(path);
-    return !f.is_open() && !f.error().empty() && !f.commit();
-  }));
-  fs::permissions(dir, fs::perms::owner_all);
-  EXPECT_EQ(read(target), "good");
-  EXPECT_EQ(entries(), 1);
+    write_plain("good");
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);  // only the directory refuses
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    const std::string path = target;
+    EXPECT_TRUE(as_plain_user([&path] {
+        velmor::AtomicFile f(path);
+        return !f.is_open() && !f.error().empty() && !f.commit();
+    }));
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(read(target), "good");
+    EXPECT_EQ(entries(), 1);
 }
 
 TEST_F(AtomicFile, MissingDirectoryIsReported) {
-  velmor::AtomicFile f((dir / "no_such_dir" / "m.vlm").string());
-  EXPECT_FALSE(f.is_open());
-  EXPECT_FALSE(f.commit());
+    velmor::AtomicFile f((dir / "no_such_dir" / "m.vlm").string());
+    EXPECT_FALSE(f.is_open());
+    EXPECT_FALSE(f.commit());
 }
 
 }  // namespace
