@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in the normal
-# build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the code style, builds, and runs every
+# test: once in the normal build, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a bounded fuzz run.
 # GUI tests run inside one Xvfb server started here.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
@@ -29,6 +30,13 @@ run_ctest() {
   return "$status"
 }
 
+# The style check counts as one test: an unformatted file fails the run.
+if tools/check_format.sh; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
 cmake -S . -B build
 cmake --build build -j"$jobs"
 run_ctest build
@@ -42,3 +50,4 @@ if [ -x tools/fuzz.sh ]; then
 fi
 
 echo "tests: $passed passed, $failed failed, $skipped skipped"
+[ "$failed" -eq 0 ]
