@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -78,7 +79,8 @@ void BM_BatchGenerationAllExports(benchmark::State& state) {
     }
     std::cout.rdbuf(console);
     state.counters["states"] = states;
-    std::system(("rm -rf '" + String(pattern) + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
 }
 
 // One sub-chart holding every state, then sub-charts of 10 states, then

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -129,7 +130,8 @@ void BM_PeakMemoryPerModelMB(benchmark::State& state) {
     }
     state.counters["peak_MB"] = peak_kb / 1024.0;
     state.counters["peak_per_file_MB"] = peak_kb / 1024.0 / file_mb;
-    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
 }
 
 BENCHMARK(BM_PeakMemoryPerModelMB)->Arg(2)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
