@@ -3,10 +3,8 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Choice.H>
 
-#include "declaration_checks.h"
-#include "declaration_lines.h"
-#include "dialog_loop.h"
 #include "formspp.h"
+#include "table_dialog.h"
 
 using namespace velmor;
 
@@ -37,44 +35,22 @@ OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent_window, int,
 
 OFD_CONSTANT_form::~OFD_CONSTANT_form() = default;
 
-String OFD_CONSTANT_form::nom_type_signal(int i) const {
-    if (!type_choice || i < 0 || static_cast<size_t>(i) >= type_items.size()) return "";
-    return type_items[static_cast<size_t>(i)];
-}
+String OFD_CONSTANT_form::nom_type_signal(int i) const { return choice_item(type_items, i); }
 
 void OFD_CONSTANT_form::add() {
-    const LineAdd outcome = constant_add(nom_type_signal(type_choice->value()),
-                                         fl_get_input(name_input), fl_get_input(value_input));
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (outcome.line.empty()) return;
-    fl_add_browser_Sline(browser, outcome.line);
+    if (!add_browser_line(
+            browser, constant_add(nom_type_signal(type_choice->value()), fl_get_input(name_input),
+                                  fl_get_input(value_input))))
+        return;
     fl_set_input(name_input, "");
     fl_set_input(value_input, "");
-}
-
-bool OFD_CONSTANT_form::accept() {
-    const std::vector<String> lines = browser_lines(browser);
-    const String problem = first_line_problem(
-        lines, [](const String& line) { return constant_problem(constant_record(line)); });
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
-    }
-    result.clear();
-    for (const String& line : lines) result.push_back(constant_record(line));
-    return true;
 }
 
 int OFD_CONSTANT_form::activation() {
     result.clear();
     if (!form) return 0;
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
-        [this](Fl_Widget* w) {
-            if (w == add_button)
-                add();
-            else if (w == del_button && browser->value() > 0)
-                browser->remove(browser->value());
-        },
-        [this] { return accept(); });
+    return run_table_dialog(
+        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+        [this] { add(); },
+        [this] { return accept_table(browser, constant_record, constant_problem, result); });
 }

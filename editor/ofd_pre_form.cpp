@@ -5,21 +5,10 @@
 
 #include <iostream>
 
-#include "declaration_checks.h"
-#include "declaration_lines.h"
-#include "dialog_loop.h"
 #include "formspp.h"
+#include "table_dialog.h"
 
 using namespace velmor;
-
-namespace {
-
-String item(const std::vector<String>& items, int i) {
-    if (i < 0 || static_cast<size_t>(i) >= items.size()) return "";
-    return items[static_cast<size_t>(i)];
-}
-
-}  // namespace
 
 OFD_PRE_form::OFD_PRE_form(Fl_Window* parent_window, const std::vector<vlm_declaration_pres>& pres,
                            const std::vector<vlm_declaration_variables>& inputs,
@@ -49,31 +38,26 @@ OFD_PRE_form::OFD_PRE_form(Fl_Window* parent_window, const std::vector<vlm_decla
 
 OFD_PRE_form::~OFD_PRE_form() = default;
 
-String OFD_PRE_form::nom_signal_select(int i) const { return item(signal_items, i); }
-String OFD_PRE_form::nom_constant_select(int i) const { return item(constant_items, i); }
+String OFD_PRE_form::nom_signal_select(int i) const { return choice_item(signal_items, i); }
+String OFD_PRE_form::nom_constant_select(int i) const { return choice_item(constant_items, i); }
 
 void OFD_PRE_form::add() {
-    const LineAdd outcome =
-        pre_add(fl_get_input(name_input), nom_signal_select(signal_choice->value()),
-                nom_constant_select(constant_choice->value()));
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (!outcome.line.empty()) fl_add_browser_Sline(browser, outcome.line);
+    // Unlike the other tables, the typed name is kept after an add.
+    add_browser_line(browser,
+                     pre_add(fl_get_input(name_input), nom_signal_select(signal_choice->value()),
+                             nom_constant_select(constant_choice->value())));
 }
 
 bool OFD_PRE_form::accept() {
-    const std::vector<String> lines = browser_lines(browser);
     // Lines numbered as the browser shows them; one without its separators
     // gives no record below, it is not refused here.
-    const String problem = first_line_problem(lines, [](const String& line) {
+    const auto lines = accepted_lines(browser, [](const String& line) {
         const auto p = pre_record(line, nullptr);
         return p ? pre_problem(*p) : String();
     });
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
-    }
+    if (!lines) return false;
     result.clear();
-    for (const String& line : lines) {
+    for (const String& line : *lines) {
         String error;
         if (const auto p = pre_record(line, &error))
             result.push_back(*p);
@@ -84,13 +68,7 @@ bool OFD_PRE_form::accept() {
 }
 
 int OFD_PRE_form::activation() {
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
-        [this](Fl_Widget* w) {
-            if (w == add_button)
-                add();
-            else if (w == del_button && browser->value() > 0)
-                browser->remove(browser->value());
-        },
-        [this] { return accept(); });
+    return run_table_dialog(
+        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+        [this] { add(); }, [this] { return accept(); });
 }

@@ -4,10 +4,8 @@
 
 #include <iostream>
 
-#include "declaration_checks.h"
-#include "declaration_lines.h"
-#include "dialog_loop.h"
 #include "formspp.h"
+#include "table_dialog.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
 
@@ -50,11 +48,9 @@ OFD_PROG_form::OFD_PROG_form(Fl_Window* parent_window, const String& title,
 OFD_PROG_form::~OFD_PROG_form() = default;
 
 void OFD_PROG_form::add() {
-    const LineAdd outcome =
-        prog_add(fl_get_input(module_input), fl_get_input(file_input), fl_get_input(path_input));
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (outcome.line.empty()) return;
-    fl_add_browser_Sline(browser, outcome.line);
+    if (!add_browser_line(browser, prog_add(fl_get_input(module_input), fl_get_input(file_input),
+                                            fl_get_input(path_input))))
+        return;
     for (Fl_Widget* input : {module_input, file_input, path_input}) fl_set_input(input, "");
 }
 
@@ -70,20 +66,16 @@ void OFD_PROG_form::browse() {
 }
 
 bool OFD_PROG_form::accept() {
-    const std::vector<String> lines = browser_lines(browser);
     // Lines numbered as the browser shows them; one that cannot be split
     // is skipped below, not refused here.
-    const String problem = first_line_problem(lines, [](const String& line) {
+    const auto lines = accepted_lines(browser, [](const String& line) {
         const auto f = prog_fields(line);
         return f ? prog_problem(vlm_declaration_progs(f->path, f->file, f->module, {}, {}, {}))
                  : String();
     });
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
-    }
+    if (!lines) return false;
     std::vector<ProgLine> fields;
-    for (const String& line : lines) {
+    for (const String& line : *lines) {
         const auto f = prog_fields(line);
         if (!f) {
             // The dialog makes no such line; it must not end the editor.
@@ -115,15 +107,10 @@ bool OFD_PROG_form::accept() {
 
 int OFD_PROG_form::activation() {
     result.clear();
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
+    return run_table_dialog(
+        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+        [this] { add(); }, [this] { return accept(); },
         [this](Fl_Widget* w) {
-            if (w == add_button)
-                add();
-            else if (w == del_button && browser->value() > 0)
-                browser->remove(browser->value());
-            else if (w == browse_button)
-                browse();
-        },
-        [this] { return accept(); });
+            if (w == browse_button) browse();
+        });
 }

@@ -2,10 +2,8 @@
 
 #include <FL/Fl_Browser.H>
 
-#include "declaration_checks.h"
-#include "declaration_lines.h"
-#include "dialog_loop.h"
 #include "formspp.h"
+#include "table_dialog.h"
 
 using namespace velmor;
 
@@ -29,33 +27,14 @@ OFD_TYPE_form::OFD_TYPE_form(Fl_Window* parent_window, const std::vector<String>
 OFD_TYPE_form::~OFD_TYPE_form() = default;
 
 void OFD_TYPE_form::add() {
-    const LineAdd outcome = type_add(fl_get_input(name_input));
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (outcome.line.empty()) return;
-    fl_add_browser_Sline(browser, outcome.line);
-    fl_set_input(name_input, "");
-}
-
-bool OFD_TYPE_form::accept() {
-    const std::vector<String> lines = browser_lines(browser);
-    const String problem = first_line_problem(lines, type_problem);
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
-    }
-    result.assign(lines.begin(), lines.end());
-    return true;
+    if (add_browser_line(browser, type_add(fl_get_input(name_input)))) fl_set_input(name_input, "");
 }
 
 int OFD_TYPE_form::activation() {
     result.clear();
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
-        [this](Fl_Widget* w) {
-            if (w == add_button)
-                add();
-            else if (w == del_button && browser->value() > 0)
-                browser->remove(browser->value());
-        },
-        [this] { return accept(); });
+    // A type line is the type name itself.
+    const auto name = [](const String& line) { return line; };
+    return run_table_dialog(
+        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+        [this] { add(); }, [&] { return accept_table(browser, name, type_problem, result); });
 }
