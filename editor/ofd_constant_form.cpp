@@ -1,6 +1,8 @@
 #include "ofd_constant_form.h"
 
 #include <FL/Fl_Browser.H>
+
+#include <tuple>
 #include <FL/Fl_Choice.H>
 
 #include "formspp.h"
@@ -16,17 +18,14 @@ OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent_window, int,
         fl_show_message("", "DEFINE TYPES FIRST!", "");
         return;
     }
-    form.reset(fl_bgn_form(FL_NO_BOX, 590, 360));
-    add_form_background(590, 360);
+    form.reset(begin_dialog_form(590, 360));
     browser = add_table_browser(350, 20, 230, 330);
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 40, 150, 80, 40, "add signal");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 160, 150, 80, 40, "del signal");
+    std::tie(add_button, del_button) = add_line_buttons(40, 160, 150, "add signal", "del signal");
     name_input = fl_add_input(FL_NORMAL_INPUT, 130, 60, 200, 30, "");
     value_input = fl_add_input(FL_NORMAL_INPUT, 130, 100, 200, 30, "value");
     type_choice = add_choice(40, 60, 80, 30, "Type", type_items);
     add_form_title(30, 20, 260, 30, " Constant monitor");
-    ok_button = add_bold_button(60, 280, 40, 40, "OK");
-    cancel_button = add_bold_button(170, 280, 60, 40, "cancel");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(60, 170, 280);
     for (Fl_Widget* w : {add_button, del_button, name_input, value_input}) use_times_labels(w);
     fl_end_form();
 

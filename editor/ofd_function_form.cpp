@@ -1,6 +1,8 @@
 #include "ofd_function_form.h"
 
 #include <FL/Fl_Browser.H>
+
+#include <tuple>
 #include <FL/Fl_Choice.H>
 
 #include "formspp.h"
@@ -16,18 +18,16 @@ OFD_FUNCTION_form::OFD_FUNCTION_form(Fl_Window* parent_window, int,
         fl_show_message("", "DEFINE TYPES FIRST!", "");
         return;
     }
-    form.reset(fl_bgn_form(FL_NO_BOX, 690, 360));
-    add_form_background(690, 360);
+    form.reset(begin_dialog_form(690, 360));
     type_choice = add_choice(90, 100, 190, 30, "Return type", type_items);
     add_form_title(150, 20, 260, 30, "Functions monitor");
     name_input = fl_add_input(FL_NORMAL_INPUT, 120, 60, 190, 30, "Function name");
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 110, 140, 80, 40, "Add function");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 230, 140, 80, 40, "Del function");
+    std::tie(add_button, del_button) =
+        add_line_buttons(110, 230, 140, "Add function", "Del function");
     param_type_choice = add_choice(120, 200, 190, 30, "Param type", type_items);
     add_param_button = fl_add_button(FL_NORMAL_BUTTON, 110, 240, 80, 40, "Add param");
     del_param_button = fl_add_button(FL_NORMAL_BUTTON, 230, 240, 80, 40, "Del param");
-    ok_button = add_bold_button(120, 300, 40, 40, "OK");
-    cancel_button = add_bold_button(230, 300, 60, 40, "cancel");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(120, 230, 300);
     browser = add_table_browser(340, 20, 330, 330);
     for (Fl_Widget* w : {add_button, del_button, name_input, add_param_button, del_param_button})
         use_times_labels(w);

@@ -1,6 +1,8 @@
 #include "ofd_io_form.h"
 
 #include <FL/Fl_Browser.H>
+
+#include <tuple>
 #include <FL/Fl_Choice.H>
 
 #include "formspp.h"
@@ -12,16 +14,13 @@ OFD_IO_form::OFD_IO_form(Fl_Window* parent_window, int model_kind, const String&
                          const std::vector<vlm_declaration_variables>& table,
                          const std::vector<String>& types)
     : parent(parent_window), model(model_kind), type_items(io_type_items(model_kind, types)) {
-    form.reset(fl_bgn_form(FL_NO_BOX, 590, 360));
-    add_form_background(590, 360);
+    form.reset(begin_dialog_form(590, 360));
     browser = add_table_browser(350, 20, 230, 330);
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 40, 150, 80, 40, "add signal");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 160, 150, 80, 40, "del signal");
+    std::tie(add_button, del_button) = add_line_buttons(40, 160, 150, "add signal", "del signal");
     name_input = fl_add_input(FL_NORMAL_INPUT, 10, 60, 200, 30, "");
     type_choice = add_choice(250, 60, 80, 30, "Type", type_items);
     add_form_title(30, 20, 260, 30, title + " monitor");
-    ok_button = add_bold_button(60, 280, 40, 40, "OK");
-    cancel_button = add_bold_button(170, 280, 60, 40, "cancel");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(60, 170, 280);
     for (Fl_Widget* w : {add_button, del_button, name_input}) use_times_labels(w);
     fl_end_form();
 

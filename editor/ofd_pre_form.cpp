@@ -1,6 +1,8 @@
 #include "ofd_pre_form.h"
 
 #include <FL/Fl_Browser.H>
+
+#include <tuple>
 #include <FL/Fl_Choice.H>
 
 #include <iostream>
@@ -18,18 +20,15 @@ OFD_PRE_form::OFD_PRE_form(Fl_Window* parent_window, const std::vector<vlm_decla
     : parent(parent_window), signal_items(pre_signal_items(inputs, outputs, locals)) {
     for (const auto& c : constants) constant_items.push_back(c.name());
 
-    form.reset(fl_bgn_form(FL_NO_BOX, 640, 360));
-    add_form_background(640, 360);
+    form.reset(begin_dialog_form(640, 360));
     add_form_title(120, 20, 260, 30, "Pres monitor");
     name_input = fl_add_input(FL_NORMAL_INPUT, 180, 60, 190, 30, "Pre name");
     signal_choice = add_choice(180, 100, 190, 30, "Associated signal name", signal_items);
     // Starts at the first constant: an empty initial value cannot be saved.
     constant_choice = add_choice(180, 140, 190, 30, "Initial constant value", constant_items);
     browser = add_table_browser(400, 20, 230, 330);
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 120, 200, 80, 40, "add signal");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 240, 200, 80, 40, "del signal");
-    ok_button = add_bold_button(140, 300, 40, 40, "OK");
-    cancel_button = add_bold_button(250, 300, 60, 40, "cancel");
+    std::tie(add_button, del_button) = add_line_buttons(120, 240, 200, "add signal", "del signal");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(140, 250, 300);
     for (Fl_Widget* w : {add_button, del_button, name_input}) use_times_labels(w);
     fl_end_form();
 

@@ -2,6 +2,8 @@
 
 #include <FL/Fl_Browser.H>
 
+#include <tuple>
+
 #include <iostream>
 
 #include "formspp.h"
@@ -24,18 +26,15 @@ std::unique_ptr<visusynccharts> read_module_chart(const String& path) {
 OFD_PROG_form::OFD_PROG_form(Fl_Window* parent_window, const String& title,
                              const std::vector<vlm_declaration_progs>& table)
     : parent(parent_window) {
-    form.reset(fl_bgn_form(FL_NO_BOX, 660, 300));
-    add_form_background(660, 300);
+    form.reset(begin_dialog_form(660, 300));
     browser = add_table_browser(400, 20, 250, 270);
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 100, 160, 80, 40, "add run");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 230, 160, 80, 40, "del run");
+    std::tie(add_button, del_button) = add_line_buttons(100, 230, 160, "add run", "del run");
     browse_button = fl_add_button(FL_NORMAL_BUTTON, 340, 60, 50, 90, "browse");
     module_input = fl_add_input(FL_NORMAL_INPUT, 80, 60, 250, 30, "Module name");
     file_input = fl_add_input(FL_NORMAL_INPUT, 80, 90, 250, 30, "File name");
     path_input = fl_add_input(FL_NORMAL_INPUT, 80, 120, 250, 30, "Path");
     add_form_title(60, 25, 260, 30, title + " monitor");
-    ok_button = add_bold_button(120, 230, 40, 40, "OK");
-    cancel_button = add_bold_button(240, 230, 60, 40, "cancel");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(120, 240, 230);
     for (Fl_Widget* w :
          {add_button, del_button, browse_button, module_input, file_input, path_input})
         use_times_labels(w);

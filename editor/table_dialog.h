@@ -46,8 +46,7 @@ std::optional<std::vector<String>> accepted_lines(Fl_Widget* browser, Check prob
 // records of the lines when `problem` accepts each of them; otherwise the
 // first refusal is shown, `result` is kept and false comes back.
 template <class Record, class MakeRecord, class Check>
-bool accept_table(Fl_Widget* browser, MakeRecord record, Check problem,
-                  std::list<Record>& result) {
+bool accept_table(Fl_Widget* browser, MakeRecord record, Check problem, std::list<Record>& result) {
     const auto lines =
         accepted_lines(browser, [&](const String& line) { return problem(record(line)); });
     if (!lines) return false;
