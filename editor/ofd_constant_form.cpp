@@ -14,10 +14,7 @@ OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent_window, int,
                                      const std::vector<vlm_declaration_constants>& table,
                                      const std::vector<String>& types)
     : parent(parent_window), type_items(types) {
-    if (types.empty()) {
-        fl_show_message("", "DEFINE TYPES FIRST!", "");
-        return;
-    }
+    if (!types_defined(types)) return;
     form.reset(begin_dialog_form(590, 360));
     browser = add_table_browser(350, 20, 230, 330);
     std::tie(add_button, del_button) = add_line_buttons(40, 160, 150, "add signal", "del signal");

@@ -14,10 +14,7 @@ OFD_FUNCTION_form::OFD_FUNCTION_form(Fl_Window* parent_window, int,
                                      const std::vector<vlm_declaration_functions>& table,
                                      const std::vector<String>& types)
     : parent(parent_window), type_items(types) {
-    if (types.empty()) {
-        fl_show_message("", "DEFINE TYPES FIRST!", "");
-        return;
-    }
+    if (!types_defined(types)) return;
     form.reset(begin_dialog_form(690, 360));
     type_choice = add_choice(90, 100, 190, 30, "Return type", type_items);
     add_form_title(150, 20, 260, 30, "Functions monitor");

@@ -9,6 +9,12 @@ String choice_item(const std::vector<String>& items, int i) {
     return items[static_cast<size_t>(i)];
 }
 
+bool types_defined(const std::vector<String>& types) {
+    if (!types.empty()) return true;
+    fl_show_message("", "DEFINE TYPES FIRST!", "");
+    return false;
+}
+
 bool add_browser_line(Fl_Widget* browser, const LineAdd& outcome) {
     if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
     if (outcome.line.empty()) return false;

@@ -23,6 +23,10 @@ namespace velmor {
 // nothing chosen gives -1).
 String choice_item(const std::vector<String>& items, int i);
 
+// The constants and functions tables need a type name: without one this
+// says so and gives false, and the dialog builds no form.
+bool types_defined(const std::vector<String>& types);
+
 // What an add button does with its outcome: shows the message when there is
 // one and appends the line when there is one. True when a line was
 // appended, so that the dialog can empty what was typed.
