@@ -64,7 +64,11 @@ Fl_Browser* add_table_browser(int x, int y, int w, int h) {
     return browser;
 }
 
-void add_form_background(int w, int h) { fl_add_box(FL_UP_BOX, 0, 0, w, h, ""); }
+Fl_Window* begin_dialog_form(int w, int h) {
+    Fl_Window* form = fl_bgn_form(FL_NO_BOX, w, h);
+    fl_add_box(FL_UP_BOX, 0, 0, w, h, "");
+    return form;
+}
 
 Fl_Widget* add_form_title(int x, int y, int w, int h, const String& title) {
     Fl_Widget* text = fl_add_text(FL_NORMAL_TEXT, x, y, w, h, nullptr);
@@ -80,6 +84,17 @@ Fl_Widget* add_bold_button(int x, int y, int w, int h, const char* label) {
     fl_set_object_lstyle(button, FL_BOLD_STYLE);
     button->labelsize(12);
     return button;
+}
+
+std::pair<Fl_Widget*, Fl_Widget*> add_ok_cancel(int ok_x, int cancel_x, int y) {
+    Fl_Widget* ok = add_bold_button(ok_x, y, 40, 40, "OK");
+    return {ok, add_bold_button(cancel_x, y, 60, 40, "cancel")};
+}
+
+std::pair<Fl_Widget*, Fl_Widget*> add_line_buttons(int add_x, int del_x, int y,
+                                                   const char* add_label, const char* del_label) {
+    Fl_Widget* add = fl_add_button(FL_NORMAL_BUTTON, add_x, y, 80, 40, add_label);
+    return {add, fl_add_button(FL_NORMAL_BUTTON, del_x, y, 80, 40, del_label)};
 }
 
 void use_times_labels(Fl_Widget* widget) {

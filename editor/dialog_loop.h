@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <FL/forms.H>
@@ -33,11 +34,21 @@ std::vector<String> browser_lines(Fl_Widget* browser);
 // A hold browser for the table dialogs, its lines shown literally.
 Fl_Browser* add_table_browser(int x, int y, int w, int h);
 
-// The background box and the title text every dialog form starts with.
-void add_form_background(int w, int h);
+// Opens a new form of that size, without a box of its own, covered by the
+// background box every dialog starts with; the widgets made next go into it
+// until fl_end_form().
+Fl_Window* begin_dialog_form(int w, int h);
+// The title text of a dialog form.
 Fl_Widget* add_form_title(int x, int y, int w, int h, const String& title);
 // A plain push button labelled "OK" or "cancel", in the bold label style.
 Fl_Widget* add_bold_button(int x, int y, int w, int h, const char* label);
+// The OK (40 wide) and cancel (60 wide) buttons of a table dialog, both 40
+// high on one row, OK made first.
+std::pair<Fl_Widget*, Fl_Widget*> add_ok_cancel(int ok_x, int cancel_x, int y);
+// The add and del buttons of a table dialog, both 80 by 40 on one row, add
+// made first.
+std::pair<Fl_Widget*, Fl_Widget*> add_line_buttons(int add_x, int del_x, int y,
+                                                   const char* add_label, const char* del_label);
 // The Times 12 labels of the table dialogs.
 void use_times_labels(Fl_Widget* widget);
 

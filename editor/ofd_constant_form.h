@@ -25,7 +25,6 @@ public:
 
 private:
     void add();
-    bool accept();
 
     std::unique_ptr<Fl_Window> form;
     Fl_Window* parent;

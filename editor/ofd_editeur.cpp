@@ -218,20 +218,17 @@ void OFD_editeur::zoom(int delta) {
 }
 
 void OFD_editeur::scroll_horizontal() {
-    const int offset =
-        velmor::scroll_offset(slider_value(h_coarse_slider), slider_value(h_fine_slider));
-    if (current) {
-        current->xforms_hslide(offset);
-        current->xforms_redraw(velmor::zoom_steps[zoom_index]);
-    }
-    redraw_sliders();
+    scroll(h_coarse_slider, h_fine_slider, &visusynccharts::xforms_hslide);
 }
 
 void OFD_editeur::scroll_vertical() {
-    const int offset =
-        velmor::scroll_offset(slider_value(v_coarse_slider), slider_value(v_fine_slider));
+    scroll(v_coarse_slider, v_fine_slider, &visusynccharts::xforms_vslide);
+}
+
+void OFD_editeur::scroll(Fl_Widget* coarse, Fl_Widget* fine, void (visusynccharts::*slide)(int)) {
+    const int offset = velmor::scroll_offset(slider_value(coarse), slider_value(fine));
     if (current) {
-        current->xforms_vslide(offset);
+        (current.get()->*slide)(offset);
         current->xforms_redraw(velmor::zoom_steps[zoom_index]);
     }
     redraw_sliders();

@@ -45,6 +45,8 @@ private:
     void zoom(int delta);
     void scroll_horizontal();
     void scroll_vertical();
+    // Moves the view by the offset the two sliders give, through `slide`.
+    void scroll(Fl_Widget* coarse, Fl_Widget* fine, void (visusynccharts::*slide)(int));
     void redraw_sliders();
     void set_mode_buttons(int mode);
     void show_model(int kind);

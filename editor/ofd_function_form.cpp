@@ -1,12 +1,12 @@
 #include "ofd_function_form.h"
 
 #include <FL/Fl_Browser.H>
+
+#include <tuple>
 #include <FL/Fl_Choice.H>
 
-#include "declaration_checks.h"
-#include "declaration_lines.h"
-#include "dialog_loop.h"
 #include "formspp.h"
+#include "table_dialog.h"
 
 using namespace velmor;
 
@@ -14,22 +14,17 @@ OFD_FUNCTION_form::OFD_FUNCTION_form(Fl_Window* parent_window, int,
                                      const std::vector<vlm_declaration_functions>& table,
                                      const std::vector<String>& types)
     : parent(parent_window), type_items(types) {
-    if (types.empty()) {
-        fl_show_message("", "DEFINE TYPES FIRST!", "");
-        return;
-    }
-    form.reset(fl_bgn_form(FL_NO_BOX, 690, 360));
-    add_form_background(690, 360);
+    if (!types_defined(types)) return;
+    form.reset(begin_dialog_form(690, 360));
     type_choice = add_choice(90, 100, 190, 30, "Return type", type_items);
     add_form_title(150, 20, 260, 30, "Functions monitor");
     name_input = fl_add_input(FL_NORMAL_INPUT, 120, 60, 190, 30, "Function name");
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 110, 140, 80, 40, "Add function");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 230, 140, 80, 40, "Del function");
+    std::tie(add_button, del_button) =
+        add_line_buttons(110, 230, 140, "Add function", "Del function");
     param_type_choice = add_choice(120, 200, 190, 30, "Param type", type_items);
     add_param_button = fl_add_button(FL_NORMAL_BUTTON, 110, 240, 80, 40, "Add param");
     del_param_button = fl_add_button(FL_NORMAL_BUTTON, 230, 240, 80, 40, "Del param");
-    ok_button = add_bold_button(120, 300, 40, 40, "OK");
-    cancel_button = add_bold_button(230, 300, 60, 40, "cancel");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(120, 230, 300);
     browser = add_table_browser(340, 20, 330, 330);
     for (Fl_Widget* w : {add_button, del_button, name_input, add_param_button, del_param_button})
         use_times_labels(w);
@@ -40,59 +35,34 @@ OFD_FUNCTION_form::OFD_FUNCTION_form(Fl_Window* parent_window, int,
 
 OFD_FUNCTION_form::~OFD_FUNCTION_form() = default;
 
-String OFD_FUNCTION_form::nom_type_signal(int i) const {
-    if (!type_choice || i < 0 || static_cast<size_t>(i) >= type_items.size()) return "";
-    return type_items[static_cast<size_t>(i)];
-}
+String OFD_FUNCTION_form::nom_type_signal(int i) const { return choice_item(type_items, i); }
 
 void OFD_FUNCTION_form::add() {
-    const LineAdd outcome =
-        function_add(nom_type_signal(type_choice->value()), fl_get_input(name_input));
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (outcome.line.empty()) return;
-    fl_add_browser_Sline(browser, outcome.line);
-    fl_set_input(name_input, "");
+    if (add_browser_line(
+            browser, function_add(nom_type_signal(type_choice->value()), fl_get_input(name_input))))
+        fl_set_input(name_input, "");
 }
 
 void OFD_FUNCTION_form::change_param(bool add_one) {
     const int selected = browser->value();
     if (selected <= 0) return;
     const String line = browser->text(selected);
-    const int param = param_type_choice->value();
-    const String type = param >= 0 && static_cast<size_t>(param) < type_items.size()
-                            ? type_items[static_cast<size_t>(param)]
-                            : String();
+    const String type = choice_item(type_items, param_type_choice->value());
     fl_replace_browser_Sline(browser, selected,
                              add_one ? function_add_param(line, type) : function_del_param(line));
-}
-
-bool OFD_FUNCTION_form::accept() {
-    const std::vector<String> lines = browser_lines(browser);
-    const String problem = first_line_problem(
-        lines, [](const String& line) { return function_problem(function_record(line)); });
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
-    }
-    result.clear();
-    for (const String& line : lines) result.push_back(function_record(line));
-    return true;
 }
 
 int OFD_FUNCTION_form::activation() {
     result.clear();
     if (!form) return 0;
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
+    return run_table_dialog(
+        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+        [this] { add(); },
+        [this] { return accept_table(browser, function_record, function_problem, result); },
         [this](Fl_Widget* w) {
-            if (w == add_button)
-                add();
-            else if (w == del_button && browser->value() > 0)
-                browser->remove(browser->value());
-            else if (w == add_param_button)
+            if (w == add_param_button)
                 change_param(true);
             else if (w == del_param_button)
                 change_param(false);
-        },
-        [this] { return accept(); });
+        });
 }

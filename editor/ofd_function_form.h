@@ -26,7 +26,6 @@ public:
 private:
     void add();
     void change_param(bool add_one);
-    bool accept();
 
     std::unique_ptr<Fl_Window> form;
     Fl_Window* parent;

@@ -28,7 +28,6 @@ public:
 
 private:
     void add();
-    bool accept();
 
     std::unique_ptr<Fl_Window> form;
     Fl_Window* parent;

@@ -2,12 +2,12 @@
 
 #include <FL/Fl_Browser.H>
 
+#include <tuple>
+
 #include <iostream>
 
-#include "declaration_checks.h"
-#include "declaration_lines.h"
-#include "dialog_loop.h"
 #include "formspp.h"
+#include "table_dialog.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
 
@@ -26,18 +26,15 @@ std::unique_ptr<visusynccharts> read_module_chart(const String& path) {
 OFD_PROG_form::OFD_PROG_form(Fl_Window* parent_window, const String& title,
                              const std::vector<vlm_declaration_progs>& table)
     : parent(parent_window) {
-    form.reset(fl_bgn_form(FL_NO_BOX, 660, 300));
-    add_form_background(660, 300);
+    form.reset(begin_dialog_form(660, 300));
     browser = add_table_browser(400, 20, 250, 270);
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 100, 160, 80, 40, "add run");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 230, 160, 80, 40, "del run");
+    std::tie(add_button, del_button) = add_line_buttons(100, 230, 160, "add run", "del run");
     browse_button = fl_add_button(FL_NORMAL_BUTTON, 340, 60, 50, 90, "browse");
     module_input = fl_add_input(FL_NORMAL_INPUT, 80, 60, 250, 30, "Module name");
     file_input = fl_add_input(FL_NORMAL_INPUT, 80, 90, 250, 30, "File name");
     path_input = fl_add_input(FL_NORMAL_INPUT, 80, 120, 250, 30, "Path");
     add_form_title(60, 25, 260, 30, title + " monitor");
-    ok_button = add_bold_button(120, 230, 40, 40, "OK");
-    cancel_button = add_bold_button(240, 230, 60, 40, "cancel");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(120, 240, 230);
     for (Fl_Widget* w :
          {add_button, del_button, browse_button, module_input, file_input, path_input})
         use_times_labels(w);
@@ -50,11 +47,9 @@ OFD_PROG_form::OFD_PROG_form(Fl_Window* parent_window, const String& title,
 OFD_PROG_form::~OFD_PROG_form() = default;
 
 void OFD_PROG_form::add() {
-    const LineAdd outcome =
-        prog_add(fl_get_input(module_input), fl_get_input(file_input), fl_get_input(path_input));
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (outcome.line.empty()) return;
-    fl_add_browser_Sline(browser, outcome.line);
+    if (!add_browser_line(browser, prog_add(fl_get_input(module_input), fl_get_input(file_input),
+                                            fl_get_input(path_input))))
+        return;
     for (Fl_Widget* input : {module_input, file_input, path_input}) fl_set_input(input, "");
 }
 
@@ -70,20 +65,16 @@ void OFD_PROG_form::browse() {
 }
 
 bool OFD_PROG_form::accept() {
-    const std::vector<String> lines = browser_lines(browser);
     // Lines numbered as the browser shows them; one that cannot be split
     // is skipped below, not refused here.
-    const String problem = first_line_problem(lines, [](const String& line) {
+    const auto lines = accepted_lines(browser, [](const String& line) {
         const auto f = prog_fields(line);
         return f ? prog_problem(vlm_declaration_progs(f->path, f->file, f->module, {}, {}, {}))
                  : String();
     });
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
-    }
+    if (!lines) return false;
     std::vector<ProgLine> fields;
-    for (const String& line : lines) {
+    for (const String& line : *lines) {
         const auto f = prog_fields(line);
         if (!f) {
             // The dialog makes no such line; it must not end the editor.
@@ -115,15 +106,10 @@ bool OFD_PROG_form::accept() {
 
 int OFD_PROG_form::activation() {
     result.clear();
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
+    return run_table_dialog(
+        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+        [this] { add(); }, [this] { return accept(); },
         [this](Fl_Widget* w) {
-            if (w == add_button)
-                add();
-            else if (w == del_button && browser->value() > 0)
-                browser->remove(browser->value());
-            else if (w == browse_button)
-                browse();
-        },
-        [this] { return accept(); });
+            if (w == browse_button) browse();
+        });
 }

@@ -25,8 +25,7 @@ Fl_Widget* add_bold_input(int x, int y, int w, int h, const char* label) {
 
 OFD_star_form::OFD_star_form(Fl_Window* parent_window, const vlm_tpen_etat& edited)
     : parent(parent_window), state(edited) {
-    form.reset(fl_bgn_form(FL_NO_BOX, 300, 570));
-    add_form_background(300, 570);
+    form.reset(begin_dialog_form(300, 570));
     type_text = add_bold_text(70, 25, 50, 20, "Type");
     label_input = add_bold_input(130, 70, 150, 30, "Label");
     run_input = add_bold_input(130, 110, 150, 30, "Run");

@@ -27,8 +27,7 @@ OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transiti
     : parent(parent_window), transition(edited) {
     const bool kinds = mk == 2 || mk == 3;
     const int row = kinds ? 70 : 40;
-    form.reset(fl_bgn_form(FL_NO_BOX, 580, 360));
-    add_form_background(580, 360);
+    form.reset(begin_dialog_form(580, 360));
     actions_text = fl_add_text(FL_NORMAL_TEXT, 80, 120, 80, 20, "Actions");
     fl_set_object_lalign(actions_text, FL_ALIGN_INSIDE);
     fl_set_object_lstyle(actions_text, FL_BOLD_STYLE);

@@ -2,24 +2,21 @@
 
 #include <FL/Fl_Browser.H>
 
-#include "declaration_checks.h"
-#include "declaration_lines.h"
-#include "dialog_loop.h"
+#include <tuple>
+
 #include "formspp.h"
+#include "table_dialog.h"
 
 using namespace velmor;
 
 OFD_TYPE_form::OFD_TYPE_form(Fl_Window* parent_window, const std::vector<String>& types)
     : parent(parent_window) {
-    form.reset(fl_bgn_form(FL_NO_BOX, 590, 360));
-    add_form_background(590, 360);
+    form.reset(begin_dialog_form(590, 360));
     browser = add_table_browser(350, 20, 230, 330);
-    add_button = fl_add_button(FL_NORMAL_BUTTON, 40, 150, 80, 40, "add type");
-    del_button = fl_add_button(FL_NORMAL_BUTTON, 160, 150, 80, 40, "del type");
+    std::tie(add_button, del_button) = add_line_buttons(40, 160, 150, "add type", "del type");
     name_input = fl_add_input(FL_NORMAL_INPUT, 10, 60, 200, 30, "");
     add_form_title(30, 20, 260, 30, "Types monitor");
-    ok_button = add_bold_button(60, 280, 40, 40, "OK");
-    cancel_button = add_bold_button(170, 280, 60, 40, "cancel");
+    std::tie(ok_button, cancel_button) = add_ok_cancel(60, 170, 280);
     for (Fl_Widget* w : {add_button, del_button, name_input}) use_times_labels(w);
     fl_end_form();
 
@@ -29,33 +26,14 @@ OFD_TYPE_form::OFD_TYPE_form(Fl_Window* parent_window, const std::vector<String>
 OFD_TYPE_form::~OFD_TYPE_form() = default;
 
 void OFD_TYPE_form::add() {
-    const LineAdd outcome = type_add(fl_get_input(name_input));
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (outcome.line.empty()) return;
-    fl_add_browser_Sline(browser, outcome.line);
-    fl_set_input(name_input, "");
-}
-
-bool OFD_TYPE_form::accept() {
-    const std::vector<String> lines = browser_lines(browser);
-    const String problem = first_line_problem(lines, type_problem);
-    if (!problem.empty()) {
-        fl_show_Smessages(problem);
-        return false;
-    }
-    result.assign(lines.begin(), lines.end());
-    return true;
+    if (add_browser_line(browser, type_add(fl_get_input(name_input)))) fl_set_input(name_input, "");
 }
 
 int OFD_TYPE_form::activation() {
     result.clear();
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
-        [this](Fl_Widget* w) {
-            if (w == add_button)
-                add();
-            else if (w == del_button && browser->value() > 0)
-                browser->remove(browser->value());
-        },
-        [this] { return accept(); });
+    // A type line is the type name itself.
+    const auto name = [](const String& line) { return line; };
+    return run_table_dialog(
+        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+        [this] { add(); }, [&] { return accept_table(browser, name, type_problem, result); });
 }

@@ -8,6 +8,7 @@
 
 #include "dialog_loop.h"
 #include "declaration_lines.h"
+#include "table_dialog.h"
 
 using namespace velmor;
 
@@ -29,6 +30,20 @@ TEST(ChoiceItems, NamesComeBackAsGiven) {
     EXPECT_EQ(choice->value(), 0);
     std::unique_ptr<Fl_Choice> none(add_choice(0, 0, 80, 30, "Type", {}));
     EXPECT_EQ(none->value(), -1);
+}
+
+TEST(ChoiceItems, AnIndexOutsideTheItemsReadsAsEmpty) {
+    const std::vector<String> items{"pure", "integer"};
+    struct Case {
+        int index;
+        String text;
+    };
+    // -1 is what a choice with no item chosen gives.
+    for (const Case& c : std::vector<Case>{{0, "pure"}, {1, "integer"}, {-1, ""}, {2, ""}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(choice_item(items, c.index), c.text);
+    }
+    EXPECT_EQ(choice_item({}, 0), "");
 }
 
 using V = vlm_declaration_variables;
