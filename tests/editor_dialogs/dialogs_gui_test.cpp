@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -55,13 +54,6 @@ std::string with(std::string text, const std::string& key, const std::string& va
     return text;
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The text with its one occurrence of `from` replaced.
 std::string replaced(const std::string& text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
@@ -93,10 +85,10 @@ protected:
         ASSERT_TRUE(chart);
         String why;
         ASSERT_TRUE(chart->put_vlm(dir.file("in.vlm"), chart->mon_nom_module(), &why)) << why;
-        original = read_file(dir.file("in.vlm"));
+        original = read_text(dir.file("in.vlm"));
     }
 
-    std::string out() const { return read_file(dir.file("out.vlm")); }
+    std::string out() const { return read_text(dir.file("out.vlm")); }
 
     // The chart of in.vlm after `edit`, as the writer writes it.
     template <class Edit>
@@ -108,7 +100,7 @@ protected:
         edit(*chart);
         String why;
         EXPECT_TRUE(chart->put_vlm(dir.file("expected.vlm"), chart->mon_nom_module(), &why)) << why;
-        return read_file(dir.file("expected.vlm"));
+        return read_text(dir.file("expected.vlm"));
     }
 
     vlm_declaration_progs module(const String& name) const {
@@ -464,18 +456,7 @@ TEST_F(Dialogs, KindMenuOnlyInChartsWithTransitionKinds) {
 
 // Processor time (user and system) of a process, in seconds.
 double cpu_seconds(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    std::getline(in, stat);
-    // The fields after the command name, which is in parentheses.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(cpu_ticks(pid)) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 TEST_F(Dialogs, AnIdleDialogKeepsNoCoreBusy) {

@@ -30,20 +30,20 @@ void declare(const Editor& editor, MenuButton button, int item, const TableDialo
     editor.end_dialog(d, dialog.ok.x, dialog.ok.y);
 }
 
-std::string fixture(const std::string& name) { return read_file(FIXTURE_DIR "/" + name); }
+std::string fixture(const std::string& name) { return read_text(FIXTURE_DIR "/" + name); }
 
 bool wait_written(const std::string& path, const std::string& before) {
     return wait_until([&] {
         struct stat st;
-        return stat(path.c_str(), &st) == 0 && read_file(path) != before;
+        return stat(path.c_str(), &st) == 0 && read_text(path) != before;
     });
 }
 
 void expect_saved(const Editor& editor, const std::string& base, const std::string& fixture_base,
                   const std::string& export_extension) {
     const std::string dir = editor.dir();
-    const std::string saved = read_file(dir + "/" + base + ".vlm");
-    const std::string exported = read_file(dir + "/" + base + export_extension);
+    const std::string saved = read_text(dir + "/" + base + ".vlm");
+    const std::string exported = read_text(dir + "/" + base + export_extension);
     EXPECT_EQ(saved, fixture(fixture_base + ".vlm"));
     EXPECT_EQ(exported, fixture(fixture_base + export_extension));
 
@@ -54,7 +54,7 @@ void expect_saved(const Editor& editor, const std::string& base, const std::stri
     const ProcessResult run =
         run_process({VELMOR_EXE, base + ".vlm", "-le", "-esterel"}, batch, {}, 30);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(read_file(batch + "/" + base + export_extension), exported);
+    EXPECT_EQ(read_text(batch + "/" + base + export_extension), exported);
 }
 
 }  // namespace e2e

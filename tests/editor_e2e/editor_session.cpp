@@ -1,113 +1,34 @@
 #include "editor_session.h"
 
-// Before the X headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <thread>
-
-#include "x_driver.h"
 
 namespace e2e {
 
-Rgb Shot::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return {};
-    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-}
-
-bool wait_until(const std::function<bool()>& ready, int timeout_ms) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 namespace {
 
-long window_pid(Display* display, Window w) {
-    static Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(display, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        data) {
-        if (count == 1 && format == 32)
-            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-        XFree(data);
-    }
-    return pid;
-}
-
-// Every shown top-level window of the process (there is no window manager:
-// the toolkit's windows are children of the root).
-std::vector<unsigned long> shown_windows(Display* display, pid_t pid) {
+// The editor's shown windows (there is no window manager: the toolkit's
+// windows are children of the root).
+std::vector<unsigned long> shown_windows_of(pid_t pid) {
     std::vector<unsigned long> found;
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return found;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
-            window_pid(display, children[i]) == pid)
-            found.push_back(children[i]);
-    }
-    if (children) XFree(children);
+    for (unsigned long w : shown_windows())
+        if (window_pid(w) == pid) found.push_back(w);
     return found;
 }
 
 std::string num(int v) { return std::to_string(v); }
 
-// A capture of a window that has just gone is no reason to end the test.
-int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
-
 }  // namespace
 
-Editor::Editor(const std::string& dir, const std::vector<std::string>& args) : dir_(dir) {
-    display_ = XOpenDisplay(nullptr);
-    if (!display_) return;
-    XSetErrorHandler(ignore_x_errors);
-    pid_ = fork();
-    if (pid_ == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out >= 0) dup2(out, 1);
-        if (err >= 0) dup2(err, 2);
-        std::vector<char*> argv{const_cast<char*>(VELMOR_EXE)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+Editor::Editor(const std::string& dir, const std::vector<std::string>& args)
+    : dir_(dir), child_(command_line(VELMOR_EXE, args), logged_in(dir)) {
+    if (!x_display()) return;
     // The main window is the editor's first window, 1000 x 600.
     wait_until([&] {
-        for (unsigned long w : shown_windows(display_, pid_)) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(display_, w, &a) && a.width == 1000 && a.height == 600) {
+        for (unsigned long w : shown_windows_of(child_.pid())) {
+            const WindowSize size = window_size(w);
+            if (size.width == 1000 && size.height == 600) {
                 window_ = w;
                 return true;
             }
@@ -118,18 +39,10 @@ Editor::Editor(const std::string& dir, const std::vector<std::string>& args) : d
     wait_until([&] { return window_ && capture().at(500, 300) == grey; });
 }
 
-Editor::~Editor() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    if (display_) XCloseDisplay(display_);
-}
-
 std::vector<unsigned long> Editor::others() const {
     std::vector<unsigned long> found;
-    if (!display_ || pid_ <= 0) return found;
-    for (unsigned long w : shown_windows(display_, pid_))
+    if (child_.pid() <= 0) return found;
+    for (unsigned long w : shown_windows_of(child_.pid()))
         if (w != window_) found.push_back(w);
     return found;
 }
@@ -154,32 +67,11 @@ bool Editor::wait_gone(unsigned long window) const {
     });
 }
 
-Shot Editor::region(unsigned long window, int x, int y, int w, int h) const {
-    Shot shot;
-    if (!display_ || !window) return shot;
-    XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(w),
-                              static_cast<unsigned>(h), AllPlanes, ZPixmap);
-    if (!image) return shot;
-    shot.width = w;
-    shot.height = h;
-    shot.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) {
-            const unsigned long p = XGetPixel(image, i, j);
-            shot.pixels[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] =
-                {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-                 static_cast<int>(p & 255)};
-        }
-    XDestroyImage(image);
-    return shot;
+Frame Editor::region(unsigned long window, int x, int y, int w, int h) const {
+    return grab(window, x, y, w, h);
 }
 
-Shot Editor::capture(unsigned long window) const {
-    if (!display_ || !window) return {};
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(display_, window, &a)) return {};
-    return region(window, 0, 0, a.width, a.height);
-}
+Frame Editor::capture(unsigned long window) const { return grab(window); }
 
 void Editor::click(unsigned long window, int x, int y) const {
     const std::string w = std::to_string(window);
@@ -189,7 +81,7 @@ void Editor::click(unsigned long window, int x, int y) const {
 
 bool Editor::red_in(const Box& box) const {
     // Texts are drawn smoothed: their red shades into the background.
-    const Shot shot = region(window_, box.x, box.y, box.w, box.h);
+    const Frame shot = region(window_, box.x, box.y, box.w, box.h);
     return std::any_of(shot.pixels.begin(), shot.pixels.end(),
                        [](const Rgb& c) { return c.r >= 200 && c.g <= 130 && c.b <= 130; });
 }
@@ -248,7 +140,7 @@ unsigned long Editor::menu_dialog(MenuButton button, int item,
 }
 
 void Editor::mode(ModeButton button) const {
-    const Shot before = region(window_, button - 15, 20, 30, 30);
+    const Frame before = region(window_, button - 15, 20, 30, 30);
     click(button, 35);
     if (!wait_until([&] { return !(region(window_, button - 15, 20, 30, 30) == before); }))
         ADD_FAILURE() << "the mode button at " << button << " was not pressed";
@@ -305,7 +197,7 @@ unsigned long Editor::canvas_dialog(Point p, const Sign& sign) const {
 }
 
 void Editor::add_line(unsigned long dialog, int x, int y, int bx, int by, int bw, int bh) const {
-    const Shot before = region(dialog, bx, by, bw, bh);
+    const Frame before = region(dialog, bx, by, bw, bh);
     click(dialog, x, y);
     if (!wait_until([&] { return !(region(dialog, bx, by, bw, bh) == before); }))
         ADD_FAILURE() << "the button at " << x << "," << y << " added no line";
@@ -314,38 +206,6 @@ void Editor::add_line(unsigned long dialog, int x, int y, int bx, int by, int bw
 void Editor::end_dialog(unsigned long dialog, int x, int y) const {
     click(dialog, x, y);
     if (!wait_gone(dialog)) ADD_FAILURE() << "the dialog did not end";
-}
-
-long Editor::cpu_ticks() const {
-    std::istringstream line(read_file("/proc/" + std::to_string(pid_) + "/stat"));
-    std::string text = line.str();
-    // The fields after the command name, which ends with the last ')'.
-    const size_t end = text.rfind(')');
-    if (end == std::string::npos) return -1;
-    std::istringstream fields(text.substr(end + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) {
-            stime = std::stol(field);
-            break;
-        }
-    }
-    return utime + stime;
-}
-
-int Editor::wait(int timeout_s) {
-    if (pid_ <= 0) return -1;
-    int status = 0;
-    const bool ended =
-        wait_until([&] { return waitpid(pid_, &status, WNOHANG) != 0; }, timeout_s * 1000);
-    if (!ended) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    pid_ = -1;
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace e2e

@@ -5,35 +5,17 @@
 // gone, pixels changed, a file written).
 #pragma once
 
-#include <sys/types.h>
-
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-typedef struct _XDisplay Display;
+#include "x_driver.h"
 
 namespace e2e {
 
-struct Rgb {
-    int r = -1, g = -1, b = -1;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
 // The toolkit's background (the canvas), white (state discs) and red (the
 // highlight).
 constexpr Rgb grey{192, 192, 192}, white{255, 255, 255}, red{255, 0, 0};
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<Rgb> pixels;
-    Rgb at(int x, int y) const;
-    bool operator==(const Shot& o) const { return width == o.width && pixels == o.pixels; }
-};
-
-// Polls `ready` every 20 ms until it holds; false after `timeout_ms`.
-bool wait_until(const std::function<bool()>& ready, int timeout_ms = 10000);
 
 // The canvas sits at (10, 60) and starts at 30 pixels per model unit; a
 // model point is drawn at u * 30 + 10, v * 30 + 60 (truncated).
@@ -43,8 +25,6 @@ constexpr int canvas_y(double v) { return static_cast<int>(v * 30 + 60); }
 // Centres of the main window's menu buttons and mode buttons.
 enum MenuButton { file_menu = 50, io_menu = 140, types_menu = 235, check_menu = 325 };
 enum ModeButton { ins_mode = 725, edit_mode = 755, mov_mode = 785, del_mode = 815 };
-
-std::string read_file(const std::string& path);
 
 struct Point {
     int x, y;
@@ -71,9 +51,6 @@ public:
     // Starts the editor in `dir` with `args`; standard output and error go
     // to dir/stdout.txt and dir/stderr.txt.
     Editor(const std::string& dir, const std::vector<std::string>& args = {});
-    ~Editor();
-    Editor(const Editor&) = delete;
-    Editor& operator=(const Editor&) = delete;
 
     unsigned long window() const { return window_; }
     const std::string& dir() const { return dir_; }
@@ -84,10 +61,10 @@ public:
     unsigned long wait_new_window(const std::vector<unsigned long>& before) const;
     bool wait_gone(unsigned long window) const;
 
-    Shot capture(unsigned long window) const;
-    Shot capture() const { return capture(window_); }
+    Frame capture(unsigned long window) const;
+    Frame capture() const { return capture(window_); }
     // The pixels of a rectangle of the window.
-    Shot region(unsigned long window, int x, int y, int w, int h) const;
+    Frame region(unsigned long window, int x, int y, int w, int h) const;
 
     // Clicks button 1 at (x, y) of the window; the pointer comes from a
     // neighbouring pixel so that the editor sees it move there.
@@ -134,14 +111,13 @@ public:
     void end_dialog(unsigned long dialog, int x, int y) const;
 
     // User plus system processor time used so far, in clock ticks.
-    long cpu_ticks() const;
+    long cpu_ticks() const { return ::cpu_ticks(child_.pid()); }
     // Exit status, or -1 when the editor did not end within `timeout_s`.
-    int wait(int timeout_s = 10);
+    int wait(int timeout_s = 10) { return child_.wait(timeout_s); }
 
 private:
     std::string dir_;
-    pid_t pid_ = -1;
-    Display* display_ = nullptr;
+    Child child_;
     unsigned long window_ = 0;
 };
 

@@ -4,33 +4,15 @@
 // has a limit and waits on a condition.
 #pragma once
 
-#include <sys/types.h>
-
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct Rgb {
-    int r = -1, g = -1, b = -1;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
+#include "x_driver.h"
+
 // The toolkit's colours of the chart.
 constexpr Rgb background_rgb{192, 192, 192}, black_rgb{0, 0, 0}, white_rgb{255, 255, 255},
     red_rgb{255, 0, 0}, green_rgb{0, 255, 0}, yellow_rgb{255, 255, 0};
-
-// A capture of a window's pixels.
-struct Frame {
-    int width = 0, height = 0;
-    std::vector<Rgb> pixels;
-    Rgb at(int x, int y) const;
-    // True when some pixel of the rectangle has the colour.
-    bool any(int x0, int y0, int x1, int y1, Rgb colour) const;
-    int count(int x0, int y0, int x1, int y1, Rgb colour) const;
-};
-Frame grab(unsigned long window);
-
-// Polls `ready` every 20 ms until it holds or `timeout_ms` passed.
-bool wait_for(const std::function<bool()>& ready, int timeout_ms = 10000);
 
 // The editor, started in `dir` with `args`; its standard output and error
 // go to dir/stdout.txt and dir/stderr.txt. Killed by the destructor when
@@ -38,17 +20,14 @@ bool wait_for(const std::function<bool()>& ready, int timeout_ms = 10000);
 class Editor {
 public:
     Editor(const std::string& dir, const std::vector<std::string>& args);
-    ~Editor();
-    Editor(const Editor&) = delete;
-    Editor& operator=(const Editor&) = delete;
 
     unsigned long window() const { return window_; }
-    pid_t pid() const { return pid_; }
-    bool running();
+    pid_t pid() const { return child_.pid(); }
+    bool running() { return child_.running(); }
     // Exit status, or -1 when it did not end within the limit (then killed).
-    int wait(int timeout_s = 10);
+    int wait(int timeout_s = 10) { return child_.wait(timeout_s); }
     // User plus system CPU time used so far, in clock ticks.
-    long cpu_ticks() const;
+    long cpu_ticks() const { return ::cpu_ticks(child_.pid()); }
 
     // Opens the menu whose button is centred at x and sends the keys
     // (Down, Right, Return ...) to it.
@@ -85,9 +64,8 @@ public:
     void key(const std::string& key);  // to the main window
 
 private:
-    pid_t pid_ = -1;
+    // The windows shown before the editor started, then its main window.
+    std::vector<unsigned long> baseline_;
+    Child child_;
     unsigned long window_ = 0;
-    std::vector<unsigned long> baseline_;  // the windows shown once the editor was up
 };
-
-std::string read_text(const std::string& path);

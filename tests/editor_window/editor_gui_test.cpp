@@ -65,7 +65,7 @@ protected:
     // Waits until every (x, y) of the list shows its colour.
     bool shows(const std::vector<std::pair<std::pair<int, int>, Rgb>>& points,
                int timeout_ms = 10000) {
-        return wait_for(
+        return wait_until(
             [&] {
                 const Frame f = grab(editor->window());
                 for (const auto& [at, colour] : points)
@@ -75,12 +75,12 @@ protected:
             timeout_ms);
     }
     bool file_exists(const std::string& name) {
-        return wait_for([&] { return !read_text(dir->file(name)).empty(); });
+        return wait_until([&] { return !read_text(dir->file(name)).empty(); });
     }
     // An export of a chart without initial transition may warn in a box
     // before the file is written: dismisses it when it comes.
     void answer_export_warning(const std::string& export_file) {
-        ASSERT_TRUE(wait_for([&] {
+        ASSERT_TRUE(wait_until([&] {
             return !read_text(dir->file(export_file)).empty() || !editor->other_windows().empty();
         }));
         if (read_text(dir->file(export_file)).empty()) {
@@ -92,7 +92,7 @@ protected:
     // The alarm chart drawn at scale s: the centres of Idle (2, 2) and
     // Armed (6, 2) are white.
     bool alarm_at_scale(int s) {
-        return wait_for([&] {
+        return wait_until([&] {
             const Frame f = grab(editor->window());
             for (double u : {2.0, 6.0})
                 if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb))
@@ -144,9 +144,10 @@ TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
     EXPECT_TRUE(shows({{{70, 120}, white_rgb}})) << "highlight removed";
     // The line from Idle to Armed, 2 pixels below it.
     editor->pointer(130, 122);
-    EXPECT_TRUE(wait_for([&] { return grab(editor->window()).any(120, 119, 140, 121, red_rgb); }));
+    EXPECT_TRUE(
+        wait_until([&] { return grab(editor->window()).any(120, 119, 140, 121, red_rgb); }));
     editor->pointer(700, 450);
-    EXPECT_TRUE(wait_for([&] {
+    EXPECT_TRUE(wait_until([&] {
         const Frame f = grab(editor->window());
         return !f.any(120, 119, 140, 121, red_rgb) && f.any(120, 119, 140, 121, black_rgb);
     }));
@@ -241,7 +242,8 @@ TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
 TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
     copy_example("light_single.vlm", "l.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-    ASSERT_TRUE(wait_for([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
+    ASSERT_TRUE(
+        wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
     editor->file_save("out");
     ASSERT_TRUE(file_exists("out.le"));
     EXPECT_EQ(read_text(dir->file("out.le")), read_text(examples + "light_single.le"));
@@ -433,9 +435,9 @@ TEST_F(EditorGui, DeclarationMenusOpenTheirDialogs) {
         keys.push_back("Return");
         editor->pick(menu, keys);
         std::vector<unsigned long> dialogs;
-        ASSERT_TRUE(wait_for([&] { return !(dialogs = editor->other_windows()).empty(); }));
+        ASSERT_TRUE(wait_until([&] { return !(dialogs = editor->other_windows()).empty(); }));
         close_window(dialogs[0]);
-        EXPECT_TRUE(wait_for([&] { return editor->other_windows().empty(); }));
+        EXPECT_TRUE(wait_until([&] { return editor->other_windows().empty(); }));
     }
     EXPECT_TRUE(editor->running());
 }
@@ -464,7 +466,8 @@ TEST_F(EditorGui, ClosingTheWindowEndsTheEditor) {
 TEST_F(EditorGui, IdleLoopsLeaveTheProcessorFree) {
     dir->write("nd.vlm", nondeterministic);
     ASSERT_NO_FATAL_FAILURE(start({"nd.vlm"}));
-    ASSERT_TRUE(wait_for([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
+    ASSERT_TRUE(
+        wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
     const long ticks_per_second = sysconf(_SC_CLK_TCK);
     auto idle_ticks = [&] {
         const long before = editor->cpu_ticks();

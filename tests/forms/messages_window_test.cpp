@@ -3,24 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <optional>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <thread>
 
 #include "scratch_dir.h"
 #include "x_driver.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void write_file(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -83,14 +73,13 @@ protected:
     // True once the window shows selected text (the toolkit's selection
     // colour, navy), false after 10 s.
     static bool wait_for_selection(unsigned long window) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return wait_until([&] {
             const Image image = capture(window);
             for (size_t at = 0; at + 2 < image.rgb.size(); at += 3)
                 if (image.rgb[at] < 40 && image.rgb[at + 1] < 40 && image.rgb[at + 2] > 100)
                     return true;
-        }
-        return false;
+            return false;
+        });
     }
 
     // Quits the window and waits for the program to end: every save it
@@ -103,11 +92,7 @@ protected:
     // The file's content once it equals `text`, or its last content after 10 s.
     std::string wait_for_content(const std::string& path, const std::string& text) {
         std::string content;
-        for (int attempt = 0; attempt < 500; ++attempt) {
-            content = read_file(path);
-            if (content == text) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        wait_until([&] { return (content = read_text(path)) == text; });
         return content;
     }
 
@@ -115,20 +100,21 @@ protected:
     // until the window has drawn some.
     std::vector<int> text_bands(int width, bool expect_text) {
         std::vector<int> bands;
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            Image image = capture(window_);
-            if (image.width == 0) continue;
-            bands.clear();
-            bool previous = false;
-            for (int y = 14; y < 506; ++y) {
-                bool any = false;
-                for (int x = 9; x < 6 * width && !any; ++x) any = image.dark(x, y);
-                if (any && !previous) bands.push_back(y);
-                previous = any;
-            }
-            if (!bands.empty() || !expect_text) break;
-        }
+        wait_until(
+            [&] {
+                const Image image = capture(window_);
+                if (image.width == 0) return false;
+                bands.clear();
+                bool previous = false;
+                for (int y = 14; y < 506; ++y) {
+                    bool any = false;
+                    for (int x = 9; x < 6 * width && !any; ++x) any = image.dark(x, y);
+                    if (any && !previous) bands.push_back(y);
+                    previous = any;
+                }
+                return !bands.empty() || !expect_text;
+            },
+            5000);
         return bands;
     }
 
@@ -171,7 +157,7 @@ TEST_F(MessagesWindow, SaveWritesExactlyTheTextAndTwiceLeavesOneCopy) {
     ASSERT_NO_FATAL_FAILURE(save(true));
     EXPECT_TRUE(child_->running());  // the window stays open after saving
     quit();
-    EXPECT_EQ(read_file(out()), text);
+    EXPECT_EQ(read_text(out()), text);
 }
 
 TEST_F(MessagesWindow, CancelledSaveWritesNothingAndKeepsTheWindow) {
@@ -179,7 +165,7 @@ TEST_F(MessagesWindow, CancelledSaveWritesNothingAndKeepsTheWindow) {
     ASSERT_NO_FATAL_FAILURE(save(false));
     EXPECT_TRUE(child_->running());
     quit();
-    EXPECT_EQ(read_file(out()), "old");
+    EXPECT_EQ(read_text(out()), "old");
 }
 
 TEST_F(MessagesWindow, QuitEndsIt) {

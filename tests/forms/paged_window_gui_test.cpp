@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
-#include <thread>
 
 #include "panels_driver.h"
 #include "run_process.h"
@@ -18,13 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Places inside the 820 by 500 window.
 constexpr int next_x = 330, next_y = 440, previous_x = 330, previous_y = 470;
@@ -143,7 +133,7 @@ TEST_F(PagedWindow, TextFileThenMessage) {
     std::string expected;
     for (const std::string& line : lines_)
         expected += (line.rfind("#C", 0) == 0 ? std::string(55, '-') : line) + "\n";
-    EXPECT_EQ(read_file(dir_.file("tmp.txt")), expected);
+    EXPECT_EQ(read_text(dir_.file("tmp.txt")), expected);
     cancel();
 }
 
@@ -178,21 +168,13 @@ TEST_F(PagedWindow, PdfHandedToTheViewer) {
     ASSERT_NO_FATAL_FAILURE(open(viewer));
     press(pdf_x, pdf_y);
     std::string args;
-    for (int i = 0; i < 500 && args.empty(); ++i) {
-        args = read_file(dir_.file("args.txt"));
-        if (args.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    wait_until([&] { return !(args = read_text(dir_.file("args.txt"))).empty(); });
     ASSERT_FALSE(args.empty());
     const fs::path handed = args.substr(0, args.size() - 1);
     EXPECT_EQ(handed.filename(), "tmp.pdf");
     EXPECT_EQ(std::count(args.begin(), args.end(), '\n'), 1);
     EXPECT_NE(handed.parent_path(), fs::path(dir_.path()));
-    bool removed = false;
-    for (int i = 0; i < 500 && !removed; ++i) {
-        removed = !fs::exists(handed.parent_path());
-        if (!removed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(removed);
+    EXPECT_TRUE(wait_until([&] { return !fs::exists(handed.parent_path()); }));
     expect_pdf(dir_.file("seen.pdf"), 3);
     EXPECT_FALSE(fs::exists(dir_.file("tmp.pdf")));
     cancel();  // answered at once: no message box is waiting
@@ -220,8 +202,8 @@ TEST_F(PagedWindow, PostScriptViewerThenRemoval) {
     setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
     EXPECT_EQ(run_->wait_exit(), 0);
-    EXPECT_EQ(read_file(dir_.file("args.txt")), "tmp.ps\n");
-    EXPECT_EQ(read_file(dir_.file("seen.ps")), "%!PS\n");
+    EXPECT_EQ(read_text(dir_.file("args.txt")), "tmp.ps\n");
+    EXPECT_EQ(read_text(dir_.file("seen.ps")), "%!PS\n");
     EXPECT_FALSE(fs::exists(dir_.file("tmp.ps")));
 }
 

@@ -1,27 +1,12 @@
 #include "panels_driver.h"
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
-
-namespace {
-constexpr auto limit = std::chrono::seconds(10);
-void short_pause() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
-}  // namespace
 
 PanelsRun::PanelsRun(const std::vector<std::string>& args, const ScratchDir& dir)
     : out_(dir.file("driver.out")) {
-    std::vector<std::string> argv{PANELS_DEMO};
-    argv.insert(argv.end(), args.begin(), args.end());
-    char here[4096];
-    if (!getcwd(here, sizeof here)) here[0] = '\0';
-    if (chdir(dir.path().c_str()) != 0) return;
-    child_ = std::make_unique<Child>(argv, out_);
-    if (here[0] && chdir(here) != 0) return;
+    child_ =
+        std::make_unique<Child>(command_line(PANELS_DEMO, args), ChildIo{dir.path(), out_, ""});
 }
 
 std::vector<std::string> PanelsRun::lines() {
@@ -33,8 +18,8 @@ std::vector<std::string> PanelsRun::lines() {
 
 unsigned long PanelsRun::wait_window(int width, int height,
                                      const std::vector<unsigned long>& except) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    do {
+    unsigned long found = 0;
+    wait_until([&] {
         for (const std::string& line : lines()) {
             std::istringstream in(line);
             std::string word;
@@ -44,40 +29,23 @@ unsigned long PanelsRun::wait_window(int width, int height,
             if (width > 0 && (w != width || h != height)) continue;
             bool excluded = false;
             for (unsigned long e : except) excluded = excluded || e == id;
-            if (!excluded) return id;
+            if (!excluded) {
+                found = id;
+                return true;
+            }
         }
-        short_pause();
-    } while (std::chrono::steady_clock::now() < deadline);
-    return 0;
-}
-
-std::vector<std::string> PanelsRun::answers(size_t n) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    std::vector<std::string> found;
-    do {
-        found.clear();
-        for (const std::string& line : lines())
-            if (line.rfind("window ", 0) != 0) found.push_back(line);
-        if (found.size() >= n) break;
-        short_pause();
-    } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    });
     return found;
 }
 
-Image wait_image(unsigned long window, const std::function<bool(const Image&)>& ok) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    Image image;
-    do {
-        image = capture(window);
-        if (image.width > 0 && ok(image)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return image;
-}
-
-Rgb pixel(const Image& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {-1, -1, -1};
-    const size_t at =
-        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 3;
-    return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+std::vector<std::string> PanelsRun::answers(size_t n) {
+    std::vector<std::string> found;
+    wait_until([&] {
+        found.clear();
+        for (const std::string& line : lines())
+            if (line.rfind("window ", 0) != 0) found.push_back(line);
+        return found.size() >= n;
+    });
+    return found;
 }

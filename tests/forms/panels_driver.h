@@ -2,7 +2,6 @@
 // windows it shows and the panels' answers. Every wait has a limit.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,14 +28,3 @@ private:
     std::string out_;
     std::unique_ptr<Child> child_;
 };
-
-// Captures the window until `ok` holds for the image (10 s at most); the
-// last image taken.
-Image wait_image(unsigned long window, const std::function<bool(const Image&)>& ok);
-
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
-Rgb pixel(const Image& image, int x, int y);

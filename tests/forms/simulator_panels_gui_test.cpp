@@ -32,12 +32,18 @@ TEST_F(Panels, WaitWindowShownDrawnAndHidden) {
     const WindowSize size = window_size(window);
     EXPECT_EQ(size.width, 600);
     EXPECT_EQ(size.height, 60);
-    const Image image = capture(window);
+    auto dark_pixels = [](const Image& image) {
+        int dark = 0;
+        for (int y = 10; y < 50; ++y)
+            for (int x = 10; x < 590; ++x) dark += image.dark(x, y);
+        return dark;
+    };
+    // The task blocks the event loop until "hide": a window not drawn
+    // before it stays blank.
+    const Image image =
+        wait_image(window, [&](const Image& i) { return i.width == 600 && dark_pixels(i) > 50; });
     ASSERT_EQ(image.width, 600);
-    int dark = 0;
-    for (int y = 10; y < 50; ++y)
-        for (int x = 10; x < 590; ++x) dark += image.dark(x, y);
-    EXPECT_GT(dark, 50) << "the message is drawn";
+    EXPECT_GT(dark_pixels(image), 50) << "the message is drawn";
     EXPECT_EQ(pixel(image, 300, 5), pixel(image, 5, 30)) << "one background";
     dir_.write("hide", "");
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"hidden"});
@@ -121,7 +127,9 @@ TEST_F(Panels, OutputPanelPagesAndColours) {
     start({"output", "485", "26"});
     const unsigned long window = find_window("Outputs");
     ASSERT_NE(window, 0u);
-    const Rgb background = pixel(capture(window), 5, 5);
+    // The background is read once the panel is drawn: the last signal's box is red.
+    const Rgb background =
+        pixel(wait_image(window, [](const Image& i) { return box(i, 0, 0) == red; }), 5, 5);
     auto on_page_2 = [&](const Image& i) {
         return box(i, 0, 0) == red && box(i, 0, 1) == background;
     };
