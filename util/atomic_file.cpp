@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,9 +147,16 @@ void AtomicFile::open_temporary(const struct stat* existing) {
     std::vector<char> name(stem.begin(), stem.end());
     static const char suffix[] = ".tmpXXXXXX";
     name.insert(name.end(), suffix, suffix + sizeof suffix);  // keeps the NUL
+    // A signal between the creation and the registration would leave the
+    // temporary file behind: both happen with signals held back.
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
     const int fd = mkostemp(name.data(), O_CLOEXEC);
+    const int why = errno;
+    if (fd >= 0) remember_pending_file(name.data());
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (fd < 0) {
-        const int why = errno;
         if (why == EACCES || why == EPERM || why == EROFS)
             fail("the folder " + folder_name(directory_of(target_)) +
                  " cannot be written: " + std::strerror(why));
@@ -157,7 +165,6 @@ void AtomicFile::open_temporary(const struct stat* existing) {
         return;
     }
     temp_ = name.data();
-    remember_pending_file(temp_.c_str());
     buf_.attach(fd);
     open_ = true;
     if (!existing) {
