@@ -149,22 +149,34 @@ TEST(StringFunctions, TokenWalkMayReuseItsRest) {
 }
 
 TEST(StringFunctions, Records) {
-    String rest = "x";
-    EXPECT_EQ(next_record("a,b,c", ',', rest), "a");
-    EXPECT_EQ(rest, "b,c");
-    EXPECT_EQ(next_record("abc", ',', rest), "abc");
-    EXPECT_EQ(rest, "");
-    EXPECT_EQ(next_record("", ',', rest), "");
-    EXPECT_EQ(rest, "");
-    EXPECT_EQ(next_record(",a", ',', rest), "");
-    EXPECT_EQ(rest, "a");
-
-    EXPECT_EQ(last_record("a/b/c", '/', rest), "a/b");
-    EXPECT_EQ(rest, "c");
-    EXPECT_EQ(last_record("abc", '/', rest), "abc");
-    EXPECT_EQ(rest, "");
-    EXPECT_EQ(last_record("/abc", '/', rest), "");
-    EXPECT_EQ(rest, "abc");
+    // (text, separator, next_record gives, rest) and likewise for last_record.
+    struct Case {
+        const char* text;
+        char separator;
+        const char* record;
+        const char* rest;
+    };
+    const Case next_cases[] = {
+        {"a,b,c", ',', "a", "b,c"},
+        {"abc", ',', "abc", ""},
+        {"", ',', "", ""},
+        {",a", ',', "", "a"},
+    };
+    for (const Case& c : next_cases) {
+        String rest = "x";
+        EXPECT_EQ(next_record(c.text, c.separator, rest), c.record) << c.text;
+        EXPECT_EQ(rest, c.rest) << c.text;
+    }
+    const Case last_cases[] = {
+        {"a/b/c", '/', "a/b", "c"},
+        {"abc", '/', "abc", ""},
+        {"/abc", '/', "", "abc"},
+    };
+    for (const Case& c : last_cases) {
+        String rest = "x";
+        EXPECT_EQ(last_record(c.text, c.separator, rest), c.record) << c.text;
+        EXPECT_EQ(rest, c.rest) << c.text;
+    }
 
     String r = "a,b";
     EXPECT_EQ(next_record(r, ',', r), "a");  // the text may be the rest itself
