@@ -149,32 +149,25 @@ TEST(StringFunctions, TokenWalkMayReuseItsRest) {
 }
 
 TEST(StringFunctions, Records) {
-    // (text, separator, next_record gives, rest) and likewise for last_record.
+    // next_record cuts at the first separator, last_record at the last one.
     struct Case {
+        bool last;
         const char* text;
         char separator;
         const char* record;
         const char* rest;
     };
-    const Case next_cases[] = {
-        {"a,b,c", ',', "a", "b,c"},
-        {"abc", ',', "abc", ""},
-        {"", ',', "", ""},
-        {",a", ',', "", "a"},
+    const Case cases[] = {
+        {false, "a,b,c", ',', "a", "b,c"}, {false, "abc", ',', "abc", ""},
+        {false, "", ',', "", ""},          {false, ",a", ',', "", "a"},
+        {true, "a/b/c", '/', "a/b", "c"},  {true, "abc", '/', "abc", ""},
+        {true, "/abc", '/', "", "abc"},
     };
-    for (const Case& c : next_cases) {
+    for (const Case& c : cases) {
         String rest = "x";
-        EXPECT_EQ(next_record(c.text, c.separator, rest), c.record) << c.text;
-        EXPECT_EQ(rest, c.rest) << c.text;
-    }
-    const Case last_cases[] = {
-        {"a/b/c", '/', "a/b", "c"},
-        {"abc", '/', "abc", ""},
-        {"/abc", '/', "", "abc"},
-    };
-    for (const Case& c : last_cases) {
-        String rest = "x";
-        EXPECT_EQ(last_record(c.text, c.separator, rest), c.record) << c.text;
+        const String record = c.last ? last_record(c.text, c.separator, rest)
+                                     : next_record(c.text, c.separator, rest);
+        EXPECT_EQ(record, c.record) << c.text;
         EXPECT_EQ(rest, c.rest) << c.text;
     }
 
