@@ -5,10 +5,12 @@
 #include <tuple>
 #include <FL/Fl_Choice.H>
 
+#include "form_building.h"
 #include "formspp.h"
 #include "table_dialog.h"
 
 using namespace velmor;
+using namespace velmor::forms_build;
 
 OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent_window, int,
                                      const std::vector<vlm_declaration_constants>& table,

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "declaration_commands.h"
-#include "g_time.h"
+#include "form_building.h"
 #include "message_box_sink.h"
+#include "polling_loop.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
 
@@ -26,20 +27,11 @@ void close_unless_escape(Fl_Widget* w, void*) {
     Fl::default_atclose(static_cast<Fl_Window*>(w), nullptr);
 }
 
-Fl_Menu_Button* add_menu(int x, int y, int w, int h, const char* label, const char* items) {
-    // A plain menu button: the Forms menu types make popup buttons, which
-    // are not drawn.
-    auto* menu = new Fl_Menu_Button(x, y, w, h, label);
-    menu->labelfont(FL_TIMES);
-    menu->labelsize(12);
-    menu->add(items);
-    return menu;
-}
+using velmor::forms_build::add_menu_button;
 
 Fl_Widget* add_mode_button(int x, const char* label) {
     Fl_Widget* button = fl_add_button(FL_RADIO_BUTTON, x, 20, 30, 30, label);
-    button->labelfont(FL_TIMES);
-    button->labelsize(12);
+    velmor::forms_build::use_times_labels(button);
     return button;
 }
 
@@ -81,10 +73,10 @@ OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::
     title_box->align(FL_ALIGN_INSIDE);
     title_box->labelfont(FL_TIMES);
     title_box->labelsize(14);
-    file_menu = add_menu(20, 20, 60, 30, "File", velmor::file_menu_items);
-    io_menu = add_menu(100, 20, 80, 30, "I/O", velmor::io_menu_items(0));
-    types_menu = add_menu(200, 20, 70, 30, "Types", velmor::types_menu_items);
-    check_menu = add_menu(290, 20, 70, 30, "Check", velmor::check_menu_items);
+    file_menu = add_menu_button(20, 20, 60, 30, "File", velmor::file_menu_items);
+    io_menu = add_menu_button(100, 20, 80, 30, "I/O", velmor::io_menu_items(0));
+    types_menu = add_menu_button(200, 20, 70, 30, "Types", velmor::types_menu_items);
+    check_menu = add_menu_button(290, 20, 70, 30, "Check", velmor::check_menu_items);
     fl_bgn_group();
     ins_button = add_mode_button(710, "Ins");
     edit_button = add_mode_button(740, "Edit");
@@ -140,12 +132,10 @@ void OFD_editeur::activation(const char* file) {
     add_visusynccharts(current.get(), 30);
     running = 1;
     if (file) load(file, 30);
-    while (running) {
-        Fl::check();
-        dispatch(Fl::readqueue());
-        if (!window->shown()) running = 0;
-        velmor::usleep(1000);
-    }
+    velmor::poll_window(*window, [this](Fl_Widget* w) {
+        dispatch(w);
+        return running != 0;
+    });
     fl_hide_form(window);
 }
 

@@ -5,10 +5,12 @@
 #include <tuple>
 #include <FL/Fl_Choice.H>
 
+#include "form_building.h"
 #include "formspp.h"
 #include "table_dialog.h"
 
 using namespace velmor;
+using namespace velmor::forms_build;
 
 OFD_IO_form::OFD_IO_form(Fl_Window* parent_window, int model_kind, const String& title,
                          const std::vector<vlm_declaration_variables>& table,

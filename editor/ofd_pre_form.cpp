@@ -7,10 +7,12 @@
 
 #include <iostream>
 
+#include "form_building.h"
 #include "formspp.h"
 #include "table_dialog.h"
 
 using namespace velmor;
+using namespace velmor::forms_build;
 
 OFD_PRE_form::OFD_PRE_form(Fl_Window* parent_window, const std::vector<vlm_declaration_pres>& pres,
                            const std::vector<vlm_declaration_variables>& inputs,

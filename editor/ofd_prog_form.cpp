@@ -6,12 +6,14 @@
 
 #include <iostream>
 
+#include "form_building.h"
 #include "formspp.h"
 #include "table_dialog.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
 
 using namespace velmor;
+using namespace velmor::forms_build;
 
 namespace {
 

@@ -1,27 +1,12 @@
 #include "ofd_star_form.h"
 
 #include "dialog_loop.h"
+#include "form_building.h"
 #include "formspp.h"
 #include "vlm_norm.h"
 
 using namespace velmor;
-
-namespace {
-
-Fl_Widget* add_bold_text(int x, int y, int w, int h, const char* label) {
-    Fl_Widget* text = fl_add_text(FL_NORMAL_TEXT, x, y, w, h, label);
-    fl_set_object_lalign(text, FL_ALIGN_INSIDE);
-    fl_set_object_lstyle(text, FL_BOLD_STYLE);
-    return text;
-}
-
-Fl_Widget* add_bold_input(int x, int y, int w, int h, const char* label) {
-    Fl_Widget* input = fl_add_input(FL_NORMAL_INPUT, x, y, w, h, label);
-    fl_set_object_lstyle(input, FL_BOLD_STYLE);
-    return input;
-}
-
-}  // namespace
+using namespace velmor::forms_build;
 
 OFD_star_form::OFD_star_form(Fl_Window* parent_window, const vlm_tpen_etat& edited)
     : parent(parent_window), state(edited) {

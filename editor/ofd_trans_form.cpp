@@ -3,23 +3,17 @@
 #include <FL/Fl_Menu_Button.H>
 
 #include "dialog_loop.h"
+#include "form_building.h"
 #include "formspp.h"
 #include "vlm_norm.h"
 
 using namespace velmor;
+using namespace velmor::forms_build;
 
 namespace {
 
 // Item index of the suspend kind in the kind menu.
 constexpr int suspend_item = 2;
-
-Fl_Menu_Button* add_menu_button(int x, int y, int w, int h, const char* label, const char* items) {
-    auto* menu = new Fl_Menu_Button(x, y, w, h, label);
-    menu->labelfont(FL_TIMES);
-    menu->labelsize(12);
-    menu->add(items);
-    return menu;
-}
 
 }  // namespace
 
@@ -28,9 +22,7 @@ OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transiti
     const bool kinds = mk == 2 || mk == 3;
     const int row = kinds ? 70 : 40;
     form.reset(begin_dialog_form(580, 360));
-    actions_text = fl_add_text(FL_NORMAL_TEXT, 80, 120, 80, 20, "Actions");
-    fl_set_object_lalign(actions_text, FL_ALIGN_INSIDE);
-    fl_set_object_lstyle(actions_text, FL_BOLD_STYLE);
+    actions_text = add_bold_text(80, 120, 80, 20, "Actions");
     priority_menu =
         add_menu_button(10, row, 120, 30, "Priority",
                         " Default | No priority | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 ");

@@ -4,10 +4,12 @@
 
 #include <tuple>
 
+#include "form_building.h"
 #include "formspp.h"
 #include "table_dialog.h"
 
 using namespace velmor;
+using namespace velmor::forms_build;
 
 OFD_TYPE_form::OFD_TYPE_form(Fl_Window* parent_window, const std::vector<String>& types)
     : parent(parent_window) {

@@ -4,6 +4,25 @@
 
 namespace velmor {
 
+Fl_Browser* add_table_browser(int x, int y, int w, int h) {
+    auto* browser = static_cast<Fl_Browser*>(fl_add_browser(FL_HOLD_BROWSER, x, y, w, h, ""));
+    // A line is a record's text, never formatting codes.
+    browser->format_char(0);
+    forms_build::use_times_labels(browser);
+    return browser;
+}
+
+std::pair<Fl_Widget*, Fl_Widget*> add_ok_cancel(int ok_x, int cancel_x, int y) {
+    Fl_Widget* ok = forms_build::add_button(ok_x, y, 40, 40, "OK", FL_BOLD);
+    return {ok, forms_build::add_button(cancel_x, y, 60, 40, "cancel", FL_BOLD)};
+}
+
+std::pair<Fl_Widget*, Fl_Widget*> add_line_buttons(int add_x, int del_x, int y,
+                                                   const char* add_label, const char* del_label) {
+    Fl_Widget* add = fl_add_button(FL_NORMAL_BUTTON, add_x, y, 80, 40, add_label);
+    return {add, fl_add_button(FL_NORMAL_BUTTON, del_x, y, 80, 40, del_label)};
+}
+
 String choice_item(const std::vector<String>& items, int i) {
     if (i < 0 || static_cast<size_t>(i) >= items.size()) return "";
     return items[static_cast<size_t>(i)];

@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <FL/forms.H>
@@ -15,9 +16,20 @@
 #include "declaration_checks.h"
 #include "declaration_lines.h"
 #include "dialog_loop.h"
+#include "form_building.h"
 #include "formspp.h"
 
 namespace velmor {
+
+// A hold browser for the table dialogs, its lines shown literally.
+Fl_Browser* add_table_browser(int x, int y, int w, int h);
+// The OK (40 wide) and cancel (60 wide) buttons of a table dialog, both 40
+// high on one row in bold labels, OK made first.
+std::pair<Fl_Widget*, Fl_Widget*> add_ok_cancel(int ok_x, int cancel_x, int y);
+// The add and del buttons of a table dialog, both 80 by 40 on one row, add
+// made first.
+std::pair<Fl_Widget*, Fl_Widget*> add_line_buttons(int add_x, int del_x, int y,
+                                                   const char* add_label, const char* del_label);
 
 // The text of a choice's item i; "" when i is out of range (a choice with
 // nothing chosen gives -1).
@@ -37,7 +49,7 @@ bool add_browser_line(Fl_Widget* browser, const LineAdd& outcome);
 // its lines as they are.
 template <class Check>
 std::optional<std::vector<String>> accepted_lines(Fl_Widget* browser, Check problem) {
-    std::vector<String> lines = browser_lines(browser);
+    std::vector<String> lines = forms_build::browser_lines(browser);
     const String refusal = first_line_problem(lines, problem);
     if (!refusal.empty()) {
         fl_show_Smessages(refusal);

@@ -1,20 +1,46 @@
-// Construction helpers of the paged window, the wait window and the
-// simulator panels.
+// The builders of the Forms-style windows and dialogs: their widgets in the
+// label styles they share, the background every form starts with, and the
+// scope that puts new widgets into a given window.
 #pragma once
 
 #include <FL/forms.H>
 
 #include <vector>
 
+#include "Stringpp.h"
+
 namespace velmor::forms_build {
 
-// A normal Forms button in these windows' label font and size.
-inline Fl_Widget* add_button(int x, int y, int w, int h, const char* label) {
-    Fl_Widget* button = fl_add_button(FL_NORMAL_BUTTON, x, y, w, h, label);
-    button->labelfont(8);
-    button->labelsize(12);
-    return button;
-}
+// Labels in Times 12, the style of the buttons, menus and choices.
+void use_times_labels(Fl_Widget* widget);
+
+// A normal Forms button, its label in `font` at size 12.
+Fl_Widget* add_button(int x, int y, int w, int h, const char* label, Fl_Font font = FL_TIMES);
+
+// A plain menu button holding the '|'-separated items, its label in Times
+// 12: the Forms menu types make popup buttons, which are not drawn.
+Fl_Menu_Button* add_menu_button(int x, int y, int w, int h, const char* label, const char* items);
+
+// A choice listing the texts in order, one item per text shown as it is
+// (equal texts stay separate items), its label in Times 12; the first is
+// chosen unless `choose_first` is false.
+Fl_Choice* add_choice(int x, int y, int w, int h, const char* label,
+                      const std::vector<String>& items, bool choose_first = true);
+
+// The browser's lines, first to last.
+std::vector<String> browser_lines(Fl_Widget* browser);
+
+// A Forms text with its label bold and inside it.
+Fl_Widget* add_bold_text(int x, int y, int w, int h, const char* label);
+// A form's title: a bold text in size 12 holding its own copy of the title.
+Fl_Widget* add_form_title(int x, int y, int w, int h, const String& title);
+// A Forms input whose label (to its left) is bold.
+Fl_Widget* add_bold_input(int x, int y, int w, int h, const char* label);
+
+// Opens a new form of that size, without a box of its own, covered by the
+// background box every dialog starts with; the widgets made next go into it
+// until fl_end_form().
+Fl_Window* begin_dialog_form(int w, int h);
 
 // While it exists, new widgets go into `window` (a new top-level form when
 // null); the caller's open group is restored afterwards.

@@ -1,6 +1,5 @@
 // The modal "Messages" window: a long report, one browser line per line,
 // that can be saved as a text file.
-#include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Multi_Browser.H>
 #include <FL/Fl_Window.H>
@@ -10,7 +9,7 @@
 #include "atomic_file.h"
 #include "forms_text.h"
 #include "formspp.h"
-#include "g_time.h"
+#include "polling_loop.h"
 
 namespace {
 
@@ -40,15 +39,8 @@ void fl_show_Sbigmessages(const String& text, int width) {
         browser->add(velmor::literal_browser_line(line).c_str());
     window->show();
 
-    for (;;) {
-        Fl::check();
-        Fl_Widget* changed = Fl::readqueue();
-        if (changed == save)
-            save_messages(text);
-        else if (changed == quit)
-            break;
-        if (!window->shown()) break;
-        // Waiting for the user must not keep a core busy.
-        velmor::usleep(1000);
-    }
+    velmor::poll_window(*window, [&](Fl_Widget* changed) {
+        if (changed == save) save_messages(text);
+        return changed != quit;
+    });
 }

@@ -6,8 +6,8 @@
 
 #include "form_building.h"
 #include "formspp.h"
-#include "g_time.h"
 #include "paged_outputs.h"
+#include "polling_loop.h"
 #include "viewer_process.h"
 
 using namespace velmor::paged;
@@ -62,9 +62,7 @@ void OFD_afficheur::activation(const String* report, int count, const String& ti
         visu_page();
         fl_set_object_Slabel(title_box, title, 81);
         fl_show_form(window.get(), FL_PLACE_MOUSE, FL_TRANSIENT, nullptr);
-        for (;;) {
-            Fl::check();
-            Fl_Widget* changed = Fl::readqueue();
+        velmor::poll_window(*window, [this](Fl_Widget* changed) {
             if (changed == previous_button)
                 page_precedente();
             else if (changed == next_button)
@@ -75,11 +73,8 @@ void OFD_afficheur::activation(const String* report, int count, const String& ti
                 fichier_texte();
             else if (changed == go_button)
                 page_numero(int64_t{Stol(fl_get_input(page_input))} - 1);
-            else if (changed == cancel_button)
-                break;
-            if (!window->shown()) break;
-            if (!changed) velmor::usleep(1000);
-        }
+            return changed != cancel_button;
+        });
         fl_hide_form(window.get());
     }
     if (parent) fl_activate_form(parent);

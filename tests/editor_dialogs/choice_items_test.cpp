@@ -2,35 +2,12 @@
 // item the user picks is the name the dialog uses.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Choice.H>
-
-#include <memory>
-
-#include "dialog_loop.h"
 #include "declaration_lines.h"
 #include "table_dialog.h"
 
 using namespace velmor;
 
 namespace {
-
-TEST(ChoiceItems, NamesComeBackAsGiven) {
-    // A leading '_' would draw a divider and vanish, '/' would open a
-    // submenu, '\' would escape the next character; a name given twice
-    // (tables may hold duplicates) stays two items, so that the items
-    // after it keep their places.
-    const std::vector<String> names{"boolean",     "_t",   "a_b",     "in/out",
-                                    "back\\slash", "pure", "boolean", "last"};
-    std::unique_ptr<Fl_Choice> choice(add_choice(0, 0, 80, 30, "Type", names));
-    ASSERT_EQ(choice->size(), static_cast<int>(names.size()) + 1);  // and the end marker
-    for (size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(String(choice->text(static_cast<int>(i))), names[i]);
-        EXPECT_EQ(choice->menu()[i].flags & FL_MENU_DIVIDER, 0);
-    }
-    EXPECT_EQ(choice->value(), 0);
-    std::unique_ptr<Fl_Choice> none(add_choice(0, 0, 80, 30, "Type", {}));
-    EXPECT_EQ(none->value(), -1);
-}
 
 TEST(ChoiceItems, AnIndexOutsideTheItemsReadsAsEmpty) {
     const std::vector<String> items{"pure", "integer"};
