@@ -11,7 +11,7 @@
 #include <iostream>
 #include <vector>
 
-#include "declaration_commands.h"
+#include "declaration_tables.h"
 #include "g_time.h"
 #include "message_box_sink.h"
 #include "visusynccharts.h"
