@@ -1,3 +1,5 @@
+// The declaration commands: the menu command's member, and the table edits
+// the members run.
 #include "declaration_tables.h"
 
 #include "ofd_constant_form.h"
@@ -7,6 +9,7 @@
 #include "ofd_prog_form.h"
 #include "ofd_type_form.h"
 #include "run_remap.h"
+#include "visusynccharts.h"
 #include "vlm_norm.h"
 
 namespace velmor {
@@ -21,35 +24,51 @@ int replace_table(Dialog& dialog, Table& table) {
     return 1;
 }
 
-int signals_handling(vlm_tpen_fichier& chart, Fl_Window* parent, const char* title,
-                     std::vector<vlm_declaration_variables>& table) {
+int edit_signal_table(vlm_tpen_fichier& chart, Fl_Window* parent, const char* title,
+                      std::vector<vlm_declaration_variables>& table) {
     OFD_IO_form dialog(parent, chart.mon_modele(), title, table, chart.ma_table_types());
     return replace_table(dialog, table);
 }
 
 }  // namespace
 
-int inputs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    return signals_handling(chart, parent, "INPUTS", chart.table_inputs);
+void run_declaration_command(visusynccharts& view, DeclarationCommand command) {
+    switch (command) {
+        case DeclarationCommand::inputs: view.inputs_handling(); break;
+        case DeclarationCommand::outputs: view.outputs_handling(); break;
+        case DeclarationCommand::locals: view.locals_handling(); break;
+        case DeclarationCommand::runs: view.progs_handling(); break;
+        case DeclarationCommand::functions: view.functions_handling(); break;
+        case DeclarationCommand::constants: view.constants_handling(); break;
+        case DeclarationCommand::pres: view.pres_handling(); break;
+        case DeclarationCommand::variables: view.variables_handling(); break;
+        case DeclarationCommand::sensors: view.sensors_handling(); break;
+        case DeclarationCommand::types: view.types_handling(); break;
+        case DeclarationCommand::none: break;
+    }
 }
 
-int outputs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    return signals_handling(chart, parent, "OUTPUTS", chart.table_outputs);
+int edit_input_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return edit_signal_table(chart, parent, "INPUTS", chart.table_inputs);
 }
 
-int locals_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    return signals_handling(chart, parent, "LOCALS", chart.table_locals);
+int edit_output_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return edit_signal_table(chart, parent, "OUTPUTS", chart.table_outputs);
 }
 
-int variables_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    return signals_handling(chart, parent, "VARIABLES", chart.table_variables);
+int edit_local_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return edit_signal_table(chart, parent, "LOCALS", chart.table_locals);
 }
 
-int sensors_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    return signals_handling(chart, parent, "SENSORS", chart.table_sensors);
+int edit_variable_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return edit_signal_table(chart, parent, "VARIABLES", chart.table_variables);
 }
 
-int progs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+int edit_sensor_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return edit_signal_table(chart, parent, "SENSORS", chart.table_sensors);
+}
+
+int edit_run_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
     OFD_PROG_form dialog(parent, "EXTERNAL RUNS", chart.table_progs_externes);
     const std::vector<vlm_declaration_progs> old_table = chart.table_progs_externes;
     if (!replace_table(dialog, chart.table_progs_externes)) return 0;
@@ -57,25 +76,25 @@ int progs_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
     return 1;
 }
 
-int functions_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+int edit_function_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
     OFD_FUNCTION_form dialog(parent, chart.mon_modele(), chart.table_fonctions,
                              chart.ma_table_types());
     return replace_table(dialog, chart.table_fonctions);
 }
 
-int constants_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+int edit_constant_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
     OFD_CONSTANT_form dialog(parent, chart.mon_modele(), chart.table_constantes,
                              chart.ma_table_types());
     return replace_table(dialog, chart.table_constantes);
 }
 
-int pres_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+int edit_pre_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
     OFD_PRE_form dialog(parent, chart.table_pres, chart.table_inputs, chart.table_outputs,
                         chart.table_locals, chart.table_constantes);
     return replace_table(dialog, chart.table_pres);
 }
 
-int types_handling(vlm_tpen_fichier& chart, Fl_Window* parent) {
+int edit_type_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
     OFD_TYPE_form dialog(parent, chart.table_types);
     return replace_table(dialog, chart.table_types);
 }

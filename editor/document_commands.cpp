@@ -3,7 +3,6 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Window.H>
 
-#include "document_names.h"
 #include "editor_boxes.h"
 #include "formspp.h"
 #include "message_sink.h"
@@ -40,44 +39,15 @@ void OFD_editeur::name() {
 }
 
 void OFD_editeur::load(const char* file, int scale) {
-    String path;
-    if (file) {
-        path = file;
-    } else {
-        const char* chosen = fl_file_chooser("vlm file selection", "*.vlm", "", 0);
-        if (!chosen) return;
-        path = chosen;
-    }
-    if (velmor::ends_with(path, ".sct"))
-        velmor::three_line_box(
-            "BE CAREFUL !", "Due to problems of transmissions with some mailer systems,",
-            "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
-            "extension is accepted yet ...");
-    // The file is read first: the current chart is replaced only by a chart
-    // that was read and accepted, and stays as it was otherwise.
-    const bool readable = velmor::model_file_readable(path);
-    std::unique_ptr<visusynccharts> view(parse_visusynccharts(path));
-    if (!view) {
-        if (readable)
-            velmor::three_line_box("", "FILE REJECTED!",
-                                   "The reasons are written on the standard error stream.");
-        else
-            velmor::three_line_box("", "FILE NOT FOUND!", "");
-        return;
-    }
-    if (view->encapsulated()) {
-        velmor::three_line_box("", "ENCAPSULATED AUTOMATON!\nloading operation rejected...", "");
-        return;
-    }
-    // The zoom goes back to its first step with the chart that is shown at
-    // that scale; a chart kept by a failed Load keeps its zoom step too, or
-    // the next "+" or "-" would start from a scale it is not drawn at.
-    const int kind = view->mon_modele();
-    zoom_index = velmor::initial_zoom_index;
-    replace_current(std::move(view), scale);
+    velmor::LoadedDocument loaded = velmor::load_document(file, toolkit_document_user());
+    // A file not read or refused leaves the chart as it was, mode and zoom.
+    if (!loaded.view) return;
+    const int kind = loaded.view->mon_modele();
+    zoom_index = loaded.zoom_index;
+    replace_current(std::move(loaded.view), scale);
     show_model(kind);
-    current->change_mode(3);
-    set_mode_buttons(3);
+    current->change_mode(loaded.mode);
+    set_mode_buttons(loaded.mode);
     change_menu_IO(kind);
 }
 

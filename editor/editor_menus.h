@@ -9,12 +9,16 @@
 
 namespace velmor {
 
-// Item texts, '|'-separated, a '/' making a submenu; items keep their spaces.
-extern const char* const file_menu_items;
-extern const char* const types_menu_items;
-extern const char* const check_menu_items;
+// Item texts as the menu's `add` takes them: '|'-separated, a '/' making a
+// submenu; items keep their spaces. Texts and codes come from one table
+// per menu.
+String file_menu_items();
+String types_menu_items();
+String check_menu_items();
 // The I/O menu of a model kind (kind 3 and any unknown kind share one).
-const char* io_menu_items(int kind);
+String io_menu_items(int kind);
+// Item texts joined into the one text a menu's `add` takes.
+String menu_text(const std::vector<String>& items);
 
 // A menu code is 1 + the index of the picked entry in the menu's flat item
 // array, where a submenu title and its end marker take one entry each.
@@ -49,7 +53,8 @@ enum class DeclarationCommand {
     sensors,
     types
 };
-// Code 7 is Pres in a Light Esterel chart (kind 2) and Variables otherwise.
+// The command of a code of the kind's I/O menu (none for a code past its
+// items): code 7 is Pres in a Light Esterel chart and Variables otherwise.
 DeclarationCommand io_menu_command(int code, int kind);
 DeclarationCommand types_menu_command(int code);
 // True for code 1, the only entry of the Check menu.

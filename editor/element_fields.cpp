@@ -1,14 +1,33 @@
 #include "element_fields.h"
 
+#include <iterator>
+
 #include "declaration_checks.h"
+#include "editor_menus.h"
 #include "vlm_norm.h"
 
 namespace velmor {
 
 namespace {
 
+// The kind menu: its items are the labels, kind by kind.
 const char* const type_labels[] = {" Weak transition ", " Strong transition ",
                                    " Suspend transition ", " Normal Term. transition "};
+
+// The priority menu, priority -1 to 10: the item, and the label the button
+// shows once it is picked.
+struct PriorityItem {
+    const char* item;
+    const char* label;
+};
+const PriorityItem priority_items[] = {
+    {" Default ", " Default "}, {" No priority ", " No priority "},
+    {" 1 ", " Priority 1 "},    {" 2 ", " Priority 2 "},
+    {" 3 ", " Priority 3 "},    {" 4 ", " Priority 4 "},
+    {" 5 ", " Priority 5 "},    {" 6 ", " Priority 6 "},
+    {" 7 ", " Priority 7 "},    {" 8 ", " Priority 8 "},
+    {" 9 ", " Priority 9 "},    {" 10 ", " Priority 10 "},
+};
 
 // The last action of the table with exactly that text; -1 when none.
 int last_action_with_text(const std::vector<String>& table, const String& text) {
@@ -68,10 +87,18 @@ String transition_type_label(int kind) {
 }
 
 String transition_priority_label(int priority) {
-    if (priority == -1) return " Default ";
-    if (priority == 0) return " No priority ";
-    if (priority >= 1 && priority <= 10) return " Priority " + std::to_string(priority) + " ";
+    if (priority >= -1 && priority <= 10) return priority_items[priority + 1].label;
     return " Unknown priority " + std::to_string(priority) + " ";
+}
+
+String transition_type_items() {
+    return menu_text({std::begin(type_labels), std::end(type_labels)});
+}
+
+String transition_priority_items() {
+    std::vector<String> items;
+    for (const PriorityItem& p : priority_items) items.emplace_back(p.item);
+    return menu_text(items);
 }
 
 // ---- state dialog ----

@@ -35,6 +35,10 @@ std::list<int> actions_from_texts(const ActionTexts& texts, const std::list<int>
 // outside the menus (only a file brings one) gets a label that says so.
 String transition_type_label(int kind);
 String transition_priority_label(int priority);
+// The items of those two menus, from the same tables: the kind menu's item
+// i is kind i, the priority menu's item i priority i - 1.
+String transition_type_items();
+String transition_priority_items();
 // The priority of the priority menu's item i (" Default " is item 0).
 inline int priority_of_item(int item) { return item - 1; }
 

@@ -11,7 +11,7 @@
 #include <iostream>
 #include <vector>
 
-#include "declaration_commands.h"
+#include "declaration_tables.h"
 #include "form_building.h"
 #include "message_box_sink.h"
 #include "polling_loop.h"
@@ -73,10 +73,10 @@ OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::
     title_box->align(FL_ALIGN_INSIDE);
     title_box->labelfont(FL_TIMES);
     title_box->labelsize(14);
-    file_menu = add_menu_button(20, 20, 60, 30, "File", velmor::file_menu_items);
-    io_menu = add_menu_button(100, 20, 80, 30, "I/O", velmor::io_menu_items(0));
-    types_menu = add_menu_button(200, 20, 70, 30, "Types", velmor::types_menu_items);
-    check_menu = add_menu_button(290, 20, 70, 30, "Check", velmor::check_menu_items);
+    file_menu = add_menu_button(20, 20, 60, 30, "File", velmor::file_menu_items().c_str());
+    io_menu = add_menu_button(100, 20, 80, 30, "I/O", velmor::io_menu_items(0).c_str());
+    types_menu = add_menu_button(200, 20, 70, 30, "Types", velmor::types_menu_items().c_str());
+    check_menu = add_menu_button(290, 20, 70, 30, "Check", velmor::check_menu_items().c_str());
     fl_bgn_group();
     ins_button = add_mode_button(710, "Ins");
     edit_button = add_mode_button(740, "Edit");
@@ -121,7 +121,7 @@ void OFD_editeur::show_model(int kind) {
 
 void OFD_editeur::change_menu_IO(int kind) {
     io_menu->clear();
-    io_menu->add(velmor::io_menu_items(kind));
+    io_menu->add(velmor::io_menu_items(kind).c_str());
     if (!current) return;
     for (const char* type : velmor::builtin_types(kind)) current->add_type(type);
 }

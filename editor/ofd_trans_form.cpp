@@ -24,12 +24,9 @@ OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transiti
     form.reset(begin_dialog_form(580, 360));
     actions_text = add_bold_text(80, 120, 80, 20, "Actions");
     priority_menu =
-        add_menu_button(10, row, 120, 30, "Priority",
-                        " Default | No priority | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 ");
+        add_menu_button(10, row, 120, 30, "Priority", transition_priority_items().c_str());
     condition_input = fl_add_input(FL_NORMAL_INPUT, 220, row, 330, 30, "Condition");
-    type_menu = add_menu_button(
-        160, 20, 160, 30, "",
-        " Weak transition | Strong transition | Suspend transition | Normal Term. transition ");
+    type_menu = add_menu_button(160, 20, 160, 30, "", transition_type_items().c_str());
     if (mk == 2) type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
     if (!kinds) type_menu->hide();
     for (int k = 0; k < action_input_count; ++k) {

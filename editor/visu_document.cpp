@@ -1,5 +1,5 @@
 // The document operations of the chart view: its guard, Save's model file,
-// the exports and the editor's model-file loader.
+// the exports, and the editor's model-file loader with the Load command.
 #include "visu_document.h"
 
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 #include "document_names.h"
 #include "vlm_loader.h"
 #include "visusynccharts.h"
+#include "zoom_scroll.h"
 
 visusynccharts* parse_visusynccharts(String const& name) {
     std::unique_ptr<vlm_tpen_fichier> chart = vlm_charge_modele(name, std::cerr, "ouverture de ");
@@ -61,6 +62,42 @@ bool model_file_readable(const String& path) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
     return access(path.c_str(), R_OK) == 0;
+}
+
+LoadedDocument load_document(const char* file, const document_user& user) {
+    LoadedDocument loaded;
+    String path;
+    if (file) {
+        path = file;
+    } else {
+        const std::optional<String> chosen = user.choose_file("vlm file selection", "*.vlm", "");
+        if (!chosen) return loaded;
+        path = *chosen;
+    }
+    if (ends_with(path, ".sct"))
+        user.message("BE CAREFUL !", "Due to problems of transmissions with some mailer systems,",
+                     "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
+                     "extension is accepted yet ...");
+    // Asked before the reader runs: it is what tells a missing file from one
+    // the reader rejects.
+    const bool readable = model_file_readable(path);
+    std::unique_ptr<visusynccharts> view(parse_visusynccharts(path));
+    if (!view) {
+        if (readable)
+            user.message("", "FILE REJECTED!",
+                         "The reasons are written on the standard error stream.");
+        else
+            user.message("", "FILE NOT FOUND!", "");
+        return loaded;
+    }
+    if (view->encapsulated()) {
+        user.message("", "ENCAPSULATED AUTOMATON!\nloading operation rejected...", "");
+        return loaded;
+    }
+    loaded.view = std::move(view);
+    loaded.mode = MODE_MOV;
+    loaded.zoom_index = initial_zoom_index;
+    return loaded;
 }
 
 bool write_model_file(visusynccharts& view, const String& path, const String& module) {

@@ -1,10 +1,12 @@
-// The chart view's file operations: reading a model file into a new view,
-// and writing the model file and the exports with a box when it fails.
+// The chart view's file operations: reading a model file into a new view
+// (and the Load command around it), and writing the model file and the
+// exports with a box when it fails.
 #pragma once
 
 #include <memory>
 
 #include "Stringpp.h"
+#include "document_user.h"
 
 class visusynccharts;
 
@@ -18,6 +20,22 @@ namespace velmor {
 // True when the loader can open the file at all (a readable regular file):
 // what tells a missing file from a rejected one.
 bool model_file_readable(const String& path);
+
+// What a Load gives the editor. With a view: the chart read and accepted,
+// to be shown in that edit mode at that zoom step (the first, the scale a
+// loaded chart is drawn at). Without: the chooser was cancelled, or the user was told
+// why the file was not taken; the editor keeps its chart with its edit
+// mode and its zoom step, or the next "+" or "-" would start from a scale
+// the chart is not drawn at.
+struct LoadedDocument {
+    std::unique_ptr<visusynccharts> view;
+    int mode = 0;
+    int zoom_index = 0;
+};
+// The Load command without the window: reads `file`, or the file the user
+// chooses when it is null; an old ".sct" name is read after a warning, and
+// an encapsulated chart is refused.
+LoadedDocument load_document(const char* file, const document_user& user);
 
 // The writers behind sauve and the exports: the file name rules of Save and
 // Export, then the writer. A chart the writer refuses or a file it cannot

@@ -28,11 +28,11 @@ using Command = std::function<int(vlm_tpen_fichier&, Fl_Window*)>;
 
 const std::map<String, Command>& table_commands() {
     static const std::map<String, Command> commands{
-        {"inputs", velmor::inputs_handling},       {"outputs", velmor::outputs_handling},
-        {"locals", velmor::locals_handling},       {"variables", velmor::variables_handling},
-        {"sensors", velmor::sensors_handling},     {"progs", velmor::progs_handling},
-        {"functions", velmor::functions_handling}, {"constants", velmor::constants_handling},
-        {"pres", velmor::pres_handling},           {"types", velmor::types_handling}};
+        {"inputs", velmor::edit_input_table},       {"outputs", velmor::edit_output_table},
+        {"locals", velmor::edit_local_table},       {"variables", velmor::edit_variable_table},
+        {"sensors", velmor::edit_sensor_table},     {"progs", velmor::edit_run_table},
+        {"functions", velmor::edit_function_table}, {"constants", velmor::edit_constant_table},
+        {"pres", velmor::edit_pre_table},           {"types", velmor::edit_type_table}};
     return commands;
 }
 

@@ -41,7 +41,12 @@ TEST(LabelTables, KindsAndPrioritiesWithFallbacks) {
         EXPECT_EQ(transition_type_label(c.value), c.kind);
         EXPECT_EQ(transition_priority_label(c.value), c.priority);
     }
-    // Menu items " Default ", " No priority ", " 1 " ... " 10 ".
+    // The menus' items, in the order of the values they give.
+    EXPECT_EQ(
+        transition_type_items(),
+        " Weak transition | Strong transition | Suspend transition | Normal Term. transition ");
+    EXPECT_EQ(transition_priority_items(),
+              " Default | No priority | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 ");
     EXPECT_EQ(priority_of_item(0), -1);
     EXPECT_EQ(priority_of_item(1), 0);
     EXPECT_EQ(priority_of_item(4), 3);

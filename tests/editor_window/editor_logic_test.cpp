@@ -48,9 +48,9 @@ TEST(FileMenu, CodesCountSubmenuTitlesAndEndMarkers) {
 
 // The flat item array the toolkit builds from the item text: entry
 // code - 1 is what a pick of that code shows (null for an end marker).
-std::vector<std::string> flat_items(const char* items) {
+std::vector<std::string> flat_items(const String& items) {
     Fl_Menu_Button menu(0, 0, 10, 10);
-    menu.add(items);
+    menu.add(items.c_str());
     std::vector<std::string> out;
     for (int i = 0; i < menu.size() - 1; ++i) {
         const Fl_Menu_Item& item = menu.menu()[i];
@@ -83,7 +83,7 @@ TEST(FileMenu, TheToolkitsItemArrayGivesTheCodesOfTheTable) {
         "  About ",
         "  Quit  ",
     };
-    EXPECT_EQ(flat_items(velmor::file_menu_items), expected);
+    EXPECT_EQ(flat_items(velmor::file_menu_items()), expected);
 }
 
 TEST(IoMenu, TheToolkitsItemArrayOfEachKind) {
@@ -97,14 +97,13 @@ TEST(IoMenu, TheToolkitsItemArrayOfEachKind) {
     EXPECT_EQ(flat_items(velmor::io_menu_items(3)),
               (Items{"  Inputs  ", "  Outputs ", "  Locals ", "  Runs  ", "  Functions ",
                      "  Constants ", "  Variables ", "  Sensors "}));
-    EXPECT_EQ(flat_items(velmor::types_menu_items), (Items{" Modify "}));
-    EXPECT_EQ(flat_items(velmor::check_menu_items), (Items{" Determinism "}));
+    EXPECT_EQ(flat_items(velmor::types_menu_items()), (Items{" Modify "}));
+    EXPECT_EQ(flat_items(velmor::check_menu_items()), (Items{" Determinism "}));
 }
 
 TEST(IoMenu, ItemsAndCodesFollowTheModelKind) {
     // Any kind outside the table gets the SyncCharts menu.
-    for (int kind : {-1, 4, 1000})
-        EXPECT_STREQ(velmor::io_menu_items(kind), velmor::io_menu_items(3));
+    for (int kind : {-1, 4, 1000}) EXPECT_EQ(velmor::io_menu_items(kind), velmor::io_menu_items(3));
 
     struct Case {
         int code;

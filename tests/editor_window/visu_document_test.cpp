@@ -1,11 +1,13 @@
 // The chart view's document operations without a display: the guard, the
-// loader twin, the Save and export files and the boxes of a failed write.
+// loader twin, Load's decisions, the Save and export files and the boxes of
+// a failed write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "scratch_dir.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
+#include "zoom_scroll.h"
 
 namespace {
 
@@ -119,6 +122,84 @@ TEST(ParseVisusynccharts, MissingAndRejectedFilesGiveNoView) {
         EXPECT_NE(err.find(c.line), std::string::npos) << err;
     }
     EXPECT_TRUE(velmor::model_file_readable(examples + "basic_lights.vlm"));
+}
+
+// A user whose chooser gives `answer`, recording what Load asked and showed.
+struct ScriptedUser {
+    std::optional<String> answer;
+    std::vector<std::vector<String>> asked;
+    std::vector<std::vector<String>> boxes;
+    document_user user() {
+        document_user u;
+        u.message = [this](const String& a, const String& b, const String& c) {
+            boxes.push_back({a, b, c});
+        };
+        u.choose_file = [this](const String& title, const String& pattern, const String& name) {
+            asked.push_back({title, pattern, name});
+            return answer;
+        };
+        return u;
+    }
+};
+
+TEST(LoadDocument, EachRoadItsBoxesAndWhatTheEditorGets) {
+    ScratchDir dir("velmor_visu");
+    dir.write("good.vlm", read_file(examples + "syncchart_alarm.vlm"));
+    dir.write("old.sct", read_file(examples + "basic_lights.vlm"));
+    dir.write("bad.vlm", "Name: bad : nonsense");
+    dir.write("enc.vlm",
+              "Name: enc : synccharts_model:;\n"
+              "Type: ; Input: ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
+              "Function: ; Constant: ; Pre: ; Action: ;\nEncapsulation: ;\n");
+    mkdir(dir.file("folder.vlm").c_str(), 0755);
+    using Texts = std::vector<String>;
+    const Texts careful{"BE CAREFUL !",
+                        "Due to problems of transmissions with some mailer systems,",
+                        "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
+                        "extension is accepted yet ..."};
+    const Texts not_found{"", "FILE NOT FOUND!", ""};
+    const Texts rejected{"", "FILE REJECTED!",
+                         "The reasons are written on the standard error stream."};
+    const Texts encapsulated{"", "ENCAPSULATED AUTOMATON!\nloading operation rejected...", ""};
+    struct Case {
+        const char* given;   // the file named to Load; null: the chooser is asked
+        const char* chosen;  // the chooser's answer; null: cancelled
+        std::vector<Texts> boxes;
+        int kind;  // of the chart the editor gets; -1: none, it keeps its own
+    };
+    const Case cases[] = {
+        {"good.vlm", nullptr, {}, 3},
+        {nullptr, "good.vlm", {}, 3},
+        {nullptr, nullptr, {}, -1},
+        {"missing.vlm", nullptr, {not_found}, -1},
+        {nullptr, "folder.vlm", {not_found}, -1},
+        {"bad.vlm", nullptr, {rejected}, -1},
+        {"enc.vlm", nullptr, {encapsulated}, -1},
+        {"old.sct", nullptr, {careful}, 0},
+        {nullptr, "gone.sct", {careful, not_found}, -1},
+    };
+    for (const Case& c : cases) {
+        const std::string file = c.given ? c.given : c.chosen ? c.chosen : "(cancelled)";
+        ScriptedUser user;
+        if (c.chosen) user.answer = dir.file(c.chosen);
+        const std::string given = c.given ? dir.file(c.given) : "";
+        testing::internal::CaptureStderr();
+        velmor::LoadedDocument loaded =
+            velmor::load_document(c.given ? given.c_str() : nullptr, user.user());
+        testing::internal::GetCapturedStderr();
+        std::vector<Texts> asked;
+        if (!c.given) asked.push_back({"vlm file selection", "*.vlm", ""});
+        EXPECT_EQ(user.asked, asked) << file;
+        EXPECT_EQ(user.boxes, c.boxes) << file;
+        if (c.kind == -1) {
+            EXPECT_FALSE(loaded.view) << file;
+            continue;
+        }
+        ASSERT_TRUE(loaded.view) << file;
+        EXPECT_EQ(loaded.view->mon_modele(), c.kind) << file;
+        EXPECT_EQ(loaded.mode, MODE_MOV) << file;
+        EXPECT_EQ(loaded.zoom_index, velmor::initial_zoom_index) << file;
+    }
 }
 
 TEST(Sauve, AppendsVlmAndStoresTheModuleWithoutIt) {
