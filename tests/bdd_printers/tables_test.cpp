@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bddpp.h"
-#include "four_variables.h"
+#include "bdd_fixtures.h"
 #include "tool_oracles.h"
 #include "truth_table.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "bddpp.h"
-#include "four_variables.h"
+#include "bdd_fixtures.h"
 
 namespace {
 
