@@ -174,11 +174,9 @@ std::string window_class(unsigned long window) {
     return name;
 }
 
-namespace {
-
-// The title as the toolkit sets it: _NET_WM_NAME, else WM_NAME.
 std::string window_title(unsigned long window) {
     Display* d = x_display();
+    if (!d) return "";
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -198,6 +196,8 @@ std::string window_title(unsigned long window) {
     }
     return title;
 }
+
+namespace {
 
 unsigned long titled(const std::string& title) {
     for (unsigned long w : shown_windows())

@@ -68,6 +68,8 @@ std::vector<unsigned long> shown_windows();
 long window_pid(unsigned long window);
 // The class of the window's WM_CLASS hint, "" when it has none.
 std::string window_class(unsigned long window);
+// The title as the toolkit sets it: _NET_WM_NAME, else WM_NAME.
+std::string window_title(unsigned long window);
 
 // Runs xdotool with the arguments (10 s limit); its standard output.
 std::string xdotool(const std::vector<std::string>& args);

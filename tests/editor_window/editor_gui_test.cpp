@@ -19,10 +19,6 @@ namespace {
 
 const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
 
-// Canvas pixel of a model point at a scale, without scrolling.
-int px(double u, int scale) { return static_cast<int>(10 + u * scale); }
-int py(double v, int scale) { return static_cast<int>(60 + v * scale); }
-
 // A SyncCharts chart whose state S0 leaves on "a" and on "b" with the same
 // priority: not deterministic. `det` leaves on "a" and "not a".
 const char* const nondeterministic =
@@ -60,7 +56,7 @@ protected:
         editor = std::make_unique<Editor>(dir->path(), args);
         ASSERT_NE(editor->window(), 0u);
         // The window opens under the pointer: move it off the chart.
-        editor->pointer(700, 450);
+        editor->point(empty_canvas);
     }
     // Waits until every (x, y) of the list shows its colour.
     bool shows(const std::vector<std::pair<std::pair<int, int>, Rgb>>& points,
@@ -81,27 +77,28 @@ protected:
     // before the file is written: dismisses it when it comes.
     void answer_export_warning(const std::string& export_file) {
         ASSERT_TRUE(wait_until([&] {
-            return !read_text(dir->file(export_file)).empty() || !editor->other_windows().empty();
+            return !read_text(dir->file(export_file)).empty() || !editor->others().empty();
         }));
         if (read_text(dir->file(export_file)).empty()) {
             EXPECT_TRUE(editor->dismiss_box());
         }
     }
     std::string err() const { return read_text(dir->file("stderr.txt")); }
-    bool other_windows_none() const { return editor->other_windows().empty(); }
+    bool other_windows_none() const { return editor->others().empty(); }
     // The alarm chart drawn at scale s: the centres of Idle (2, 2) and
     // Armed (6, 2) are white.
     bool alarm_at_scale(int s) {
         return wait_until([&] {
             const Frame f = grab(editor->window());
             for (double u : {2.0, 6.0})
-                if (!f.any(px(u, s) - 1, py(2, s) - 1, px(u, s) + 1, py(2, s) + 1, white_rgb))
+                if (!f.any(canvas_x(u, s) - 1, canvas_y(2, s) - 1, canvas_x(u, s) + 1,
+                           canvas_y(2, s) + 1, white))
                     return false;
             return true;
         });
     }
-    void minus() { click(editor->window(), 395, 35); }
-    void plus() { click(editor->window(), 435, 35); }
+    void minus() { editor->click(zoom_out_button); }
+    void plus() { editor->click(zoom_in_button); }
 
     std::unique_ptr<ScratchDir> dir;
     std::unique_ptr<Editor> editor;
@@ -115,21 +112,20 @@ TEST_F(EditorGui, DrawsTheChartInItsColours) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
     // (Armed is looked at below its centre, where no label crosses it.)
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}, {{70, 360}, white_rgb}}));
+    ASSERT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}, {{70, 360}, white}}));
     const Frame f = grab(editor->window());
-    EXPECT_EQ(f.at(700, 450), background_rgb);
-    EXPECT_TRUE(f.any(69, 104, 71, 106, black_rgb)) << "outline of Idle";
-    EXPECT_TRUE(f.any(69, 348, 71, 350, black_rgb)) << "inner ring of the final state";
-    EXPECT_EQ(f.at(70, 346), white_rgb) << "between the two rings";
-    EXPECT_TRUE(f.any(69, 260, 71, 262, red_rgb)) << "disc of the strong transition";
-    EXPECT_TRUE(f.any(140, 228, 180, 252, green_rgb)) << "wedge of the normal termination";
-    EXPECT_TRUE(f.any(195, 215, 225, 245, yellow_rgb)) << "disc of the suspend transition";
-    EXPECT_TRUE(f.any(120, 119, 140, 121, black_rgb)) << "line from Idle to Armed";
+    EXPECT_EQ(f.at(empty_canvas.x, empty_canvas.y), grey);
+    EXPECT_TRUE(f.any(69, 104, 71, 106, black)) << "outline of Idle";
+    EXPECT_TRUE(f.any(69, 348, 71, 350, black)) << "inner ring of the final state";
+    EXPECT_EQ(f.at(70, 346), white) << "between the two rings";
+    EXPECT_TRUE(f.any(69, 260, 71, 262, red)) << "disc of the strong transition";
+    EXPECT_TRUE(f.any(140, 228, 180, 252, green)) << "wedge of the normal termination";
+    EXPECT_TRUE(f.any(195, 215, 225, 245, yellow)) << "disc of the suspend transition";
+    EXPECT_TRUE(f.any(120, 119, 140, 121, black)) << "line from Idle to Armed";
     // The sub-chart box: a dashed line, black and background in turn.
     int dashed_rows = 0;
     for (int y = 60; y < 80; ++y) {
-        const int black = f.count(20, y, 380, y, black_rgb);
-        if (black > 60 && f.count(20, y, 380, y, background_rgb) > 60) ++dashed_rows;
+        if (f.count(20, y, 380, y, black) > 60 && f.count(20, y, 380, y, grey) > 60) ++dashed_rows;
     }
     EXPECT_GE(dashed_rows, 1) << "top of the sub-chart box";
 }
@@ -137,19 +133,18 @@ TEST_F(EditorGui, DrawsTheChartInItsColours) {
 TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
-    editor->pointer(72, 122);
-    EXPECT_TRUE(shows({{{70, 120}, red_rgb}})) << "state under the pointer";
-    editor->pointer(700, 450);
-    EXPECT_TRUE(shows({{{70, 120}, white_rgb}})) << "highlight removed";
+    ASSERT_TRUE(shows({{{70, 120}, white}}));
+    editor->point({72, 122});
+    EXPECT_TRUE(shows({{{70, 120}, red}})) << "state under the pointer";
+    editor->point(empty_canvas);
+    EXPECT_TRUE(shows({{{70, 120}, white}})) << "highlight removed";
     // The line from Idle to Armed, 2 pixels below it.
-    editor->pointer(130, 122);
-    EXPECT_TRUE(
-        wait_until([&] { return grab(editor->window()).any(120, 119, 140, 121, red_rgb); }));
-    editor->pointer(700, 450);
+    editor->point({130, 122});
+    EXPECT_TRUE(wait_until([&] { return grab(editor->window()).any(120, 119, 140, 121, red); }));
+    editor->point(empty_canvas);
     EXPECT_TRUE(wait_until([&] {
         const Frame f = grab(editor->window());
-        return !f.any(120, 119, 140, 121, red_rgb) && f.any(120, 119, 140, 121, black_rgb);
+        return !f.any(120, 119, 140, 121, red) && f.any(120, 119, 140, 121, black);
     }));
 }
 
@@ -194,37 +189,34 @@ TEST_F(EditorGui, LoadThatKeepsTheChartKeepsItsZoom) {
 TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}}));
+    ASSERT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}}));
     // A press on a slider's knob gives it the keyboard; each arrow key
     // moves it by a hundredth of its range: 10 pixels (fine), 100 (coarse).
-    click(editor->window(), 15, 570);
-    xdotool({"key", "--delay", "60", "Right", "Right", "Right"});
-    EXPECT_TRUE(shows({{{40, 120}, white_rgb}, {{160, 127}, white_rgb}})) << "fine: 30 pixels left";
-    click(editor->window(), 15, 590);
-    xdotool({"key", "Right"});
-    EXPECT_TRUE(shows({{{60, 127}, white_rgb}, {{190, 127}, background_rgb}}))
-        << "coarse: 130 pixels left";
+    editor->click(h_fine_knob);
+    editor->keys({"Right", "Right", "Right"});
+    EXPECT_TRUE(shows({{{40, 120}, white}, {{160, 127}, white}})) << "fine: 30 pixels left";
+    editor->click(h_coarse_knob);
+    editor->keys({"Right"});
+    EXPECT_TRUE(shows({{{60, 127}, white}, {{190, 127}, grey}})) << "coarse: 130 pixels left";
     // Vertical, on Delay (6, 6), now at x 60: its disc reaches 22 pixels
     // below its centre, and nothing is drawn under it. The knobs are at the top.
-    click(editor->window(), 970, 65);
-    xdotool({"key", "--delay", "60", "Down", "Down"});
-    EXPECT_TRUE(shows({{{60, 235}, white_rgb}, {{60, 250}, background_rgb}}))
-        << "fine: 20 pixels up";
-    click(editor->window(), 990, 65);
-    xdotool({"key", "Down"});
-    EXPECT_TRUE(shows({{{60, 135}, white_rgb}, {{60, 235}, background_rgb}}))
-        << "coarse: 120 pixels up";
+    editor->click(v_fine_knob);
+    editor->keys({"Down", "Down"});
+    EXPECT_TRUE(shows({{{60, 235}, white}, {{60, 250}, grey}})) << "fine: 20 pixels up";
+    editor->click(v_coarse_knob);
+    editor->keys({"Down"});
+    EXPECT_TRUE(shows({{{60, 135}, white}, {{60, 235}, grey}})) << "coarse: 120 pixels up";
 }
 
 TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    ASSERT_TRUE(shows({{{70, 120}, white}}));
     const char* const tags[] = {
         "basic_model:", "par_automata_model:", "light_esterel_model:", "synccharts_model:"};
     for (int kind = 0; kind < 4; ++kind) {
         editor->file_new(kind);
-        EXPECT_TRUE(shows({{{70, 120}, background_rgb}})) << "the new chart is empty";
+        EXPECT_TRUE(shows({{{70, 120}, grey}})) << "the new chart is empty";
         const std::string name = "m" + std::to_string(kind);
         editor->file_name(name);
         editor->file_save(name);
@@ -242,8 +234,7 @@ TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
 TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
     copy_example("light_single.vlm", "l.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-    ASSERT_TRUE(
-        wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
+    ASSERT_TRUE(wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white); }));
     editor->file_save("out");
     ASSERT_TRUE(file_exists("out.le"));
     EXPECT_EQ(read_text(dir->file("out.le")), read_text(examples + "light_single.le"));
@@ -258,7 +249,7 @@ TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
 TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    ASSERT_TRUE(shows({{{70, 120}, white}}));
     editor->file_export_xfig("pic");
     ASSERT_TRUE(file_exists("pic.fig"));
     EXPECT_EQ(read_text(dir->file("pic.fig")), read_text(examples + "syncchart_alarm.fig"));
@@ -274,7 +265,7 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
                "Type: ; Input: ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
                "Function: ; Constant: ; Pre: ; Action: ;\nEncapsulation: ;\n");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    ASSERT_TRUE(shows({{{70, 120}, white}}));
     // The chooser hands over the absolute path; what the loader says next.
     const std::pair<const char*, std::string> loads[] = {
         {"missing.vlm", "FILE NOT FOUND !\n"},
@@ -287,12 +278,12 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
         EXPECT_TRUE(editor->dismiss_box()) << file;
         const std::string lines = "ouverture de " + dir->file(file) + "\n" + then;
         EXPECT_NE(err().find(lines), std::string::npos) << err();
-        EXPECT_TRUE(shows({{{70, 120}, white_rgb}, {{190, 127}, white_rgb}})) << file;
-        editor->pointer(72, 122);
-        EXPECT_TRUE(shows({{{70, 120}, red_rgb}}))
+        EXPECT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}})) << file;
+        editor->point({72, 122});
+        EXPECT_TRUE(shows({{{70, 120}, red}}))
             << "the chart still answers the pointer after " << file;
-        editor->pointer(700, 450);
-        EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+        editor->point(empty_canvas);
+        EXPECT_TRUE(shows({{{70, 120}, white}}));
     }
     editor->file_save("kept");
     ASSERT_TRUE(file_exists("kept.strl"));
@@ -303,7 +294,7 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
 TEST_F(EditorGui, AnEmptyOrCancelledNameKeepsTheModuleName) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    ASSERT_TRUE(shows({{{70, 120}, white}}));
     editor->file_name_keys({"ctrl+a", "BackSpace", "Return"});  // the field emptied
     editor->file_name_keys({"ctrl+a", "x", "Escape"});
     editor->file_save("s");
@@ -317,7 +308,7 @@ TEST_F(EditorGui, AnEmptyOrCancelledNameKeepsTheModuleName) {
 TEST_F(EditorGui, RefusedSaveLeavesThePreviousFile) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white_rgb}}));
+    ASSERT_TRUE(shows({{{70, 120}, white}}));
     editor->file_name("two words");
     editor->file_save("a");
     EXPECT_TRUE(editor->dismiss_box());
@@ -355,10 +346,9 @@ TEST_F(EditorGui, TheArgumentIsOpenedWithoutAddingAnExtension) {
     ASSERT_NO_FATAL_FAILURE(start({"m"}));
     EXPECT_TRUE(editor->dismiss_box()) << "FILE NOT FOUND!";
     EXPECT_NE(err().find("ouverture de m\nFILE NOT FOUND !\n"), std::string::npos) << err();
-    editor->file_quit();
-    ASSERT_EQ(editor->wait(), 0);
+    ASSERT_EQ(editor->quit(), 0);
     ASSERT_NO_FATAL_FAILURE(start({"m.vlm"}));
-    EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    EXPECT_TRUE(shows({{{70, 120}, white}}));
     EXPECT_EQ(err().find("ouverture de m.vlm\n"), 0u) << err();
 }
 
@@ -377,23 +367,23 @@ TEST_F(EditorGui, OldExtensionIsLoadedAfterAWarning) {
     ASSERT_NO_FATAL_FAILURE(start({"old.sct"}));
     EXPECT_TRUE(editor->dismiss_box()) << "BE CAREFUL !";
     // Red (2, 2) is drawn, and the trace is beside the file read.
-    EXPECT_TRUE(shows({{{70, 120}, white_rgb}}));
+    EXPECT_TRUE(shows({{{70, 120}, white}}));
     EXPECT_TRUE(file_exists("old.sct.log"));
     EXPECT_NE(err().find("ouverture de old.sct\n"), std::string::npos);
 }
 
 TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
     ASSERT_NO_FATAL_FAILURE(start({}));
-    editor->pick(Editor::file_menu, {"Down", "Down", "Return"});
+    editor->menu(file_menu, name_item);
     EXPECT_TRUE(editor->dismiss_box()) << "Name: CREATE OR LOAD AN AUTOMATON FIRST!";
-    editor->pick(Editor::io_menu, {"Down", "Return"});
+    editor->menu(io_menu, inputs_item);
     EXPECT_TRUE(editor->dismiss_box())
         << "Inputs: CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
     // The guard answers before any file chooser.
-    editor->pick_save();
+    editor->menu(file_menu, save_item);
     EXPECT_TRUE(editor->dismiss_box()) << "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!";
     editor->file_change_model(2);
-    editor->pick_save();
+    editor->menu(file_menu, save_item);
     EXPECT_TRUE(editor->dismiss_box()) << "NAME THE AUTOMATON MODULE FIRST!";
     editor->file_name("relay");
     editor->file_save("relay");
@@ -407,13 +397,13 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     dir->write("nd.vlm", nondeterministic);
     ASSERT_NO_FATAL_FAILURE(start({"nd.vlm"}));
     editor->check_determinism();
-    const unsigned long report = find_window("Messages");
+    const unsigned long report = editor->wait_window("Messages");
     ASSERT_NE(report, 0u);
     // 80 characters of 6 pixels, and the margin.
     EXPECT_EQ(window_size(report).width, 490);
     EXPECT_EQ(window_size(report).height, 570);
     close_window(report);
-    EXPECT_TRUE(wait_window_gone("Messages"));
+    EXPECT_TRUE(editor->wait_gone(report));
     EXPECT_TRUE(editor->running());
 
     dir->write("det.vlm", deterministic);
@@ -427,17 +417,13 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
 TEST_F(EditorGui, DeclarationMenusOpenTheirDialogs) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    // (menu, entry): I/O Inputs and Sensors, Types Modify.
-    const std::pair<int, int> picks[] = {
-        {Editor::io_menu, 1}, {Editor::io_menu, 8}, {Editor::types_menu, 1}};
+    const std::pair<MenuButton, int> picks[] = {
+        {io_menu, inputs_item}, {io_menu, sensors_item}, {types_menu, types_modify_item}};
     for (const auto& [menu, entry] : picks) {
-        std::vector<std::string> keys(static_cast<size_t>(entry), "Down");
-        keys.push_back("Return");
-        editor->pick(menu, keys);
-        std::vector<unsigned long> dialogs;
-        ASSERT_TRUE(wait_until([&] { return !(dialogs = editor->other_windows()).empty(); }));
-        close_window(dialogs[0]);
-        EXPECT_TRUE(wait_until([&] { return editor->other_windows().empty(); }));
+        const unsigned long dialog = editor->menu_dialog(menu, entry);
+        ASSERT_NE(dialog, 0u);
+        close_window(dialog);
+        EXPECT_TRUE(wait_until([&] { return editor->others().empty(); }));
     }
     EXPECT_TRUE(editor->running());
 }
@@ -446,13 +432,13 @@ TEST_F(EditorGui, AboutEscapeQuit) {
     ASSERT_NO_FATAL_FAILURE(start({}));
     editor->file_about();
     EXPECT_TRUE(editor->dismiss_box());
-    editor->key("Escape");
+    focus(editor->window());
+    editor->keys({"Escape"});
     // Escape is not a close: the editor still answers its menus.
     editor->file_about();
     EXPECT_TRUE(editor->dismiss_box());
     EXPECT_TRUE(editor->running());
-    editor->file_quit();
-    EXPECT_EQ(editor->wait(), 0);
+    EXPECT_EQ(editor->quit(), 0);
 }
 
 TEST_F(EditorGui, ClosingTheWindowEndsTheEditor) {
@@ -466,8 +452,7 @@ TEST_F(EditorGui, ClosingTheWindowEndsTheEditor) {
 TEST_F(EditorGui, IdleLoopsLeaveTheProcessorFree) {
     dir->write("nd.vlm", nondeterministic);
     ASSERT_NO_FATAL_FAILURE(start({"nd.vlm"}));
-    ASSERT_TRUE(
-        wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white_rgb); }));
+    ASSERT_TRUE(wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white); }));
     const long ticks_per_second = sysconf(_SC_CLK_TCK);
     auto idle_ticks = [&] {
         const long before = editor->cpu_ticks();
@@ -476,7 +461,7 @@ TEST_F(EditorGui, IdleLoopsLeaveTheProcessorFree) {
     };
     EXPECT_LT(idle_ticks(), ticks_per_second * 2 / 10) << "main window";
     editor->check_determinism();
-    ASSERT_NE(find_window("Messages"), 0u);
+    ASSERT_NE(editor->wait_window("Messages"), 0u);
     EXPECT_LT(idle_ticks(), ticks_per_second * 2 / 10) << "Messages window";
 }
 

@@ -1,0 +1,164 @@
+#include "gui_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::string num(long v) { return std::to_string(v); }
+
+bool holds(const std::vector<unsigned long>& windows, unsigned long window) {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
+
+// The waits for a window to come: a loaded machine may be slow to start a
+// program or to map what it opens.
+constexpr int window_timeout_ms = 20000;
+
+}  // namespace
+
+GuiProgram::GuiProgram(const std::vector<std::string>& argv, const ChildIo& io)
+    : child_(argv, io) {}
+
+std::vector<unsigned long> GuiProgram::windows() const {
+    std::vector<unsigned long> found;
+    if (child_.pid() <= 0) return found;
+    for (unsigned long w : shown_windows())
+        if (window_pid(w) == child_.pid()) found.push_back(w);
+    return found;
+}
+
+unsigned long GuiProgram::wait_window(const std::function<bool(unsigned long)>& found) const {
+    unsigned long window = 0;
+    wait_until(
+        [&] {
+            for (unsigned long w : windows())
+                if (found(w)) {
+                    window = w;
+                    return true;
+                }
+            return false;
+        },
+        window_timeout_ms);
+    return window;
+}
+
+unsigned long GuiProgram::wait_window(WindowSize size) const {
+    return wait_window([&](unsigned long w) {
+        const WindowSize shown = window_size(w);
+        return shown.width == size.width && shown.height == size.height;
+    });
+}
+
+unsigned long GuiProgram::wait_window(const std::string& title) const {
+    return wait_window([&](unsigned long w) { return window_title(w) == title; });
+}
+
+unsigned long GuiProgram::wait_new_window(const std::vector<unsigned long>& before) const {
+    return wait_window([&](unsigned long w) { return !holds(before, w); });
+}
+
+bool GuiProgram::wait_gone(unsigned long window) const {
+    return wait_until([&] { return !holds(windows(), window); });
+}
+
+void GuiProgram::click(unsigned long window, Point p) const {
+    const std::string w = num(static_cast<long>(window));
+    xdotool({"mousemove", "--window", w, num(p.x + 1), num(p.y + 1), "mousemove", "--window", w,
+             num(p.x), num(p.y), "click", "1"});
+}
+
+void GuiProgram::type(const std::string& text) const { xdotool({"type", "--delay", "40", text}); }
+
+void GuiProgram::keys(const std::vector<std::string>& keys) const {
+    std::vector<std::string> args{"key", "--delay", "60"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    xdotool(args);
+}
+
+void GuiProgram::type_over(unsigned long window, Point p, const std::string& text) const {
+    click(window, p);
+    keys({"ctrl+a"});
+    type(text);
+}
+
+void GuiProgram::popup(unsigned long window, Point p, const std::vector<std::string>& k) const {
+    const std::vector<unsigned long> before = windows();
+    click(window, p);
+    // Keys sent before the popup holds the keyboard would go elsewhere.
+    const unsigned long menu = wait_new_window(before);
+    if (!menu) {
+        ADD_FAILURE() << "no popup at " << p.x << "," << p.y;
+        return;
+    }
+    keys(k);
+    wait_gone(menu);
+}
+
+void GuiProgram::add_line(unsigned long dialog, Point button, const Box& b) const {
+    const Frame before = grab(dialog, b.x, b.y, b.w, b.h);
+    click(dialog, button);
+    if (!wait_until([&] { return !(grab(dialog, b.x, b.y, b.w, b.h) == before); }))
+        ADD_FAILURE() << "the button at " << button.x << "," << button.y << " added no line";
+}
+
+void GuiProgram::end_dialog(unsigned long dialog, Point button) const {
+    click(dialog, button);
+    if (!wait_gone(dialog)) ADD_FAILURE() << "the dialog did not end";
+}
+
+void GuiProgram::choose(const std::string& title, const std::string& name) const {
+    const unsigned long chooser = wait_window(title);
+    if (!chooser) {
+        ADD_FAILURE() << "no file chooser \"" << title << "\"";
+        return;
+    }
+    focus(chooser);
+    // The chooser makes the proposed name a full path at the first key and
+    // leaves the cursor before it: a key that completes nothing, End and
+    // BackSpace keep only the directory. A completion offered while the
+    // name is typed is selected text that the next key replaces.
+    keys({"underscore", "End", "BackSpace"});
+    type(name);
+    keys({"Return"});
+    wait_gone(chooser);
+}
+
+void GuiProgram::cancel_chooser(const std::string& title) const {
+    const unsigned long chooser = wait_window(title);
+    if (!chooser) {
+        ADD_FAILURE() << "no file chooser \"" << title << "\"";
+        return;
+    }
+    focus(chooser);
+    keys({"Escape"});
+    wait_gone(chooser);
+}
+
+bool GuiProgram::dismiss(unsigned long box) const {
+    focus(box);
+    keys({"Return"});
+    return wait_gone(box);
+}
+
+Frame GuiProgram::drawn(unsigned long window, Point background) const {
+    Frame previous, frame;
+    const bool done = wait_until([&] {
+        frame = grab(window);
+        const bool same = !dark(frame.at(background.x, background.y)) && frame == previous;
+        if (!same) previous = std::move(frame);
+        return same;
+    });
+    return done ? frame : Frame{};
+}
+
+int dark_pixels(const Frame& frame, const Box& box) {
+    int n = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            n += x < frame.width && y < frame.height && dark(frame.at(x, y));
+    return n;
+}

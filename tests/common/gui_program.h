@@ -1,0 +1,74 @@
+// A toolkit program under test on the X server named by DISPLAY, driven as
+// a user would: started in a directory under a time limit, its windows
+// told apart by the process that owns them, clicked and typed into with
+// xdotool, its popups picked with the keyboard, its file choosers answered
+// by typing a name, its boxes dismissed. Every wait has a limit and waits
+// on a condition (a window shown or gone, pixels changed).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor_places.h"
+#include "x_driver.h"
+
+class GuiProgram {
+public:
+    GuiProgram(const std::vector<std::string>& argv, const ChildIo& io);
+
+    pid_t pid() const { return child_.pid(); }
+    bool running() { return child_.running(); }
+    // Exit status, or -1 when it did not end within `timeout_s` (then killed).
+    int wait(int timeout_s = 10) { return child_.wait(timeout_s); }
+    // User plus system processor time used so far, in clock ticks.
+    long cpu_ticks() const { return ::cpu_ticks(child_.pid()); }
+
+    // The program's shown windows (there is no window manager: the
+    // toolkit's windows are children of the root, menus included).
+    std::vector<unsigned long> windows() const;
+    // The first shown window of the program for which `found` holds; 0
+    // after 20 s (a loaded machine may be slow to start a program).
+    unsigned long wait_window(const std::function<bool(unsigned long)>& found) const;
+    unsigned long wait_window(WindowSize size) const;
+    unsigned long wait_window(const std::string& title) const;
+    // A shown window that `before` does not hold.
+    unsigned long wait_new_window(const std::vector<unsigned long>& before) const;
+    // True once the window is no longer shown (false after 10 s).
+    bool wait_gone(unsigned long window) const;
+
+    // Clicks button 1 at p of the window; the pointer comes from a
+    // neighbouring pixel so that the program sees it move there.
+    void click(unsigned long window, Point p) const;
+    // Types into the focused window, or sends it keys one after the other.
+    void type(const std::string& text) const;
+    void keys(const std::vector<std::string>& keys) const;
+    // Clicks the input at p, selects its text and types over it.
+    void type_over(unsigned long window, Point p, const std::string& text) const;
+    // Opens a popup (a menu button or a choice) with a click at p, sends
+    // the keys once it holds the keyboard and waits until it is gone.
+    void popup(unsigned long window, Point p, const std::vector<std::string>& keys) const;
+    // Clicks the dialog's button at p and waits until the browser shows a
+    // change (a line added, selected or changed).
+    void add_line(unsigned long dialog, Point button, const Box& browser) const;
+    // Clicks the dialog's button that ends it and waits until it is gone.
+    void end_dialog(unsigned long dialog, Point button) const;
+
+    // Answers the file chooser of that title with a name relative to the
+    // directory it shows, and waits until it is gone.
+    void choose(const std::string& title, const std::string& name) const;
+    // Cancels the file chooser of that title with Escape.
+    void cancel_chooser(const std::string& title) const;
+    // Dismisses the box with Return; true once it is gone.
+    bool dismiss(unsigned long box) const;
+
+    // The window once it is drawn: its point `background` no longer dark
+    // and two captures alike; an empty frame after 10 s.
+    Frame drawn(unsigned long window, Point background) const;
+
+private:
+    Child child_;
+};
+
+// The dark pixels (every channel below 100) of the box of a frame.
+int dark_pixels(const Frame& frame, const Box& box);
