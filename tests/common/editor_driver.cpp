@@ -23,13 +23,19 @@ Editor::Editor(const std::string& dir, const std::vector<std::string>& args)
     if (!x_display()) return;
     window_ = wait_window(main_window_size);
     // The canvas is drawn once it is shown: its background fills it.
-    wait_until([&] { return window_ && capture().at(canvas_middle.x, canvas_middle.y) == grey; });
+    wait_until([&] { return window_ && colour_at(canvas_middle) == grey; });
 }
 
 std::vector<unsigned long> Editor::others() const {
     std::vector<unsigned long> found = windows();
     found.erase(std::remove(found.begin(), found.end(), window_), found.end());
     return found;
+}
+
+unsigned long Editor::wait_new_window(const std::vector<unsigned long>& before) const {
+    return wait_window([&](unsigned long w) {
+        return w != window_ && std::find(before.begin(), before.end(), w) == before.end();
+    });
 }
 
 bool Editor::red_in(const Box& box) const {
@@ -66,7 +72,7 @@ void Editor::menu(MenuButton button, int item, const std::vector<std::string>& t
 
 unsigned long Editor::menu_dialog(MenuButton button, int item,
                                   const std::vector<std::string>& then) const {
-    const std::vector<unsigned long> before = windows();
+    const std::vector<unsigned long> before = others();
     menu(button, item, then);
     return wait_new_window(before);
 }
@@ -80,7 +86,7 @@ void Editor::mode(ModeButton button) const {
 }
 
 unsigned long Editor::canvas_dialog(Point p, const Sign& sign) const {
-    const std::vector<unsigned long> before = windows();
+    const std::vector<unsigned long> before = others();
     tap(p, sign);
     return wait_new_window(before);
 }

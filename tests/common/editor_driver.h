@@ -36,8 +36,11 @@ public:
     // The editor's shown windows other than the main window: menus, boxes,
     // dialogs, file choosers, "Messages".
     std::vector<unsigned long> others() const;
+    // A shown window other than the main one that `before` does not hold.
+    unsigned long wait_new_window(const std::vector<unsigned long>& before) const;
 
     Frame capture() const { return grab(window_); }
+    Rgb colour_at(Point p) const { return capture().at(p.x, p.y); }
     Frame region(const Box& box) const { return grab(window_, box.x, box.y, box.w, box.h); }
     // True when some pixel of the box is red or, in a text, reddish.
     bool red_in(const Box& box) const;

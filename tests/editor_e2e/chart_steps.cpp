@@ -13,21 +13,20 @@ void declare(const Editor& editor, MenuButton button, int item, const TableDialo
     const unsigned long d = editor.menu_dialog(button, item);
     ASSERT_NE(d, 0u) << "no dialog for menu item " << item;
     for (const Entry& e : entries) {
-        editor.click(d, dialog.name.x, dialog.name.y);
+        editor.click(d, dialog.name);
         editor.type(e.name);
         if (e.downs > 0) {
             std::vector<std::string> keys(static_cast<size_t>(e.downs), "Down");
             keys.push_back("Return");
-            editor.popup(d, choice.x, choice.y, keys);
+            editor.popup(d, choice, keys);
         }
         if (!e.value.empty()) {
-            editor.click(d, constant_value.x, constant_value.y);
+            editor.click(d, constant_value);
             editor.type(e.value);
         }
-        const Box& b = dialog.browser;
-        editor.add_line(d, dialog.add.x, dialog.add.y, b.x, b.y, b.w, b.h);
+        editor.add_line(d, dialog.add, dialog.browser);
     }
-    editor.end_dialog(d, dialog.ok.x, dialog.ok.y);
+    editor.end_dialog(d, dialog.ok);
 }
 
 std::string fixture(const std::string& name) { return read_text(FIXTURE_DIR "/" + name); }

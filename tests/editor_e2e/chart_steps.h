@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialog_places.h"
-#include "editor_session.h"
+#include "editor_driver.h"
 
 namespace e2e {
 

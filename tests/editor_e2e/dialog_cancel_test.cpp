@@ -38,9 +38,9 @@ std::function<unsigned long(const Editor&)> from_canvas(Point p) {
 // A line typed and added to the dialog's table.
 std::function<void(const Editor&, unsigned long)> add_to(const TableDialog& t) {
     return [&t](const Editor& e, unsigned long d) {
-        e.click(d, t.name.x, t.name.y);
+        e.click(d, t.name);
         e.type("zz");
-        e.add_line(d, t.add.x, t.add.y, t.browser.x, t.browser.y, t.browser.w, t.browser.h);
+        e.add_line(d, t.add, t.browser);
     };
 }
 
@@ -54,40 +54,40 @@ constexpr Point door_line01{190, 150};
 
 const std::vector<DialogCase>& door_cases() {
     static const std::vector<DialogCase> cases{
-        table_case("Inputs", io_menu, 1, io_dialog),
-        table_case("Outputs", io_menu, 2, io_dialog),
-        table_case("Locals", io_menu, 3, io_dialog),
-        table_case("Runs", io_menu, 4, prog_dialog),
-        table_case("Functions", io_menu, 5, function_dialog),
-        table_case("Constants", io_menu, 6, constant_dialog),
-        table_case("Variables", io_menu, 7, io_dialog),
-        table_case("Sensors", io_menu, 8, io_dialog),
-        table_case("Types", types_menu, 1, type_dialog),
+        table_case("Inputs", io_menu, inputs_item, io_dialog),
+        table_case("Outputs", io_menu, outputs_item, io_dialog),
+        table_case("Locals", io_menu, locals_item, io_dialog),
+        table_case("Runs", io_menu, runs_item, prog_dialog),
+        table_case("Functions", io_menu, functions_item, function_dialog),
+        table_case("Constants", io_menu, constants_item, constant_dialog),
+        table_case("Variables", io_menu, variables_item, io_dialog),
+        table_case("Sensors", io_menu, sensors_item, io_dialog),
+        table_case("Types", types_menu, types_modify_item, type_dialog),
         {"state", from_canvas(door_star0),
          [](const Editor& e, unsigned long d) {
-             e.click(d, star_final.x, star_final.y);
-             e.click(d, star_label.x, star_label.y);
+             e.click(d, star_dialog.final_button);
+             e.click(d, star_dialog.label);
              e.type("zz");
-             e.click(d, star_action(3).x, star_action(3).y);
+             e.click(d, star_dialog.action(3));
              e.type("zz");
          },
-         star_cancel},
+         star_dialog.cancel},
         {"transition", from_canvas(door_line01),
          [](const Editor& e, unsigned long d) {
-             e.popup(d, trans_kind.x, trans_kind.y, {"Down", "Down", "Return"});
-             e.popup(d, trans_priority.x, trans_priority.y, {"Down", "Return"});
-             e.click(d, trans_condition.x, trans_condition.y);
+             e.popup(d, trans_dialog.kind, {"Down", "Down", "Return"});
+             e.popup(d, trans_dialog.priority, {"Down", "Return"});
+             e.click(d, trans_dialog.condition);
              e.type("zz");
-             e.click(d, trans_action(8).x, trans_action(8).y);
+             e.click(d, trans_dialog.action(8));
              e.type("zz");
          },
-         trans_cancel},
+         trans_dialog.cancel},
     };
     return cases;
 }
 
 const std::vector<DialogCase>& beat_cases() {
-    static const std::vector<DialogCase> cases{table_case("Pres", io_menu, 7, pre_dialog)};
+    static const std::vector<DialogCase> cases{table_case("Pres", io_menu, pres_item, pre_dialog)};
     return cases;
 }
 
@@ -103,7 +103,7 @@ protected:
         dir.write(chart + ".vlm", fixture(chart + ".vlm"));
         Editor editor(dir.path(), {chart + ".vlm"});
         ASSERT_NE(editor.window(), 0u);
-        ASSERT_TRUE(wait_until([&] { return editor.capture().at(state.x, state.y) == white; }));
+        ASSERT_TRUE(wait_until([&] { return editor.colour_at(state) == white; }));
         editor.mode(edit_mode);
         int n = 0;
         for (const DialogCase& c : cases) {
@@ -112,7 +112,7 @@ protected:
             ASSERT_NE(d, 0u);
             c.change(editor, d);
             if (GetParam() == Leave::cancel_button)
-                editor.click(d, c.cancel.x, c.cancel.y);
+                editor.click(d, c.cancel);
             else
                 close_window(d);
             ASSERT_TRUE(editor.wait_gone(d));
@@ -122,7 +122,7 @@ protected:
             ASSERT_TRUE(wait_written(dir.file(base + extension), ""));
             EXPECT_EQ(read_text(dir.file(base + ".vlm")), fixture(chart + ".vlm"));
             EXPECT_EQ(read_text(dir.file(base + extension)), fixture(chart + extension));
-            const Rgb disc = editor.capture().at(state.x, state.y);
+            const Rgb disc = editor.colour_at(state);
             EXPECT_TRUE(disc == white || disc == red) << "the chart is no longer drawn";
         }
         EXPECT_EQ(editor.quit(), 0);
@@ -146,17 +146,16 @@ TEST(DialogRefusal, ConditionTheFileCannotHoldKeepsTheDialogOpen) {
     dir.write("door.vlm", fixture("door.vlm"));
     Editor editor(dir.path(), {"door.vlm"});
     ASSERT_NE(editor.window(), 0u);
-    ASSERT_TRUE(
-        wait_until([&] { return editor.capture().at(door_star0.x, door_star0.y) == white; }));
+    ASSERT_TRUE(wait_until([&] { return editor.colour_at(door_star0) == white; }));
     editor.mode(edit_mode);
 
     const unsigned long d = editor.canvas_dialog(door_line01, lit(door_line01));
     ASSERT_NE(d, 0u);
-    editor.click(d, trans_condition.x, trans_condition.y);
+    editor.click(d, trans_dialog.condition);
     editor.keys({"ctrl+a", "BackSpace"});
     editor.type("say \"hi\"");
     const std::vector<unsigned long> before = editor.others();
-    editor.click(d, trans_ok.x, trans_ok.y);
+    editor.click(d, trans_dialog.ok);
     const unsigned long box = editor.wait_new_window(before);
     ASSERT_NE(box, 0u) << "OK took a condition the model file cannot hold";
     focus(box);
@@ -164,7 +163,7 @@ TEST(DialogRefusal, ConditionTheFileCannotHoldKeepsTheDialogOpen) {
     ASSERT_TRUE(editor.wait_gone(box));
     const std::vector<unsigned long> shown = editor.others();
     EXPECT_NE(std::find(shown.begin(), shown.end(), d), shown.end()) << "the dialog was closed";
-    editor.end_dialog(d, trans_cancel.x, trans_cancel.y);
+    editor.end_dialog(d, trans_dialog.cancel);
 
     editor.file_save("after.vlm");
     ASSERT_TRUE(wait_written(dir.file("after.strl"), ""));

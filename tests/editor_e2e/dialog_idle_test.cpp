@@ -22,7 +22,7 @@ TEST(DialogIdle, OpenDialogsLeaveTheProcessorFree) {
     Editor editor(dir.path(), {"door.vlm"});
     ASSERT_NE(editor.window(), 0u);
     const Point star0{canvas_x(3), canvas_y(3)};
-    ASSERT_TRUE(wait_until([&] { return editor.capture().at(star0.x, star0.y) == white; }));
+    ASSERT_TRUE(wait_until([&] { return editor.colour_at(star0) == white; }));
     editor.mode(edit_mode);
 
     const long ticks_per_second = sysconf(_SC_CLK_TCK);
@@ -32,8 +32,8 @@ TEST(DialogIdle, OpenDialogsLeaveTheProcessorFree) {
         Point cancel;
     };
     const Opening openings[] = {
-        {"Inputs", [&] { return editor.menu_dialog(io_menu, 1); }, io_dialog.cancel},
-        {"state", [&] { return editor.canvas_dialog(star0, lit(star0)); }, star_cancel},
+        {"Inputs", [&] { return editor.menu_dialog(io_menu, inputs_item); }, io_dialog.cancel},
+        {"state", [&] { return editor.canvas_dialog(star0, lit(star0)); }, star_dialog.cancel},
     };
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.what);
@@ -43,7 +43,7 @@ TEST(DialogIdle, OpenDialogsLeaveTheProcessorFree) {
         const long before = editor.cpu_ticks();
         std::this_thread::sleep_for(std::chrono::seconds(2));
         EXPECT_LT(editor.cpu_ticks() - before, ticks_per_second * 2 / 10);
-        editor.end_dialog(d, o.cancel.x, o.cancel.y);
+        editor.end_dialog(d, o.cancel);
     }
     EXPECT_EQ(editor.quit(), 0);
 }

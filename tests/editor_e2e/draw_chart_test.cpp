@@ -20,11 +20,11 @@ constexpr Point star1{canvas_x(9), canvas_y(3)};  // (280, 150)
 constexpr Point star2{canvas_x(6), canvas_y(8)};  // (190, 300)
 
 bool drawn(const Editor& editor, Point p) {
-    const Rgb c = editor.capture().at(p.x, p.y);
+    const Rgb c = editor.colour_at(p);
     return c == white || c == red;
 }
 
-bool cleared(const Editor& editor, Point p) { return editor.capture().at(p.x, p.y) == grey; }
+bool cleared(const Editor& editor, Point p) { return editor.colour_at(p) == grey; }
 
 // Draws a state with a click on empty canvas (Ins mode) and waits for it;
 // `last` is the state highlighted before, which the pointer leaves.
@@ -46,28 +46,28 @@ void drag(const Editor& editor, Point from, const Sign& from_sign, Point to, con
 void declare_door_interface(const Editor& editor) {
     // Type names: pure (IO dialogs only), boolean, integer, float, double,
     // string, then the chart's own.
-    declare(editor, types_menu, 1, type_dialog, {{"level"}});
-    declare(editor, io_menu, 1, io_dialog, {{"go"}, {"stop"}});
-    declare(editor, io_menu, 2, io_dialog, {{"ring"}, {"light"}, {"count", 2}});
-    declare(editor, io_menu, 3, io_dialog, {{"tick"}});
-    declare(editor, io_menu, 7, io_dialog, {{"total", 2}});
-    declare(editor, io_menu, 8, io_dialog, {{"temp", 2}});
-    declare(editor, io_menu, 6, constant_dialog, {{"limit", 1, "10"}}, constant_type_choice);
-    declare(editor, io_menu, 4, prog_dialog, {{"timer"}});
+    declare(editor, types_menu, types_modify_item, type_dialog, {{"level"}});
+    declare(editor, io_menu, inputs_item, io_dialog, {{"go"}, {"stop"}});
+    declare(editor, io_menu, outputs_item, io_dialog, {{"ring"}, {"light"}, {"count", 2}});
+    declare(editor, io_menu, locals_item, io_dialog, {{"tick"}});
+    declare(editor, io_menu, variables_item, io_dialog, {{"total", 2}});
+    declare(editor, io_menu, sensors_item, io_dialog, {{"temp", 2}});
+    declare(editor, io_menu, constants_item, constant_dialog, {{"limit", 1, "10"}},
+            constant_type_choice);
+    declare(editor, io_menu, runs_item, prog_dialog, {{"timer"}});
 
     // integer scale(integer): the line is selected before a parameter is
     // added to it.
-    const unsigned long f = editor.menu_dialog(io_menu, 5);
+    const unsigned long f = editor.menu_dialog(io_menu, functions_item);
     ASSERT_NE(f, 0u);
-    const Box& b = function_dialog.browser;
-    editor.click(f, function_dialog.name.x, function_dialog.name.y);
+    editor.click(f, function_dialog.name);
     editor.type("scale");
-    editor.popup(f, function_return_choice.x, function_return_choice.y, {"Down", "Return"});
-    editor.add_line(f, function_dialog.add.x, function_dialog.add.y, b.x, b.y, b.w, b.h);
-    editor.add_line(f, function_first_line.x, function_first_line.y, b.x, b.y, b.w, b.h);
-    editor.popup(f, function_param_choice.x, function_param_choice.y, {"Down", "Return"});
-    editor.add_line(f, function_add_param.x, function_add_param.y, b.x, b.y, b.w, b.h);
-    editor.end_dialog(f, function_dialog.ok.x, function_dialog.ok.y);
+    editor.popup(f, function_return_choice, {"Down", "Return"});
+    editor.add_line(f, function_dialog.add, function_dialog.browser);
+    editor.add_line(f, function_dialog.first_line, function_dialog.browser);
+    editor.popup(f, function_param_choice, {"Down", "Return"});
+    editor.add_line(f, function_add_param, function_dialog.browser);
+    editor.end_dialog(f, function_dialog.ok);
 }
 
 TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
@@ -99,30 +99,29 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     // star2 becomes the final state alarm_on that runs timer and emits light.
     unsigned long d = editor.canvas_dialog(star2, lit(star2));
     ASSERT_NE(d, 0u);
-    editor.click(d, star_final.x, star_final.y);
-    editor.click(d, star_label.x, star_label.y);
+    editor.click(d, star_dialog.final_button);
+    editor.click(d, star_dialog.label);
     editor.keys({"ctrl+a", "BackSpace"});
     editor.type(" alarm on ");
-    editor.click(d, star_run.x, star_run.y);
+    editor.click(d, star_dialog.run);
     editor.type("timer");
-    editor.click(d, star_action(0).x, star_action(0).y);
+    editor.click(d, star_dialog.action(0));
     editor.type("light");
-    editor.end_dialog(d, star_ok.x, star_ok.y);
+    editor.end_dialog(d, star_dialog.ok);
 
     // star0 -> star1: weak, priority 3, a condition and two actions.
     const Point line01{190, 150};
     d = editor.canvas_dialog(line01, lit(line01));
     ASSERT_NE(d, 0u);
-    editor.popup(d, trans_kind.x, trans_kind.y, {"Down", "Return"});
-    editor.popup(d, trans_priority.x, trans_priority.y,
-                 {"Down", "Down", "Down", "Down", "Down", "Return"});
-    editor.click(d, trans_condition.x, trans_condition.y);
+    editor.popup(d, trans_dialog.kind, {"Down", "Return"});
+    editor.popup(d, trans_dialog.priority, {"Down", "Down", "Down", "Down", "Down", "Return"});
+    editor.click(d, trans_dialog.condition);
     editor.type("go and not stop");
-    editor.click(d, trans_action(0).x, trans_action(0).y);
+    editor.click(d, trans_dialog.action(0));
     editor.type("ring");
-    editor.click(d, trans_action(7).x, trans_action(7).y);
+    editor.click(d, trans_dialog.action(7));
     editor.type("count(1)");
-    editor.end_dialog(d, trans_ok.x, trans_ok.y);
+    editor.end_dialog(d, trans_dialog.ok);
 
     editor.file_save("door.vlm");
     ASSERT_TRUE(wait_written(dir.file("door.strl"), ""));
@@ -133,17 +132,17 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     // the chart the action text) and gets the Default priority.
     d = editor.canvas_dialog(star0, lit(star0));
     ASSERT_NE(d, 0u);
-    editor.click(d, star_label.x, star_label.y);
+    editor.click(d, star_dialog.label);
     editor.keys({"ctrl+a", "BackSpace"});
     editor.type("idle");
-    editor.end_dialog(d, star_ok.x, star_ok.y);
+    editor.end_dialog(d, star_dialog.ok);
     d = editor.canvas_dialog(line01, lit(line01));
     ASSERT_NE(d, 0u);
     // The dialog shows the actions in order from the first input on.
-    editor.popup(d, trans_priority.x, trans_priority.y, {"Down", "Return"});
-    editor.click(d, trans_action(1).x, trans_action(1).y);
+    editor.popup(d, trans_dialog.priority, {"Down", "Return"});
+    editor.click(d, trans_dialog.action(1));
     editor.keys({"ctrl+a", "BackSpace"});
-    editor.end_dialog(d, trans_ok.x, trans_ok.y);
+    editor.end_dialog(d, trans_dialog.ok);
 
     // Mov: the label of star0 -> star1 (its 40 x 20 box at (6.5, 3.5))
     // goes 15 pixels up and left of the pointer, to (10.5, 1.56667); the
@@ -187,22 +186,22 @@ TEST(DrawChart, LightEsterelWithPresMethodsAndAnExitTransition) {
     editor.file_new(light_esterel);
     editor.file_name("beat");
     // A Light Esterel chart has no built-in type: level is the only one.
-    declare(editor, types_menu, 1, type_dialog, {{"level"}});
-    declare(editor, io_menu, 1, io_dialog, {{"tick"}});
-    declare(editor, io_menu, 2, io_dialog, {{"pulse"}});
-    declare(editor, io_menu, 6, constant_dialog, {{"zero", 0, "0"}}, constant_type_choice);
+    declare(editor, types_menu, types_modify_item, type_dialog, {{"level"}});
+    declare(editor, io_menu, inputs_item, io_dialog, {{"tick"}});
+    declare(editor, io_menu, outputs_item, io_dialog, {{"pulse"}});
+    declare(editor, io_menu, constants_item, constant_dialog, {{"zero", 0, "0"}},
+            constant_type_choice);
     // The pre's signal and initial constant start at the first offered.
-    declare(editor, io_menu, 7, pre_dialog, {{"last"}});
+    declare(editor, io_menu, pres_item, pre_dialog, {{"last"}});
 
-    const unsigned long m = editor.menu_dialog(io_menu, 5);
+    const unsigned long m = editor.menu_dialog(io_menu, functions_item);
     ASSERT_NE(m, 0u);
-    const Box& b = function_dialog.browser;
-    editor.click(m, function_dialog.name.x, function_dialog.name.y);
+    editor.click(m, function_dialog.name);
     editor.type("next");
-    editor.add_line(m, function_dialog.add.x, function_dialog.add.y, b.x, b.y, b.w, b.h);
-    editor.add_line(m, function_first_line.x, function_first_line.y, b.x, b.y, b.w, b.h);
-    editor.add_line(m, function_add_param.x, function_add_param.y, b.x, b.y, b.w, b.h);
-    editor.end_dialog(m, function_dialog.ok.x, function_dialog.ok.y);
+    editor.add_line(m, function_dialog.add, function_dialog.browser);
+    editor.add_line(m, function_dialog.first_line, function_dialog.browser);
+    editor.add_line(m, function_add_param, function_dialog.browser);
+    editor.end_dialog(m, function_dialog.ok);
 
     // state0 at (4, 4), an initial transition from (1, 1), an exit
     // transition to (8, 4).
