@@ -110,11 +110,11 @@ void GuiProgram::end_dialog(unsigned long dialog, Point button) const {
     if (!wait_gone(dialog)) ADD_FAILURE() << "the dialog did not end";
 }
 
-void GuiProgram::choose(const std::string& title, const std::string& name) const {
+bool GuiProgram::choose(const std::string& title, const std::string& name) const {
     const unsigned long chooser = wait_window(title);
     if (!chooser) {
         ADD_FAILURE() << "no file chooser \"" << title << "\"";
-        return;
+        return false;
     }
     focus(chooser);
     // The chooser makes the proposed name a full path at the first key and
@@ -124,7 +124,7 @@ void GuiProgram::choose(const std::string& title, const std::string& name) const
     keys({"underscore", "End", "BackSpace"});
     type(name);
     keys({"Return"});
-    wait_gone(chooser);
+    return wait_gone(chooser);
 }
 
 void GuiProgram::cancel_chooser(const std::string& title) const {

@@ -55,8 +55,8 @@ public:
     void end_dialog(unsigned long dialog, Point button) const;
 
     // Answers the file chooser of that title with a name relative to the
-    // directory it shows, and waits until it is gone.
-    void choose(const std::string& title, const std::string& name) const;
+    // directory it shows; true once the chooser is gone.
+    bool choose(const std::string& title, const std::string& name) const;
     // Cancels the file chooser of that title with Escape.
     void cancel_chooser(const std::string& title) const;
     // Dismisses the box with Return; true once it is gone.

@@ -3,10 +3,10 @@
 //   dialogs_driver <dialog> <in.vlm> <out.vlm> [index]
 // <dialog> is a table (inputs outputs locals variables sensors progs
 // functions constants pres types) or star / trans with the element's index.
-// Prints "pid <n>" at the start and "result <0|1>" at the end; the chart is
-// written with the model-file writer whatever the dialog returned, after
-// applying an OK as the editor does. It works in the directory of in.vlm,
-// as a user who started the editor beside the chart.
+// Prints "result <0|1>" at the end; the chart is written with the
+// model-file writer whatever the dialog returned, after applying an OK as
+// the editor does. It works in the directory of in.vlm, as a user who
+// started the editor beside the chart.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/forms.H>
@@ -59,7 +59,6 @@ int edit_element(visusynccharts& view, Fl_Window* parent, const String& kind, in
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::cout << "pid " << getpid() << std::endl;
     fl_initialize(&argc, argv, "velmor", nullptr, 0);
     if (argc < 4) {
         std::cerr << "usage: dialogs_driver DIALOG IN.vlm OUT.vlm [INDEX]\n";

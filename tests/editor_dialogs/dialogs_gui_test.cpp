@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -113,29 +114,39 @@ protected:
     std::string original;
 };
 
-// A dialog, its size, and where its cancel button, one input and its add
-// button (none: 0) are.
+// A dialog, its size, one of its inputs, its OK and cancel buttons and, in
+// a table dialog, its add button.
 struct Opened {
     std::vector<std::string> args;
-    int width, height;
-    int cancel_x, cancel_y;
-    int input_x, input_y;
-    int add_x, add_y;
+    WindowSize size;
+    Point input;
+    Point ok;
+    Point cancel;
+    std::optional<Point> add;
 };
 
+Opened table(const std::string& command, const TableDialog& d) {
+    return {{command}, d.size, d.name, d.ok, d.cancel, d.add};
+}
+
+const Opened star_opened{{"star", "0"},  star_dialog.size,   star_dialog.label,
+                         star_dialog.ok, star_dialog.cancel, {}};
+const Opened trans_opened{{"trans", "1"},  trans_dialog.size,   trans_dialog.condition,
+                          trans_dialog.ok, trans_dialog.cancel, {}};
+
 const std::vector<Opened> every_dialog{
-    {{"inputs"}, 590, 360, 200, 300, 110, 75, 80, 170},
-    {{"outputs"}, 590, 360, 200, 300, 110, 75, 80, 170},
-    {{"locals"}, 590, 360, 200, 300, 110, 75, 80, 170},
-    {{"variables"}, 590, 360, 200, 300, 110, 75, 80, 170},
-    {{"sensors"}, 590, 360, 200, 300, 110, 75, 80, 170},
-    {{"types"}, 590, 360, 200, 300, 110, 75, 80, 170},
-    {{"progs"}, 660, 300, 270, 250, 205, 75, 140, 180},
-    {{"functions"}, 690, 360, 260, 320, 215, 75, 150, 160},
-    {{"constants"}, 590, 360, 200, 300, 230, 75, 80, 170},
-    {{"pres"}, 640, 360, 280, 320, 275, 75, 160, 220},
-    {{"star", "0"}, 300, 570, 190, 530, 205, 85, 0, 0},
-    {{"trans", "1"}, 580, 360, 270, 330, 385, 85, 0, 0},
+    table("inputs", io_dialog),
+    table("outputs", io_dialog),
+    table("locals", io_dialog),
+    table("variables", io_dialog),
+    table("sensors", io_dialog),
+    table("types", type_dialog),
+    table("progs", prog_dialog),
+    table("functions", function_dialog),
+    table("constants", constant_dialog),
+    table("pres", pre_dialog),
+    star_opened,
+    trans_opened,
 };
 
 TEST_F(Dialogs, CancelAndWindowCloseLeaveTheChartUnchanged) {
@@ -143,15 +154,15 @@ TEST_F(Dialogs, CancelAndWindowCloseLeaveTheChartUnchanged) {
         for (bool close : {false, true}) {
             SCOPED_TRACE(d.args[0] + (close ? " closed" : " cancelled"));
             DialogSession session(dir, d.args);
-            const unsigned long w = session.dialog(d.width, d.height);
+            const unsigned long w = session.wait_window(d.size);
             ASSERT_NE(w, 0u);
             // An edit made first must not reach the chart.
-            type_into(w, d.input_x, d.input_y, "zz");
-            if (d.add_x) press(w, d.add_x, d.add_y);
+            session.type_over(w, d.input, "zz");
+            if (d.add) session.click(w, *d.add);
             if (close)
                 close_window(w);
             else
-                press(w, d.cancel_x, d.cancel_y);
+                session.click(w, d.cancel);
             EXPECT_EQ(session.finish(), "result 0");
             EXPECT_EQ(out(), original);
         }
@@ -173,14 +184,14 @@ TEST_F(Dialogs, SignalTablesAddTheTypedName) {
                                            {"sensors", "s: integer\n", "s: integer" + added}}) {
         SCOPED_TRACE(c.command);
         DialogSession session(dir, {c.command});
-        const unsigned long w = session.dialog(590, 360);
+        const unsigned long w = session.wait_window(io_dialog.size);
         ASSERT_NE(w, 0u);
         for (int i = 0; i < 2; ++i) {
-            type_into(w, 110, 75, "  n1 ");
-            press(w, 80, 170);
+            session.type_over(w, io_dialog.name, "  n1 ");
+            session.click(w, io_dialog.add);
         }
-        press(w, 200, 170);
-        press(w, 80, 300);
+        session.click(w, io_dialog.remove);
+        session.click(w, io_dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), replaced(original, c.before, c.after));
     }
@@ -188,46 +199,38 @@ TEST_F(Dialogs, SignalTablesAddTheTypedName) {
 
 TEST_F(Dialogs, NameTheModelFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
     DialogSession session(dir, {"inputs"});
-    const unsigned long w = session.dialog(590, 360);
-    const unsigned long parent = session.dialog(400, 200);
+    const unsigned long w = session.wait_window(io_dialog.size);
+    const unsigned long parent = session.parent();
     ASSERT_NE(w, 0u);
-    type_into(w, 110, 75, "Input");  // an identifier, but a keyword before ':'
-    press(w, 80, 170);
-    press(w, 80, 300);
-    const unsigned long box = session.other_window({w, parent});
+    session.type_over(w, io_dialog.name, "Input");  // an identifier, but a keyword before ':'
+    session.click(w, io_dialog.add);
+    session.click(w, io_dialog.ok);
+    const unsigned long box = session.wait_new_window({w, parent});
     ASSERT_NE(box, 0u);
-    keys({"Return"});
-    ASSERT_TRUE(DialogSession::gone(box));
+    ASSERT_TRUE(session.dismiss(box));
     // Still open with both lines: select the second one, delete it, OK.
-    press(w, 450, 28);
-    keys({"Down"});
-    press(w, 200, 170);
-    press(w, 80, 300);
+    session.click(w, io_dialog.first_line);
+    session.keys({"Down"});
+    session.click(w, io_dialog.remove);
+    session.click(w, io_dialog.ok);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), original);
 }
 
 TEST_F(Dialogs, ElementTextTheModelFileCannotHoldIsRefused) {
-    struct Case {
-        Opened dialog;
-        int ok_x, ok_y;
-    };
-    for (const Case& c : {Case{every_dialog[10], 95, 530}, Case{every_dialog[11], 195, 330}}) {
-        const Opened& d = c.dialog;
+    for (const Opened& d : {star_opened, trans_opened}) {
         SCOPED_TRACE(d.args[0]);
         DialogSession session(dir, d.args);
-        const unsigned long w = session.dialog(d.width, d.height);
-        const unsigned long parent = session.dialog(400, 200);
+        const unsigned long w = session.wait_window(d.size);
+        const unsigned long parent = session.parent();
         ASSERT_NE(w, 0u);
-        type_into(w, d.input_x, d.input_y, "say \"hi\"");  // the label, the condition
-        press(w, c.ok_x, c.ok_y);
-        const unsigned long box = session.other_window({w, parent});
+        session.type_over(w, d.input, "say \"hi\"");  // the label, the condition
+        session.click(w, d.ok);
+        const unsigned long box = session.wait_new_window({w, parent});
         ASSERT_NE(box, 0u);
-        focus(box);
-        keys({"Return"});
-        ASSERT_TRUE(DialogSession::gone(box));
+        ASSERT_TRUE(session.dismiss(box));
         // Still open with what was typed; cancelling leaves the chart as it was.
-        press(w, d.cancel_x, d.cancel_y);
+        session.click(w, d.cancel);
         EXPECT_EQ(session.finish(), "result 0");
         EXPECT_EQ(out(), original);
     }
@@ -236,23 +239,23 @@ TEST_F(Dialogs, ElementTextTheModelFileCannotHoldIsRefused) {
 TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
     {
         DialogSession session(dir, {"types"});
-        const unsigned long w = session.dialog(590, 360);
+        const unsigned long w = session.wait_window(type_dialog.size);
         ASSERT_NE(w, 0u);
-        type_into(w, 110, 75, " t2 ");
-        press(w, 80, 170);
-        press(w, 80, 300);
+        session.type_over(w, type_dialog.name, " t2 ");
+        session.click(w, type_dialog.add);
+        session.click(w, type_dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) { c.table_types.push_back("t2"); }));
     }
     {
         DialogSession session(dir, {"functions"});
-        const unsigned long w = session.dialog(690, 360);
+        const unsigned long w = session.wait_window(function_dialog.size);
         ASSERT_NE(w, 0u);
-        press(w, 500, 28);   // the first line: integer f(integer)
-        press(w, 150, 260);  // Add param of the first type
-        type_into(w, 215, 75, "g");
-        press(w, 150, 160);
-        press(w, 140, 320);
+        session.click(w, function_dialog.first_line);  // integer f(integer)
+        session.click(w, function_add_param);          // of the first type
+        session.type_over(w, function_dialog.name, "g");
+        session.click(w, function_dialog.add);
+        session.click(w, function_dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                       c.table_fonctions = {
@@ -262,12 +265,12 @@ TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
     }
     {
         DialogSession session(dir, {"constants"});
-        const unsigned long w = session.dialog(590, 360);
+        const unsigned long w = session.wait_window(constant_dialog.size);
         ASSERT_NE(w, 0u);
-        type_into(w, 230, 75, "d");
-        type_into(w, 230, 115, " 4 ");
-        press(w, 80, 170);
-        press(w, 80, 300);
+        session.type_over(w, constant_dialog.name, "d");
+        session.type_over(w, constant_value, " 4 ");
+        session.click(w, constant_dialog.add);
+        session.click(w, constant_dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                       c.table_constantes.push_back(vlm_declaration_constants("boolean", "d", "4"));
@@ -276,11 +279,11 @@ TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
     {
         // The signal and the initial constant start at the first ones offered.
         DialogSession session(dir, {"pres"});
-        const unsigned long w = session.dialog(640, 360);
+        const unsigned long w = session.wait_window(pre_dialog.size);
         ASSERT_NE(w, 0u);
-        type_into(w, 275, 75, "pb");
-        press(w, 160, 220);
-        press(w, 160, 320);
+        session.type_over(w, pre_dialog.name, "pb");
+        session.click(w, pre_dialog.add);
+        session.click(w, pre_dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                       c.table_pres.push_back(vlm_declaration_pres("pb", "a", "c"));
@@ -290,18 +293,18 @@ TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
 
 TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
     DialogSession session(dir, {"progs"});
-    const unsigned long w = session.dialog(660, 300);
+    const unsigned long w = session.wait_window(prog_dialog.size);
     ASSERT_NE(w, 0u);
     auto add_module = [&](const std::string& name) {
-        type_into(w, 205, 75, name);
-        type_into(w, 205, 135, dir.path());
-        press(w, 140, 180);
+        session.type_over(w, prog_dialog.name, name);
+        session.type_over(w, prog_path, dir.path());
+        session.click(w, prog_dialog.add);
     };
     add_module("other");
-    press(w, 500, 28);  // the first line: counter
-    press(w, 270, 180);
+    session.click(w, prog_dialog.first_line);  // counter
+    session.click(w, prog_dialog.remove);
     add_module("counter");
-    press(w, 140, 250);
+    session.click(w, prog_dialog.ok);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
                   c.table_progs_externes = {module("other"), module("counter")};
@@ -311,39 +314,30 @@ TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
 
 TEST_F(Dialogs, ModuleWithoutModelFileLeavesTheTable) {
     DialogSession session(dir, {"progs"});
-    const unsigned long w = session.dialog(660, 300);
-    const unsigned long parent = session.dialog(400, 200);
+    const unsigned long w = session.wait_window(prog_dialog.size);
+    const unsigned long parent = session.parent();
     ASSERT_NE(w, 0u);
-    type_into(w, 205, 75, "ghost");
-    press(w, 140, 180);
-    press(w, 140, 250);
-    const unsigned long box = session.other_window({w, parent});  // "Parsing Error about file: ..."
+    session.type_over(w, prog_dialog.name, "ghost");
+    session.click(w, prog_dialog.add);
+    session.click(w, prog_dialog.ok);
+    // "Parsing Error about file: ..."
+    const unsigned long box = session.wait_new_window({w, parent});
     ASSERT_NE(box, 0u);
-    focus(box);
-    keys({"Return"});
+    session.dismiss(box);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), original);
 }
 
 TEST_F(Dialogs, BrowseFillsTheModuleFromItsModelFile) {
     DialogSession session(dir, {"progs"});
-    const unsigned long w = session.dialog(660, 300);
-    const unsigned long parent = session.dialog(400, 200);
+    const unsigned long w = session.wait_window(prog_dialog.size);
     ASSERT_NE(w, 0u);
-    press(w, 365, 105);
-    const unsigned long chooser = session.other_window({w, parent});
-    ASSERT_NE(chooser, 0u);
-    // The chooser shows the current directory (the chart's). A key that
-    // completes nothing, End and BackSpace leave that directory with the
-    // cursor after it; the name is then typed whole, each key replacing
-    // the completion the chooser selected.
-    focus(chooser);
-    keys({"underscore", "End", "BackSpace"});
-    xdotool({"type", "--delay", "60", "timer_file.vlm"});
-    keys({"Return"});
-    ASSERT_TRUE(DialogSession::gone(chooser));
-    press(w, 140, 180);  // add: the module named in the file, the path "." (the current directory)
-    press(w, 140, 250);
+    // The chooser shows the current directory (the chart's).
+    session.click(w, prog_browse);
+    ASSERT_TRUE(session.choose(load_chooser, "timer_file.vlm"));
+    // Added: the module named in the file, the path "." (the current directory).
+    session.click(w, prog_dialog.add);
+    session.click(w, prog_dialog.ok);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
                   const vlm_declaration_progs m = module("timer");
@@ -354,12 +348,12 @@ TEST_F(Dialogs, BrowseFillsTheModuleFromItsModelFile) {
 
 TEST_F(Dialogs, StateDialogStoresKindLabelAndActions) {
     DialogSession session(dir, {"star", "0"});
-    const unsigned long w = session.dialog(300, 570);
+    const unsigned long w = session.wait_window(star_dialog.size);
     ASSERT_NE(w, 0u);
-    type_into(w, 205, 85, "  my state ");
-    press(w, 185, 35);                 // F
-    type_into(w, 150, 250, "emit x");  // the third action input
-    press(w, 95, 530);
+    session.type_over(w, star_dialog.label, "  my state ");
+    session.click(w, star_dialog.final_button);
+    session.type_over(w, star_dialog.action(2), "emit x");
+    session.click(w, star_dialog.ok);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                   vlm_tpen_etat& s = c.table_etats[0];
@@ -373,14 +367,13 @@ TEST_F(Dialogs, StateDialogStoresKindLabelAndActions) {
 TEST_F(Dialogs, TransitionDialogStoresPickedKindPriorityAndCondition) {
     {
         DialogSession session(dir, {"trans", "1"});
-        const unsigned long w = session.dialog(580, 360);
+        const unsigned long w = session.wait_window(trans_dialog.size);
         ASSERT_NE(w, 0u);
-        press(w, 70, 85);  // the priority menu: the fifth item is " 3 "
-        keys({"Down", "Down", "Down", "Down", "Down", "Return"});
-        press(w, 240, 35);  // the kind menu: the third item is suspend
-        keys({"Down", "Down", "Down", "Return"});
-        type_into(w, 385, 85, "a and b");
-        press(w, 195, 330);
+        // The fifth priority item is " 3 "; the third kind item is suspend.
+        session.popup(w, trans_dialog.priority, {"Down", "Down", "Down", "Down", "Down", "Return"});
+        session.popup(w, trans_dialog.kind, {"Down", "Down", "Down", "Return"});
+        session.type_over(w, trans_dialog.condition, "a and b");
+        session.click(w, trans_dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                       vlm_tpen_transition t = c.table_transitions[1];
@@ -393,9 +386,9 @@ TEST_F(Dialogs, TransitionDialogStoresPickedKindPriorityAndCondition) {
     {
         // Kind 7 and priority 42 are outside the menus: OK keeps them.
         DialogSession session(dir, {"trans", "2"});
-        const unsigned long w = session.dialog(580, 360);
+        const unsigned long w = session.wait_window(trans_dialog.size);
         ASSERT_NE(w, 0u);
-        press(w, 195, 330);
+        session.click(w, trans_dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), original);
     }
@@ -404,11 +397,11 @@ TEST_F(Dialogs, TransitionDialogStoresPickedKindPriorityAndCondition) {
 TEST_F(Dialogs, SuspendCannotBePickedInLightEsterel) {
     write_chart("light_esterel_model:");
     DialogSession session(dir, {"trans", "1"});
-    const unsigned long w = session.dialog(580, 360);
+    const unsigned long w = session.wait_window(trans_dialog.size);
     ASSERT_NE(w, 0u);
-    press(w, 240, 35);  // the third item, suspend, is skipped: the fourth is taken
-    keys({"Down", "Down", "Down", "Return"});
-    press(w, 195, 330);
+    // The third item, suspend, is skipped: the fourth is taken.
+    session.popup(w, trans_dialog.kind, {"Down", "Down", "Down", "Return"});
+    session.click(w, trans_dialog.ok);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                   vlm_tpen_transition t = c.table_transitions[1];
@@ -422,11 +415,11 @@ TEST_F(Dialogs, FunctionsAndConstantsNeedTypes) {
     for (const char* command : {"functions", "constants"}) {
         SCOPED_TRACE(command);
         DialogSession session(dir, {command});
-        const unsigned long parent = session.dialog(400, 200);
+        const unsigned long parent = session.parent();
         ASSERT_NE(parent, 0u);
-        const unsigned long box = session.other_window({parent});  // "DEFINE TYPES FIRST!"
+        const unsigned long box = session.wait_new_window({parent});  // "DEFINE TYPES FIRST!"
         ASSERT_NE(box, 0u);
-        keys({"Return"});
+        session.dismiss(box);
         EXPECT_EQ(session.finish(), "result 0");
         EXPECT_EQ(out(), original);
     }
@@ -441,40 +434,39 @@ TEST_F(Dialogs, KindMenuOnlyInChartsWithTransitionKinds) {
         SCOPED_TRACE(c.kind);
         write_chart(c.kind);
         DialogSession session(dir, {"trans", "1"});
-        const unsigned long w = session.dialog(580, 360);
+        const unsigned long w = session.wait_window(trans_dialog.size);
         ASSERT_NE(w, 0u);
-        const Image image = drawn_capture(w, 290, 5);  // on the background
-        ASSERT_EQ(image.width, 580);
-        // The kind menu's box; the priority button at y 40 without kinds, 70 with them.
-        EXPECT_EQ(dark_pixels(image, 160, 20, 55, 18) > 0, c.kinds);
-        EXPECT_EQ(dark_pixels(image, 10, 40, 120, 30) > 0, !c.kinds);
-        EXPECT_EQ(dark_pixels(image, 10, 70, 120, 30) > 0, c.kinds);
+        const Frame frame = session.drawn(w, {290, 5});  // on the background
+        ASSERT_EQ(frame.width, trans_dialog.size.width);
+        // The kind menu; the priority menu on its row without kinds, below it with them.
+        EXPECT_EQ(dark_pixels(frame, trans_dialog.kind_box) > 0, c.kinds);
+        EXPECT_EQ(dark_pixels(frame, trans_dialog.priority_box_without_kinds) > 0, !c.kinds);
+        EXPECT_EQ(dark_pixels(frame, trans_dialog.priority_box) > 0, c.kinds);
         close_window(w);
         EXPECT_EQ(session.finish(), "result 0");
     }
 }
 
 // Processor time (user and system) of a process, in seconds.
-double cpu_seconds(int pid) {
-    return static_cast<double>(cpu_ticks(pid)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+double cpu_seconds(const DialogSession& session) {
+    return static_cast<double>(session.cpu_ticks()) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 TEST_F(Dialogs, AnIdleDialogKeepsNoCoreBusy) {
-    for (const Opened& d : {every_dialog[0], every_dialog[11]}) {
+    for (const Opened& d : {every_dialog[0], trans_opened}) {
         SCOPED_TRACE(d.args[0]);
         DialogSession session(dir, d.args);
-        const unsigned long w = session.dialog(d.width, d.height);
+        const unsigned long w = session.wait_window(d.size);
         ASSERT_NE(w, 0u);
-        const int pid = session.pid();
-        ASSERT_GT(pid, 0);
-        const double before = cpu_seconds(pid);
+        ASSERT_GT(session.pid(), 0);
+        const double before = cpu_seconds(session);
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(2));  // the span measured
-        const double used = cpu_seconds(pid) - before;
+        const double used = cpu_seconds(session) - before;
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(used, 0.1 * elapsed) << used << " s of processor time in " << elapsed << " s";
-        press(w, d.cancel_x, d.cancel_y);
+        session.click(w, d.cancel);
         EXPECT_EQ(session.finish(), "result 0");
     }
 }
