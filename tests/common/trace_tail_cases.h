@@ -31,7 +31,9 @@ inline std::string empty_chart_trace(const std::string& cr) {
     const std::string before_list = cr + cr + cr;
     return "7 --> m\n"
            "3,5 --> synccharts_model:\n" +
-           before_list + "5 --> liste types vide\n" + "4 --> definition de la liste des types\n" +
+           before_list +
+           "5 --> liste types vide\n"
+           "4 --> definition de la liste des types\n" +
            before_list +
            "5 --> liste inoutput vide\n"
            "4 --> definition de la liste des inputs\n" +
