@@ -1,11 +1,16 @@
 #include "cli_helpers.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,4 +55,20 @@ pid_t start_export(const std::string& dir, const char* option) {
         _exit(127);
     }
     return pid;
+}
+
+bool signal_when(pid_t pid, int sig, const std::function<bool()>& condition, int& status) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) {
+            kill(pid, sig);
+            waitpid(pid, &status, 0);
+            return true;
+        }
+        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
 }

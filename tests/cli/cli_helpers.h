@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 #include "run_process.h"
@@ -24,3 +25,8 @@ void write_states(const std::string& path, int n);
 
 // Starts velmor on m.vlm in `dir` with one option, its output thrown away.
 pid_t start_export(const std::string& dir, const char* option);
+
+// Waits until `condition` holds, then sends `sig` to the run `pid` and
+// collects its status. False when the run ended first (or was still running
+// after two minutes and was killed): the condition was never seen.
+bool signal_when(pid_t pid, int sig, const std::function<bool()>& condition, int& status);

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -197,23 +196,10 @@ TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
             d.write("m.fig", "good old export\n");
             const pid_t pid = start_export(d.path(), "-xfig");
             ASSERT_GT(pid, 0);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            bool seen = false;
-            bool ended = false;
             int status = 0;
-            while (!seen && std::chrono::steady_clock::now() < deadline) {
-                seen = temporary_export_exists(d.path());
-                if (!seen && waitpid(pid, &status, WNOHANG) == pid) {
-                    ended = true;
-                    break;
-                }
-                if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            if (!ended) {
-                kill(pid, seen ? sig : SIGKILL);
-                waitpid(pid, &status, 0);
-            }
-            if (!seen) continue;
+            if (!signal_when(
+                    pid, sig, [&d] { return temporary_export_exists(d.path()); }, status))
+                continue;
             interrupted = true;
             if (WIFEXITED(status)) {
                 // The export finished before the signal arrived.

@@ -8,11 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <set>
-#include <thread>
 
 #include "cli_helpers.h"
 
@@ -110,22 +108,13 @@ TEST(InPlaceExport, SignalDuringTheCopyLeavesTheWholeExport) {
             d.write("m.fig", old_text);  // through the same inode
             const pid_t pid = start_export(d.path(), "-xfig");
             ASSERT_GT(pid, 0);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            bool copying = false;
-            bool ended = false;
-            int status = 0;
-            while (!copying && !ended && std::chrono::steady_clock::now() < deadline) {
+            const auto copying = [&d, &old_text] {
                 struct stat st;
-                copying = stat(d.file("m.fig").c_str(), &st) == 0 &&
-                          st.st_size != static_cast<off_t>(old_text.size());
-                ended = !copying && waitpid(pid, &status, WNOHANG) == pid;
-                if (!copying && !ended) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            if (!ended) {
-                kill(pid, copying ? sig : SIGKILL);
-                waitpid(pid, &status, 0);
-            }
-            if (!copying) continue;
+                return stat(d.file("m.fig").c_str(), &st) == 0 &&
+                       st.st_size != static_cast<off_t>(old_text.size());
+            };
+            int status = 0;
+            if (!signal_when(pid, sig, copying, status)) continue;
             interrupted = true;
             EXPECT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == sig : WEXITSTATUS(status) == 0);
             EXPECT_TRUE(read(d.file("m.fig")) == complete) << "a half-written export";
