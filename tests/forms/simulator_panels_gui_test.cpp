@@ -79,9 +79,9 @@ TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
     const InputPlaces at;
     // The marks set by eval, then GO: nothing is sticky, so all go.
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(1).back(), "go 1 0 1");
+    EXPECT_EQ(run_->answer(1), "go 1 0 1");
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(2).back(), "go 0 0 0");
+    EXPECT_EQ(run_->answer(2), "go 0 0 0");
 
     click(window, at.signal_x(), InputPlaces::line_y(0));
     click(window, at.signal_x(), InputPlaces::line_y(1));
@@ -92,20 +92,20 @@ TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
     });
     EXPECT_TRUE(checked(marked, at.signal_x(), 1));
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(3).back(), "go 1 1 0");
+    EXPECT_EQ(run_->answer(3), "go 1 1 0");
     const Image after =
         wait_image(window, [&](const Image& i) { return !checked(i, at.signal_x(), 1); });
     EXPECT_TRUE(checked(after, at.signal_x(), 0)) << "the sticky signal stays checked";
     EXPECT_FALSE(checked(after, at.signal_x(), 1));
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(4).back(), "go 1 0 0");
+    EXPECT_EQ(run_->answer(4), "go 1 0 0");
 
     click(window, at.init_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(5).back(), "init");
+    EXPECT_EQ(run_->answer(5), "init");
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(6).back(), "go 0 0 0");
+    EXPECT_EQ(run_->answer(6), "go 0 0 0");
     click(window, at.quit_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(7).back(), "quit");
+    EXPECT_EQ(run_->answer(7), "quit");
     EXPECT_EQ(run_->wait_exit(), 0);
 }
 
@@ -246,7 +246,7 @@ TEST_F(Panels, EmbeddedPanels) {
     at.h = 200;
     click(window, at.signal_x(), InputPlaces::line_y(2));
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(1).back(), "go 0 0 1 0 0 0 0 0 0 0");
+    EXPECT_EQ(run_->answer(1), "go 0 0 1 0 0 0 0 0 0 0");
     click(window, at.quit_x(), at.buttons_y());
     EXPECT_EQ(run_->answers(3),
               (std::vector<std::string>{"go 0 0 1 0 0 0 0 0 0 0", "quit", "children 0"}));
