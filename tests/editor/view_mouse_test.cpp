@@ -23,6 +23,17 @@ protected:
         v.release(x2, y2);
     }
     void click(int x, int y) { gesture(x, y, x, y); }
+    // States A (2, 3) and B (6, 3) and a transition from A to B with its
+    // label far below, in place of whatever the chart held.
+    void two_states_and_a_line() {
+        v.table_etats.clear();
+        v.table_transitions.clear();
+        v.raj_pre_post_transitions();
+        v.update_simple_connexite();
+        state(2, 3);
+        state(6, 3);
+        transition(0, 1, 1, {}, 4, 12);
+    }
     const vlm_tpen_transition& tr(int t) const { return v.table_transitions[t]; }
     // Whether the whole canvas was erased (a full redraw), not just the area
     // of an item left by the pointer.
@@ -235,14 +246,7 @@ TEST_F(MouseTest, ReleaseTable) {
         {"transition to itself", 120, 150, 121, 150, 0, 0, {}, 2},
     };
     for (const Case& c : cases) {
-        visusynccharts& chart = v;
-        chart.table_etats.clear();
-        chart.table_transitions.clear();
-        chart.raj_pre_post_transitions();
-        chart.update_simple_connexite();
-        state(2, 3);
-        state(6, 3);
-        transition(0, 1, 1, {}, 4, 12);
+        two_states_and_a_line();
         transition(0, 1, 1, {4, 6}, 8, 8);
         messages.clear();
         v.press_kind = ITEM_NONE;
@@ -480,13 +484,7 @@ TEST_F(MouseTest, APressActsOnTheItemUnderItsOwnPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        v.table_etats.clear();
-        v.table_transitions.clear();
-        v.raj_pre_post_transitions();
-        v.update_simple_connexite();
-        state(2, 3);
-        state(6, 3);
-        transition(0, 1, 1, {}, 4, 12);
+        two_states_and_a_line();
         int state_dialogs = 0, transition_dialogs = 0;
         v.user.edit_state = [&](Fl_Window*, visusynccharts&, vlm_tpen_etat&) {
             return ++state_dialogs, 0;

@@ -103,6 +103,14 @@ protected:
         return read_text(dir.file("expected.vlm"));
     }
 
+    // Types a module name and this directory in the Runs dialog, then adds
+    // the line.
+    void add_run(unsigned long w, const std::string& name) const {
+        type_into(w, 205, 75, name);
+        type_into(w, 205, 135, dir.path());
+        press(w, 140, 180);
+    }
+
     vlm_declaration_progs module(const String& name) const {
         return vlm_declaration_progs(dir.path(), name, name,
                                      {vlm_declaration_variables("boolean", "tick")}, {},
@@ -292,15 +300,10 @@ TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
     DialogSession session(dir, {"progs"});
     const unsigned long w = session.dialog(660, 300);
     ASSERT_NE(w, 0u);
-    auto add_module = [&](const std::string& name) {
-        type_into(w, 205, 75, name);
-        type_into(w, 205, 135, dir.path());
-        press(w, 140, 180);
-    };
-    add_module("other");
+    add_run(w, "other");
     press(w, 500, 28);  // the first line: counter
     press(w, 270, 180);
-    add_module("counter");
+    add_run(w, "counter");
     press(w, 140, 250);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
@@ -319,12 +322,7 @@ TEST_F(Dialogs, RunWhoseInterfaceTheModelFileCannotHoldIsRefused) {
     const unsigned long w = session.dialog(660, 300);
     const unsigned long parent = session.dialog(400, 200);
     ASSERT_NE(w, 0u);
-    auto add_module = [&](const std::string& name) {
-        type_into(w, 205, 75, name);
-        type_into(w, 205, 135, dir.path());
-        press(w, 140, 180);
-    };
-    add_module("keyword");
+    add_run(w, "keyword");
     press(w, 140, 250);
     const unsigned long box = session.other_window({w, parent});
     ASSERT_NE(box, 0u);
@@ -336,7 +334,7 @@ TEST_F(Dialogs, RunWhoseInterfaceTheModelFileCannotHoldIsRefused) {
     press(w, 500, 28);
     keys({"Down"});
     press(w, 270, 180);
-    add_module("other");
+    add_run(w, "other");
     press(w, 140, 250);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
