@@ -15,6 +15,7 @@
 
 class Fl_Window;
 class OFL_feuille;
+struct visu_area;
 
 // Edit modes.
 enum { MODE_INS = 1, MODE_EDIT = 2, MODE_MOV = 3, MODE_DEL = 4, MODE_NONE = -1 };
@@ -157,6 +158,17 @@ private:
     void highlight_states_then_transitions(int x, int y);
     // Appends a state named after the counter at the snapped position.
     void new_state(int x, int y);
+    // The full redraw's items in its order; with `only`, just those whose
+    // area meets it.
+    void draw_items(const visu_area* only);
+    // Erases the area and draws again what lies in it, clipped to it: the
+    // pixels a full redraw gives there.
+    void redraw_area(const visu_area& area);
+    // What a state (disc, name, run, actions), a transition (lines, figures,
+    // handles, label) or a transition's label covers when drawn.
+    visu_area state_area(int i) const;
+    visu_area transition_area(int t) const;
+    visu_area label_area(int t) const;
     // Whether single elements can be drawn now (no window made current).
     bool can_draw() const;
     // The action texts of state i in that colour, shifted right by shift.

@@ -3,9 +3,11 @@
 #include <FL/Enumerations.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
 #include <iterator>
 
 #include "visusynccharts.h"
+#include "visusynccharts_area.h"
 #include "visusynccharts_walk.h"
 
 namespace {
@@ -21,12 +23,18 @@ void visusynccharts::xforms_draw() {
     out.color(background);
     out.rectf(canvas_x(), canvas_y(), canvas_w(), canvas_h());
     sheet.resize(canvas_x(), canvas_y(), canvas_w(), canvas_h());
+    draw_items(nullptr);
+}
+
+void visusynccharts::draw_items(const visu_area* only) {
     for (int i = 0; i < nbr_etats(); ++i) {
+        if (only && !only->meets(state_area(i))) continue;
         step_xforms_draw(i, VISU_WHITE);
         actions_xforms_draw(i, VISU_WHITE);
     }
     const int kind = mon_modele();
-    for (int t = 0; t < nbr_transitions(); ++t) trans_xforms_draw(t, kind, VISU_BLACK);
+    for (int t = 0; t < nbr_transitions(); ++t)
+        if (!only || only->meets(transition_area(t))) trans_xforms_draw(t, kind, VISU_BLACK);
     if (kind < 1 || kind > 3) return;
     const std::list<double> xmin = SC_xmin(), ymin = SC_ymin(), xmax = SC_xmax(), ymax = SC_ymax();
     auto a = xmin.begin(), b = ymin.begin(), c = xmax.begin(), d = ymax.begin();
@@ -34,6 +42,9 @@ void visusynccharts::xforms_draw() {
          ++a, ++b, ++c, ++d) {
         const int x0 = visu_pixel(model_to_pixel_x(*a)), y0 = visu_pixel(model_to_pixel_y(*b));
         const int x1 = visu_pixel(model_to_pixel_x(*c)), y1 = visu_pixel(model_to_pixel_y(*d));
+        if (only && !only->meets(visu_area{std::min(x0, x1) - 1.0, std::min(y0, y1) - 1.0,
+                                           std::max(x0, x1) + 1.0, std::max(y0, y1) + 1.0}))
+            continue;
         sheet.ofl_dash_line(x0, y0, x1, y0, VISU_BLACK);
         sheet.ofl_dash_line(x1, y0, x1, y1, VISU_BLACK);
         sheet.ofl_dash_line(x1, y1, x0, y1, VISU_BLACK);

@@ -103,6 +103,14 @@ protected:
         return read_text(dir.file("expected.vlm"));
     }
 
+    // Types a module name and this directory in the Runs dialog, then adds
+    // the line.
+    void add_run(unsigned long w, const std::string& name) const {
+        type_into(w, 205, 75, name);
+        type_into(w, 205, 135, dir.path());
+        press(w, 140, 180);
+    }
+
     vlm_declaration_progs module(const String& name) const {
         return vlm_declaration_progs(dir.path(), name, name,
                                      {vlm_declaration_variables("boolean", "tick")}, {},
@@ -292,20 +300,45 @@ TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
     DialogSession session(dir, {"progs"});
     const unsigned long w = session.dialog(660, 300);
     ASSERT_NE(w, 0u);
-    auto add_module = [&](const std::string& name) {
-        type_into(w, 205, 75, name);
-        type_into(w, 205, 135, dir.path());
-        press(w, 140, 180);
-    };
-    add_module("other");
+    add_run(w, "other");
     press(w, 500, 28);  // the first line: counter
     press(w, 270, 180);
-    add_module("counter");
+    add_run(w, "counter");
     press(w, 140, 250);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
                   c.table_progs_externes = {module("other"), module("counter")};
                   c.table_etats[0].change_ident_run(1);
+              }));
+}
+
+// A module whose model file declares an input that a run's interface in
+// the chart's model file cannot hold: OK refuses with a box and the dialog
+// stays open; once that line is deleted, OK takes a module that is fine.
+TEST_F(Dialogs, RunWhoseInterfaceTheModelFileCannotHoldIsRefused) {
+    dir.write("keyword.vlm", replaced(with(module_text, "%NAME%", "keyword"),
+                                      "Input: tick: boolean", "Input: Input : boolean"));
+    DialogSession session(dir, {"progs"});
+    const unsigned long w = session.dialog(660, 300);
+    const unsigned long parent = session.dialog(400, 200);
+    ASSERT_NE(w, 0u);
+    add_run(w, "keyword");
+    press(w, 140, 250);
+    const unsigned long box = session.other_window({w, parent});
+    ASSERT_NE(box, 0u);
+    focus(box);
+    keys({"Return"});
+    ASSERT_TRUE(DialogSession::gone(box));
+    // Still open with both lines: select the second one, delete it, add
+    // another module, OK.
+    press(w, 500, 28);
+    keys({"Down"});
+    press(w, 270, 180);
+    add_run(w, "other");
+    press(w, 140, 250);
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
+                  c.table_progs_externes.push_back(module("other"));
               }));
 }
 
