@@ -26,12 +26,12 @@ void OFD_editeur::new_chart(int kind) {
     view->select_modele(kind);
     fl_set_object_label(model_box, velmor::model_label(kind));
     zoom_index = velmor::initial_zoom_index;
-    replace_current(std::move(view), 30);
+    replace_current(std::move(view), velmor::initial_scale);
     change_menu_IO(kind);
 }
 
 void OFD_editeur::name() {
-    if (!current || current->mon_modele() == -1) {
+    if (!current || current->mon_modele() == velmor::model_none) {
         velmor::three_line_box("", "CREATE OR LOAD AN AUTOMATON FIRST!", "");
         return;
     }
@@ -76,8 +76,8 @@ void OFD_editeur::load(const char* file, int scale) {
     zoom_index = velmor::initial_zoom_index;
     replace_current(std::move(view), scale);
     show_model(kind);
-    current->change_mode(3);
-    set_mode_buttons(3);
+    current->change_mode(MODE_MOV);
+    set_mode_buttons(MODE_MOV);
     change_menu_IO(kind);
 }
 

@@ -1,5 +1,7 @@
 #include "editor_menus.h"
 
+#include "chart_kinds.h"
+
 namespace velmor {
 
 const char* const file_menu_items =
@@ -17,9 +19,10 @@ const char* const table_modeles_possibles[] = {"Basic Automaton", "Parallel Auto
 
 const char* io_menu_items(int kind) {
     switch (kind) {
-        case 0: return "  Inputs  |  Outputs ";
-        case 1: return "  Inputs  |  Outputs  |  Locals";
-        case 2: return "  Inputs  |  Outputs |  Locals |  Runs  |  Methods |  Constants |  Pres ";
+        case model_basic_automaton: return "  Inputs  |  Outputs ";
+        case model_parallel_automata: return "  Inputs  |  Outputs  |  Locals";
+        case model_light_esterel:
+            return "  Inputs  |  Outputs |  Locals |  Runs  |  Methods |  Constants |  Pres ";
         default:
             return "  Inputs  |  Outputs |  Locals |  Runs  |  Functions |  Constants |  Variables "
                    "|  Sensors ";
@@ -48,7 +51,9 @@ DeclarationCommand io_menu_command(int code, int kind) {
         case 4: return DeclarationCommand::runs;
         case 5: return DeclarationCommand::functions;
         case 6: return DeclarationCommand::constants;
-        case 7: return kind == 2 ? DeclarationCommand::pres : DeclarationCommand::variables;
+        case 7:
+            return kind == model_light_esterel ? DeclarationCommand::pres
+                                               : DeclarationCommand::variables;
         case 8: return DeclarationCommand::sensors;
         default: return DeclarationCommand::none;
     }
@@ -61,15 +66,15 @@ DeclarationCommand types_menu_command(int code) {
 bool check_menu_determinism(int code) { return code == 1; }
 
 const char* model_label(int kind) {
-    if (kind < 0 || kind > 3) return "No model";
+    if (kind < model_basic_automaton || kind > model_synccharts) return "No model";
     return table_modeles_possibles[kind];
 }
 
 std::vector<const char*> builtin_types(int kind) {
     switch (kind) {
-        case 0:
-        case 1: return {"bool"};
-        case 2: return {};
+        case model_basic_automaton:
+        case model_parallel_automata: return {"bool"};
+        case model_light_esterel: return {};
         default: return {"boolean", "integer", "float", "double", "string"};
     }
 }

@@ -25,7 +25,9 @@ String actions_problem(const ActionTexts& texts) {
     return "";
 }
 
-bool shows_run(int model_kind) { return model_kind == 2 || model_kind == 3; }
+bool shows_run(int model_kind) {
+    return model_kind == model_light_esterel || model_kind == model_synccharts;
+}
 
 }  // namespace
 
@@ -63,13 +65,13 @@ std::list<int> actions_from_texts(const ActionTexts& texts, const std::list<int>
 }
 
 String transition_type_label(int kind) {
-    if (kind >= 0 && kind <= 3) return type_labels[kind];
+    if (kind >= transition_weak && kind <= transition_termination) return type_labels[kind];
     return " Unknown transition " + std::to_string(kind) + " ";
 }
 
 String transition_priority_label(int priority) {
-    if (priority == -1) return " Default ";
-    if (priority == 0) return " No priority ";
+    if (priority == priority_default) return " Default ";
+    if (priority == priority_none) return " No priority ";
     if (priority >= 1 && priority <= 10) return " Priority " + std::to_string(priority) + " ";
     return " Unknown priority " + std::to_string(priority) + " ";
 }
@@ -98,8 +100,8 @@ String star_problem(const StarFields& f) {
 }
 
 String apply_star_fields(vlm_tpen_etat& state, const StarFields& f, vlm_tpen_fichier& chart) {
-    if (f.kind == 1) state.normal();
-    if (f.kind == 2) state.final();
+    if (f.kind == state_normal) state.normal();
+    if (f.kind == state_final) state.final();
     state.replace_nom(clever_substitute_space(f.label, '_'));
     const String run = clever_substitute_space(f.run, '_');
     state.change_ident_run(-1);

@@ -10,8 +10,8 @@ using namespace velmor;
 
 namespace {
 
-// Item index of the suspend kind in the kind menu.
-constexpr int suspend_item = 2;
+// Item index of the suspend kind in the kind menu, which lists the kinds in order.
+constexpr int suspend_item = transition_suspend;
 
 Fl_Menu_Button* add_menu_button(int x, int y, int w, int h, const char* label, const char* items) {
     auto* menu = new Fl_Menu_Button(x, y, w, h, label);
@@ -25,7 +25,7 @@ Fl_Menu_Button* add_menu_button(int x, int y, int w, int h, const char* label, c
 
 OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transition& edited, int mk)
     : parent(parent_window), transition(edited) {
-    const bool kinds = mk == 2 || mk == 3;
+    const bool kinds = mk == model_light_esterel || mk == model_synccharts;
     const int row = kinds ? 70 : 40;
     form.reset(begin_dialog_form(580, 360));
     actions_text = fl_add_text(FL_NORMAL_TEXT, 80, 120, 80, 20, "Actions");
@@ -38,7 +38,8 @@ OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transiti
     type_menu = add_menu_button(
         160, 20, 160, 30, "",
         " Weak transition | Strong transition | Suspend transition | Normal Term. transition ");
-    if (mk == 2) type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
+    if (mk == model_light_esterel)
+        type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
     if (!kinds) type_menu->hide();
     for (int k = 0; k < action_input_count; ++k) {
         const int x = k < 7 ? 20 : 290;

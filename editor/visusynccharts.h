@@ -12,6 +12,7 @@
 #include "OFL_vision_sheet.h"
 #include "chart_view_user.h"
 #include "vlm_norm.h"
+#include "zoom_scroll.h"
 
 class Fl_Window;
 class OFL_feuille;
@@ -132,7 +133,7 @@ public:
 
     // ---- fields ----
     unsigned background = VISU_BACKGROUND;
-    int scale = 30;
+    int scale = velmor::initial_scale;
     int hslide = 0;
     int vslide = 0;
     OFL_feuille* feuille = nullptr;  // not owned

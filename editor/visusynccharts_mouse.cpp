@@ -7,11 +7,6 @@
 
 #include "visusynccharts.h"
 
-namespace {
-constexpr int weak = 0, strong = 1;
-constexpr int light_esterel = 2, syncharts = 3;
-}  // namespace
-
 void visusynccharts::highlight_states_then_transitions(int x, int y) {
     for (int i = 0; i < nbr_etats(); ++i)
         if (step_xforms_highlight(i, x, y)) {
@@ -26,7 +21,7 @@ void visusynccharts::highlight_states_then_transitions(int x, int y) {
 }
 
 void visusynccharts::motion(int x, int y) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     begin_drawing();
     xforms_unhighlight();
     // The last hit wins: a transition over a state over a label.
@@ -81,7 +76,7 @@ void visusynccharts::push(int x, int y) {
 }
 
 void visusynccharts::drag(int x, int y, int, int) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     const int kind = mon_modele();
     const int i = highlight_index;
     const int h = scale / 2;
@@ -145,15 +140,15 @@ void visusynccharts::cond_trans_xforms_move(int t, int x, int y) {
 }
 
 void visusynccharts::new_state(int x, int y) {
-    const String label =
-        (mon_modele() == syncharts ? "star" : "state") + std::to_string(state_counter);
+    const String label = (mon_modele() == velmor::model_synccharts ? "star" : "state") +
+                         std::to_string(state_counter);
     const double px = pixel_to_snapped_x(x), py = pixel_to_snapped_y(y);
-    add_fin_etat(vlm_tpen_etat(1, &label, px, py, vlm_run_instance(), nullptr));
+    add_fin_etat(vlm_tpen_etat(velmor::state_normal, &label, px, py, vlm_run_instance(), nullptr));
     ++state_counter;
 }
 
 void visusynccharts::release(int x, int y) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     if (mode == MODE_MOV || mode == MODE_DEL) {
         xforms_draw();
         return;
@@ -172,20 +167,22 @@ void visusynccharts::release(int x, int y) {
                 const vlm_tpen_etat& h = table_etats[H];
                 const double xh = h.ma_posx(), yh = h.ma_posy();
                 if (press_kind == ITEM_STATE && P == H) {
-                    add_fin_transition(vlm_tpen_transition(
-                        P, H, strong, {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1, yh));
+                    add_fin_transition(vlm_tpen_transition(P, H, velmor::transition_strong,
+                                                           {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1,
+                                                           yh));
                     homogenise_boucles_etat(H);
                     xforms_draw();
                 } else if (press_kind == ITEM_STATE && valid_state(P)) {
                     const vlm_tpen_etat& p = table_etats[P];
                     const auto l = label_between(p.ma_posx(), p.ma_posy(), xh, yh);
-                    add_fin_transition(vlm_tpen_transition(P, H, strong, {}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(P, H, velmor::transition_strong, {},
+                                                           l.first, l.second));
                     xforms_draw();
                 } else if (press_kind == ITEM_NONE) {
                     const double px = pixel_to_model_x(press_x), py = pixel_to_model_y(press_y);
                     const auto l = label_between(px, py, xh, yh);
-                    add_fin_transition(
-                        vlm_tpen_transition(-1, H, strong, {px, py}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(-1, H, velmor::transition_strong,
+                                                           {px, py}, l.first, l.second));
                     xforms_draw();
                 }
             }
@@ -212,12 +209,12 @@ void visusynccharts::release(int x, int y) {
                 new_state(x, y);
                 xforms_draw();
             } else if (press_kind == ITEM_STATE) {
-                if (mon_modele() == light_esterel && valid_state(P)) {
+                if (mon_modele() == velmor::model_light_esterel && valid_state(P)) {
                     const vlm_tpen_etat& p = table_etats[P];
                     const double px = pixel_to_model_x(x), py = pixel_to_model_y(y);
                     const auto l = label_between(px, py, p.ma_posx(), p.ma_posy());
-                    add_fin_transition(
-                        vlm_tpen_transition(P, -1, weak, {px, py}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(P, -1, velmor::transition_weak, {px, py},
+                                                           l.first, l.second));
                 }
                 xforms_draw();
                 press_kind = ITEM_NONE;
