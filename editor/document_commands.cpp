@@ -115,7 +115,7 @@ void OFD_editeur::determinism() {
 }
 
 void OFD_editeur::about() {
-    velmor::show_user_message("velmor: Synccharts Editor  v. " + version +
+    velmor::show_user_message(title +
                               "\n\nDraw states and transitions, declare the chart's interface,"
                               "\ncheck it for determinism, save it and export it.");
 }

@@ -84,7 +84,7 @@ private:
     std::unique_ptr<visusynccharts> current;
 
     String version;
-    String title;                                 // the title box's label
+    String title;  // the title box's label and the About box's first line
     int zoom_index = velmor::initial_zoom_index;  // into velmor::zoom_steps
     int running = 0;
 };

@@ -19,7 +19,8 @@
 #include "vlm_tpen_etat.h"
 #include "vlm_tpen_transition.h"
 
-// Decision diagrams of the analyses (defined above this library).
+// Decision diagrams (bdd/) that the analyses below take; those members are
+// defined in generators/, which this library does not link.
 class bddpp_manager;
 class bdd;
 
