@@ -12,6 +12,7 @@
 #include "OFL_vision_sheet.h"
 #include "chart_view_user.h"
 #include "vlm_norm.h"
+#include "zoom_scroll.h"
 
 class Fl_Window;
 class OFL_feuille;
@@ -106,7 +107,7 @@ public:
     // The text of transition t's label ("<2> a and not b/emit x,emit y").
     String label_text(int t) const;
 
-    // ---- document operations (defined with the document commands) ----
+    // ---- document operations (defined in visu_document.cpp) ----
     // 1 when the chart has a model kind and a module name; otherwise tells
     // the user why and returns 0.
     int correct_initialisation();
@@ -115,7 +116,7 @@ public:
     void export_strl5(String const& path, String const& module);
     void export_xfig(String const& path, String const& module);
 
-    // ---- declaration commands (defined with the table dialogs) ----
+    // ---- declaration commands (defined in visusynccharts_declarations.cpp) ----
     // Each runs its table dialog with the view's window as parent and, on
     // OK, replaces its table; progs_handling also keeps the states' runs on
     // the same modules.
@@ -133,7 +134,7 @@ public:
 
     // ---- fields ----
     unsigned background = VISU_BACKGROUND;
-    int scale = 30;
+    int scale = velmor::initial_scale;
     int hslide = 0;
     int vslide = 0;
     OFL_feuille* feuille = nullptr;  // not owned

@@ -10,9 +10,6 @@
 #include "visusynccharts.h"
 
 namespace {
-constexpr int weak = 0, strong = 1;
-constexpr int light_esterel = 2, syncharts = 3;
-
 // A position the mouse gives, in model units, kept right of and below the
 // chart's origin: the scroll offsets never go below 0, so nothing placed
 // above or left of it could be seen or reached again.
@@ -45,7 +42,7 @@ void visusynccharts::highlight_states_then_transitions(int x, int y) {
 }
 
 void visusynccharts::motion(int x, int y) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     begin_drawing();
     xforms_unhighlight();
     // The last hit wins: a transition over a state over a label.
@@ -104,7 +101,7 @@ void visusynccharts::push(int x, int y) {
 }
 
 void visusynccharts::drag(int x, int y, int, int) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     const int kind = mon_modele();
     const int i = highlight_index;
     const int h = scale / 2;
@@ -174,16 +171,17 @@ void visusynccharts::new_state(int x, int y) {
     // number of states, which a deleted state leaves below the last label).
     std::unordered_set<String> used;
     for (const vlm_tpen_etat& e : table_etats) used.insert(e.mon_nom());
-    const String prefix = mon_modele() == syncharts ? "star" : "state";
+    const String prefix = mon_modele() == velmor::model_synccharts ? "star" : "state";
     while (used.count(prefix + std::to_string(state_counter))) ++state_counter;
     const String label = prefix + std::to_string(state_counter);
     const model_point p = snapped(*this, x, y);
-    add_fin_etat(vlm_tpen_etat(1, &label, p.x, p.y, vlm_run_instance(), nullptr));
+    add_fin_etat(
+        vlm_tpen_etat(velmor::state_normal, &label, p.x, p.y, vlm_run_instance(), nullptr));
     ++state_counter;
 }
 
 void visusynccharts::release(int x, int y) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     if (mode == MODE_MOV || mode == MODE_DEL) {
         xforms_draw();
         return;
@@ -202,20 +200,22 @@ void visusynccharts::release(int x, int y) {
                 const vlm_tpen_etat& h = table_etats[H];
                 const double xh = h.ma_posx(), yh = h.ma_posy();
                 if (press_kind == ITEM_STATE && P == H) {
-                    add_fin_transition(vlm_tpen_transition(
-                        P, H, strong, {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1, yh));
+                    add_fin_transition(vlm_tpen_transition(P, H, velmor::transition_strong,
+                                                           {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1,
+                                                           yh));
                     homogenise_boucles_etat(H);
                     xforms_draw();
                 } else if (press_kind == ITEM_STATE && valid_state(P)) {
                     const vlm_tpen_etat& p = table_etats[P];
                     const auto l = label_between(p.ma_posx(), p.ma_posy(), xh, yh);
-                    add_fin_transition(vlm_tpen_transition(P, H, strong, {}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(P, H, velmor::transition_strong, {},
+                                                           l.first, l.second));
                     xforms_draw();
                 } else if (press_kind == ITEM_NONE) {
                     const model_point p = exact(*this, press_x, press_y);
                     const auto l = label_between(p.x, p.y, xh, yh);
-                    add_fin_transition(
-                        vlm_tpen_transition(-1, H, strong, {p.x, p.y}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(-1, H, velmor::transition_strong,
+                                                           {p.x, p.y}, l.first, l.second));
                     xforms_draw();
                 }
             }
@@ -243,12 +243,12 @@ void visusynccharts::release(int x, int y) {
                 new_state(x, y);
                 xforms_draw();
             } else if (press_kind == ITEM_STATE) {
-                if (mon_modele() == light_esterel && valid_state(P)) {
+                if (mon_modele() == velmor::model_light_esterel && valid_state(P)) {
                     const vlm_tpen_etat& s = table_etats[P];
                     const model_point p = exact(*this, x, y);
                     const auto l = label_between(p.x, p.y, s.ma_posx(), s.ma_posy());
-                    add_fin_transition(
-                        vlm_tpen_transition(P, -1, weak, {p.x, p.y}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(P, -1, velmor::transition_weak,
+                                                           {p.x, p.y}, l.first, l.second));
                 }
                 xforms_draw();
                 press_kind = ITEM_NONE;

@@ -22,7 +22,7 @@ TEST_F(ViewTest, StateHitIsTheBoundingSquareWithoutRightAndBottomEdges) {
 }
 
 TEST_F(ViewTest, TransitionHitWithinFivePixels) {
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(6, 3);
     transition(0, 1, 1, {}, 4, 1);  // from (85, 150) to (175, 150)
@@ -43,7 +43,7 @@ TEST_F(ViewTest, TransitionHitWithinFivePixels) {
 }
 
 TEST_F(ViewTest, TransitionHitOnAnyOfItsSegments) {
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(6, 3);
     transition(0, 1, 1, {4, 1}, 4, 1);  // bend point (130, 90)
@@ -86,7 +86,7 @@ TEST_F(ViewTest, LabelHitIsAFixedBoxOfFortyByTwenty) {
 }
 
 TEST_F(ViewTest, MotionPriorityTransitionOverStateOverLabel) {
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     const int a = state(2, 3);    // square 55..85 x 135..165
     const int b = state(6, 3);    // 175..205
     const int c = state(2.5, 3);  // 70..100, overlaps a
@@ -259,7 +259,7 @@ TEST_F(ViewTest, EveryItemHitIsDrawnRed) {
 }
 
 TEST_F(ViewTest, MotionWithoutModelKindDoesNothing) {
-    v.select_modele(-1);
+    v.select_modele(velmor::model_none);
     state(2, 3);
     v.motion(70, 150);
     EXPECT_EQ(v.highlight_kind, ITEM_NONE);

@@ -160,7 +160,7 @@ TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
 }
 
 TEST_F(MouseTest, ClicksOnATransitionAddAtMostTwoBendPoints) {
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(6, 3);
     transition(0, 1, 1, {}, 4, 1);
@@ -181,7 +181,8 @@ TEST_F(MouseTest, ExitTransitionsOnlyInLightEsterel) {
         fresh.select_modele(kind);
         fresh.def_nom_module("m");
         const String l = "s";
-        fresh.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+        fresh.add_fin_etat(
+            vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));
         fresh.motion(px(2), py(3));
         fresh.push(px(2), py(3));
         fresh.drag(px(6), py(4), 0, 0);
@@ -339,7 +340,7 @@ TEST_F(MouseTest, MovDragRedrawsOnlyTheMovedItem) {
 
 TEST_F(MouseTest, MovingABendPointAndALabel) {
     v.change_mode(MODE_MOV);
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(8, 3);
     transition(0, 1, 1, {4, 1, 6, 1}, 5, 5);
@@ -402,7 +403,7 @@ TEST_F(MouseTest, EditStateThroughItsDialog) {
     v.add_fin_action("old");
     const String l = "a";
     const std::list<int> acts = {0};
-    v.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), &acts));
+    v.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), &acts));
     transition(0, 0, 1, {3, 4, 3, 2}, 3, 3);
     transition(0, 0, 1, {3, 4, 3, 2}, 3, 3);
     int answer = 0;

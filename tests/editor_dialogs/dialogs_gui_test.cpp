@@ -417,7 +417,7 @@ TEST_F(Dialogs, TransitionDialogStoresPickedKindPriorityAndCondition) {
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                       vlm_tpen_transition t = c.table_transitions[1];
-                      t.modif_type_trans(2);
+                      t.modif_type_trans(velmor::transition_suspend);
                       t.modif_priorite(3);
                       t.modif_receptivite("a and b");
                       c.replace_transition(1, t);
@@ -445,7 +445,7 @@ TEST_F(Dialogs, SuspendCannotBePickedInLightEsterel) {
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                   vlm_tpen_transition t = c.table_transitions[1];
-                  t.modif_type_trans(3);
+                  t.modif_type_trans(velmor::transition_termination);
                   c.replace_transition(1, t);
               }));
 }
