@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the code style, builds, and runs every
-# test: once in the normal build, once under AddressSanitizer and
+# Installs what is missing, checks the code style, builds the project's own
+# code with clang and warnings as errors, builds, and runs every test: once
+# in the normal build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a bounded fuzz run.
 # GUI tests run inside one Xvfb server started here.
 set -euo pipefail
@@ -32,6 +33,15 @@ run_ctest() {
 
 # The style check counts as one test: an unformatted file fails the run.
 if tools/check_format.sh; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
+# A second compiler's -Wall -Wextra, every warning an error; counts as one
+# test. Only built: the suite runs in the two builds below.
+if CC=clang CXX=clang++ cmake -S . -B build-clang -DVELMOR_WERROR=ON -DVELMOR_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Debug && cmake --build build-clang -j"$jobs"; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))

@@ -1,5 +1,7 @@
 #include "declaration_lines.h"
 
+#include "chart_kinds.h"
+
 namespace velmor {
 
 namespace {
@@ -31,7 +33,7 @@ String name_check_message(const String& name, const String& tail) {
 
 std::vector<String> io_type_items(int model, const std::vector<String>& types) {
     std::vector<String> items;
-    if (model == 2 || model == 3) items.push_back("pure");
+    if (model == model_light_esterel || model == model_synccharts) items.push_back("pure");
     items.insert(items.end(), types.begin(), types.end());
     return items;
 }

@@ -25,12 +25,12 @@ void OFD_editeur::new_chart(int kind) {
     view->select_modele(kind);
     fl_set_object_label(model_box, velmor::model_label(kind));
     zoom_index = velmor::initial_zoom_index;
-    replace_current(std::move(view), 30);
+    replace_current(std::move(view), velmor::initial_scale);
     change_menu_IO(kind);
 }
 
 void OFD_editeur::name() {
-    if (!current || current->mon_modele() == -1) {
+    if (!current || current->mon_modele() == velmor::model_none) {
         velmor::three_line_box("", "CREATE OR LOAD AN AUTOMATON FIRST!", "");
         return;
     }
@@ -85,7 +85,7 @@ void OFD_editeur::determinism() {
 }
 
 void OFD_editeur::about() {
-    velmor::show_user_message("velmor: Synccharts Editor  v. " + version +
+    velmor::show_user_message(title +
                               "\n\nDraw states and transitions, declare the chart's interface,"
                               "\ncheck it for determinism, save it and export it.");
 }

@@ -1,5 +1,7 @@
 #include "document_names.h"
 
+#include "chart_kinds.h"
+
 namespace velmor {
 
 bool ends_with(const String& name, const String& suffix) {
@@ -22,8 +24,8 @@ String export_file_name(const String& path, const String& extension) {
 }
 
 String save_export_extension(int kind) {
-    if (kind == 2) return ".le";
-    if (kind == 3) return ".strl";
+    if (kind == model_light_esterel) return ".le";
+    if (kind == model_synccharts) return ".strl";
     return "";
 }
 

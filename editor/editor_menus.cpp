@@ -1,5 +1,7 @@
 #include "editor_menus.h"
 
+#include "chart_kinds.h"
+
 namespace velmor {
 
 namespace {
@@ -67,7 +69,7 @@ std::vector<MenuItem<FileAction>> file_menu() {
             items.push_back({row.text, {row.command}});
             continue;
         }
-        for (int kind = 0; kind < 4; ++kind)
+        for (int kind = model_basic_automaton; kind <= model_synccharts; ++kind)
             items.push_back({row.text + String(kind_items[kind]), {row.command, kind}});
     }
     return items;
@@ -93,7 +95,8 @@ const IoRow io_menu[] = {
 };
 
 std::vector<MenuItem<DeclarationCommand>> io_menu_of(int kind) {
-    const int column = kind >= 0 && kind <= 2 ? kind : 3;
+    const int column =
+        kind >= model_basic_automaton && kind <= model_light_esterel ? kind : model_synccharts;
     std::vector<MenuItem<DeclarationCommand>> items;
     for (const IoRow& row : io_menu)
         if (row.text[column]) items.push_back({row.text[column], row.command});
@@ -132,15 +135,15 @@ DeclarationCommand types_menu_command(int code) {
 bool check_menu_determinism(int code) { return action_of(check_menu, code, false); }
 
 const char* model_label(int kind) {
-    if (kind < 0 || kind > 3) return "No model";
+    if (kind < model_basic_automaton || kind > model_synccharts) return "No model";
     return table_modeles_possibles[kind];
 }
 
 std::vector<const char*> builtin_types(int kind) {
     switch (kind) {
-        case 0:
-        case 1: return {"bool"};
-        case 2: return {};
+        case model_basic_automaton:
+        case model_parallel_automata: return {"bool"};
+        case model_light_esterel: return {};
         default: return {"boolean", "integer", "float", "double", "string"};
     }
 }

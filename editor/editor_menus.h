@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "chart_kinds.h"
 
 namespace velmor {
 
@@ -35,7 +36,7 @@ enum class FileCommand {
 };
 struct FileAction {
     FileCommand command = FileCommand::unknown;
-    int kind = -1;  // New and Change model: the model kind
+    int kind = model_none;  // New and Change model: the model kind
 };
 FileAction file_menu_action(int code);
 

@@ -44,7 +44,9 @@ String actions_problem(const ActionTexts& texts) {
     return "";
 }
 
-bool shows_run(int model_kind) { return model_kind == 2 || model_kind == 3; }
+bool shows_run(int model_kind) {
+    return model_kind == model_light_esterel || model_kind == model_synccharts;
+}
 
 }  // namespace
 
@@ -82,12 +84,12 @@ std::list<int> actions_from_texts(const ActionTexts& texts, const std::list<int>
 }
 
 String transition_type_label(int kind) {
-    if (kind >= 0 && kind <= 3) return type_labels[kind];
+    if (kind >= transition_weak && kind <= transition_termination) return type_labels[kind];
     return " Unknown transition " + std::to_string(kind) + " ";
 }
 
 String transition_priority_label(int priority) {
-    if (priority >= -1 && priority <= 10) return priority_items[priority + 1].label;
+    if (priority >= priority_default && priority <= 10) return priority_items[priority + 1].label;
     return " Unknown priority " + std::to_string(priority) + " ";
 }
 
@@ -125,8 +127,8 @@ String star_problem(const StarFields& f) {
 }
 
 String apply_star_fields(vlm_tpen_etat& state, const StarFields& f, vlm_tpen_fichier& chart) {
-    if (f.kind == 1) state.normal();
-    if (f.kind == 2) state.final();
+    if (f.kind == state_normal) state.normal();
+    if (f.kind == state_final) state.final();
     state.replace_nom(clever_substitute_space(f.label, '_'));
     const String run = clever_substitute_space(f.run, '_');
     state.change_ident_run(-1);

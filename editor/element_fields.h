@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "chart_kinds.h"
 #include "vlm_tpen_etat.h"
 #include "vlm_tpen_transition.h"
 
@@ -44,7 +45,7 @@ inline int priority_of_item(int item) { return item - 1; }
 
 // ---- state dialog ----
 struct StarFields {
-    int kind = 1;  // 1 normal, 2 final; any other value is kept by OK
+    int kind = state_normal;  // or state_final; any other value is kept by OK
     String label;
     bool run_shown = false;  // Light Esterel and SyncCharts charts only
     String run;
@@ -63,8 +64,8 @@ String apply_star_fields(vlm_tpen_etat& state, const StarFields& fields, vlm_tpe
 
 // ---- transition dialog ----
 struct TransFields {
-    int kind = 1;
-    int priority = 0;
+    int kind = transition_strong;
+    int priority = priority_none;
     String condition;
     ActionTexts actions;
 };

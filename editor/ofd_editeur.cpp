@@ -48,11 +48,12 @@ OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::
     fl_initialize(&count, argv, "velmor", nullptr, 0);
 
     current = std::make_unique<visusynccharts>();
-    current->select_modele(-1);
+    current->select_modele(velmor::model_none);
 
     window = fl_bgn_form(FL_NO_BOX, 1000, 600);
     fl_add_box(FL_UP_BOX, 0, 0, 1000, 600, "");
-    model_box = fl_add_box(FL_ROUNDED_BOX, 840, 20, 120, 30, velmor::model_label(-1));
+    model_box =
+        fl_add_box(FL_ROUNDED_BOX, 840, 20, 120, 30, velmor::model_label(velmor::model_none));
     model_box->align(FL_ALIGN_INSIDE);
     model_box->labelfont(FL_TIMES);
     model_box->labelsize(14);
@@ -74,7 +75,8 @@ OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::
     title_box->labelfont(FL_TIMES);
     title_box->labelsize(14);
     file_menu = add_menu_button(20, 20, 60, 30, "File", velmor::file_menu_items().c_str());
-    io_menu = add_menu_button(100, 20, 80, 30, "I/O", velmor::io_menu_items(0).c_str());
+    io_menu = add_menu_button(100, 20, 80, 30, "I/O",
+                              velmor::io_menu_items(velmor::model_basic_automaton).c_str());
     types_menu = add_menu_button(200, 20, 70, 30, "Types", velmor::types_menu_items().c_str());
     check_menu = add_menu_button(290, 20, 70, 30, "Check", velmor::check_menu_items().c_str());
     fl_bgn_group();
@@ -101,16 +103,16 @@ void OFD_editeur::add_visusynccharts(visusynccharts* view, int scale) {
     view->fl_add_visusynccharts(window, 10, 60, 950, 500, 50, scale);
     fl_unfreeze_form(window);
     view->change_scale(scale);
-    view->change_mode(1);
+    view->change_mode(MODE_INS);
     view->xforms_redraw(scale);
-    set_mode_buttons(1);
+    set_mode_buttons(MODE_INS);
 }
 
 void OFD_editeur::set_mode_buttons(int mode) {
-    set_button(ins_button, mode == 1);
-    set_button(edit_button, mode == 2);
-    set_button(mov_button, mode == 3);
-    set_button(del_button, mode == 4);
+    set_button(ins_button, mode == MODE_INS);
+    set_button(edit_button, mode == MODE_EDIT);
+    set_button(mov_button, mode == MODE_MOV);
+    set_button(del_button, mode == MODE_DEL);
 }
 
 void OFD_editeur::show_model(int kind) {
@@ -129,9 +131,9 @@ void OFD_editeur::change_menu_IO(int kind) {
 void OFD_editeur::activation(const char* file) {
     zoom_index = velmor::initial_zoom_index;
     fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, "velmor");
-    add_visusynccharts(current.get(), 30);
+    add_visusynccharts(current.get(), velmor::initial_scale);
     running = 1;
-    if (file) load(file, 30);
+    if (file) load(file, velmor::initial_scale);
     velmor::poll_window(*window, [this](Fl_Widget* w) {
         dispatch(w);
         return running != 0;
@@ -144,7 +146,7 @@ void OFD_editeur::dispatch(Fl_Widget* w) {
     if (w == file_menu) {
         file_command(fl_get_menu(file_menu));
     } else if (w == io_menu) {
-        const int kind = current ? current->mon_modele() : -1;
+        const int kind = current ? current->mon_modele() : velmor::model_none;
         declaration_command(velmor::io_menu_command(fl_get_menu(io_menu), kind));
     } else if (w == types_menu) {
         declaration_command(velmor::types_menu_command(fl_get_menu(types_menu)));
@@ -164,7 +166,10 @@ void OFD_editeur::dispatch(Fl_Widget* w) {
     } else if (w == v_fine_slider || w == v_coarse_slider) {
         scroll_vertical();
     } else if (w == ins_button || w == edit_button || w == mov_button || w == del_button) {
-        const int mode = w == ins_button ? 1 : w == edit_button ? 2 : w == mov_button ? 3 : 4;
+        const int mode = w == ins_button    ? MODE_INS
+                         : w == edit_button ? MODE_EDIT
+                         : w == mov_button  ? MODE_MOV
+                                            : MODE_DEL;
         if (current) current->change_mode(mode);
     }
 }
@@ -174,7 +179,7 @@ void OFD_editeur::file_command(int code) {
     switch (action.command) {
         case velmor::FileCommand::new_chart: new_chart(action.kind); break;
         case velmor::FileCommand::name: name(); break;
-        case velmor::FileCommand::load: load(nullptr, 30); break;
+        case velmor::FileCommand::load: load(nullptr, velmor::initial_scale); break;
         case velmor::FileCommand::save: save(); break;
         case velmor::FileCommand::export_xfig: export_xfig(); break;
         case velmor::FileCommand::change_model: change_model(action.kind); break;

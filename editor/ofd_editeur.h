@@ -7,6 +7,7 @@
 
 #include "Stringpp.h"
 #include "editor_menus.h"
+#include "zoom_scroll.h"
 
 class Fl_Widget;
 class Fl_Window;
@@ -83,8 +84,8 @@ private:
     std::unique_ptr<visusynccharts> current;
 
     String version;
-    String title;        // the title box's label
-    int zoom_index = 6;  // into velmor::zoom_steps
+    String title;  // the title box's label and the About box's first line
+    int zoom_index = velmor::initial_zoom_index;  // into velmor::zoom_steps
     int running = 0;
 };
 

@@ -15,7 +15,7 @@ using namespace velmor::forms_build;
 OFD_IO_form::OFD_IO_form(Fl_Window* parent_window, int model_kind, const String& title,
                          const std::vector<vlm_declaration_variables>& table,
                          const std::vector<String>& types)
-    : parent(parent_window), model(model_kind), type_items(io_type_items(model_kind, types)) {
+    : parent(parent_window), type_items(io_type_items(model_kind, types)) {
     form.reset(begin_dialog_form(590, 360));
     browser = add_table_browser(350, 20, 230, 330);
     std::tie(add_button, del_button) = add_line_buttons(40, 160, 150, "add signal", "del signal");

@@ -38,7 +38,6 @@ private:
     Fl_Choice* type_choice = nullptr;
     Fl_Widget* ok_button = nullptr;
     Fl_Widget* cancel_button = nullptr;
-    int model;
     std::vector<String> type_items;
     std::list<vlm_declaration_variables> result;
 };

@@ -8,6 +8,7 @@
 
 #include "form_building.h"
 #include "formspp.h"
+#include "run_records.h"
 #include "table_dialog.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
@@ -67,42 +68,22 @@ void OFD_PROG_form::browse() {
 }
 
 bool OFD_PROG_form::accept() {
-    // Lines numbered as the browser shows them; one that cannot be split
-    // is skipped below, not refused here.
-    const auto lines = accepted_lines(browser, [](const String& line) {
-        const auto f = prog_fields(line);
-        return f ? prog_problem(vlm_declaration_progs(f->path, f->file, f->module, {}, {}, {}))
-                 : String();
+    const RunRecords r = run_records(browser_lines(browser), [](const String& model_file) {
+        std::optional<ModuleInterface> read;
+        if (const auto chart = read_module_chart(model_file)) {
+            const auto& in = chart->ma_table_inputs();
+            const auto& out = chart->ma_table_outputs();
+            read = ModuleInterface{{in.begin(), in.end()}, {out.begin(), out.end()}};
+        }
+        return read;
     });
-    if (!lines) return false;
-    std::vector<ProgLine> fields;
-    for (const String& line : *lines) {
-        const auto f = prog_fields(line);
-        if (!f) {
-            // The dialog makes no such line; it must not end the editor.
-            std::cerr << "error in \"OFD_PROG_form::activation()\"" << std::endl;
-            fl_show_Smessages("\"" + line +
-                              "\"\nhas no \" --> \" between module and path: skipped");
-            continue;
-        }
-        fields.push_back(*f);
+    if (!r.refusal.empty()) {
+        fl_show_Smessages(r.refusal);
+        return false;
     }
-    result.clear();
-    for (const ProgLine& f : fields) {
-        const String model_file = f.path + "/" + f.file + ".vlm";
-        const auto chart = read_module_chart(model_file);
-        if (!chart) {
-            fl_show_Smessages("Parsing Error about file: " + model_file +
-                              " !\n  cancelling in Run Table ...");
-            continue;
-        }
-        const auto& in = chart->ma_table_inputs();
-        const auto& out = chart->ma_table_outputs();
-        result.emplace_back(f.path, f.file, f.module,
-                            std::list<vlm_declaration_variables>(in.begin(), in.end()),
-                            std::list<vlm_declaration_variables>(),
-                            std::list<vlm_declaration_variables>(out.begin(), out.end()));
-    }
+    for (const String& line : r.errors) std::cerr << line << std::endl;
+    for (const String& note : r.notes) fl_show_Smessages(note);
+    result = r.records;
     return true;
 }
 

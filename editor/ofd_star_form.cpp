@@ -32,7 +32,9 @@ OFD_star_form::~OFD_star_form() = default;
 
 StarFields OFD_star_form::typed_fields() const {
     StarFields f;
-    f.kind = fl_get_button(normal_button) ? 1 : fl_get_button(final_button) ? 2 : shown_kind;
+    f.kind = fl_get_button(normal_button)  ? state_normal
+             : fl_get_button(final_button) ? state_final
+                                           : shown_kind;
     f.label = fl_get_input(label_input);
     f.run_shown = run_input->visible();
     f.run = fl_get_input(run_input);
@@ -45,8 +47,8 @@ int OFD_star_form::activation(vlm_tpen_fichier& chart) {
     const StarFields shown = star_fields(state, chart);
     shown_kind = shown.kind;
     fl_set_Sinput(label_input, shown.label);
-    fl_set_button(normal_button, shown.kind == 1);
-    fl_set_button(final_button, shown.kind == 2);
+    fl_set_button(normal_button, shown.kind == state_normal);
+    fl_set_button(final_button, shown.kind == state_final);
     fl_set_Sinput(run_input, shown.run);
     fl_set_Sinput(run_parameters_input, shown.run_parameters);
     for (Fl_Widget* input : {run_input, run_parameters_input}) {

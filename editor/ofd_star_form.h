@@ -39,5 +39,5 @@ private:
     Fl_Widget* cancel_button = nullptr;
     std::array<Fl_Widget*, velmor::action_input_count> action_inputs{};
     vlm_tpen_etat state;
-    int shown_kind = 1;
+    int shown_kind = velmor::state_normal;
 };

@@ -12,14 +12,14 @@ using namespace velmor::forms_build;
 
 namespace {
 
-// Item index of the suspend kind in the kind menu.
-constexpr int suspend_item = 2;
+// Item index of the suspend kind in the kind menu, which lists the kinds in order.
+constexpr int suspend_item = transition_suspend;
 
 }  // namespace
 
 OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transition& edited, int mk)
     : parent(parent_window), transition(edited) {
-    const bool kinds = mk == 2 || mk == 3;
+    const bool kinds = mk == model_light_esterel || mk == model_synccharts;
     const int row = kinds ? 70 : 40;
     form.reset(begin_dialog_form(580, 360));
     actions_text = add_bold_text(80, 120, 80, 20, "Actions");
@@ -27,7 +27,8 @@ OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transiti
         add_menu_button(10, row, 120, 30, "Priority", transition_priority_items().c_str());
     condition_input = fl_add_input(FL_NORMAL_INPUT, 220, row, 330, 30, "Condition");
     type_menu = add_menu_button(160, 20, 160, 30, "", transition_type_items().c_str());
-    if (mk == 2) type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
+    if (mk == model_light_esterel)
+        type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
     if (!kinds) type_menu->hide();
     for (int k = 0; k < action_input_count; ++k) {
         const int x = k < 7 ? 20 : 290;

@@ -47,8 +47,14 @@ extern "C" void on_signal(int sig) {
     raise(sig);
 }
 
+// Standard output goes through a buffer that keeps the cause of its first
+// failed write. Never destroyed: the stream may be flushed until the end.
+FdStreambuf* standard_output = nullptr;
+
 void on_uncaught_exception() {
     remove_pending_files();
+    // What the run already printed is written out before the process ends.
+    if (standard_output) standard_output->flush_all();
     const char* what = "velmor: internal error, ended\n";
     try {
         if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
@@ -59,10 +65,6 @@ void on_uncaught_exception() {
     say(what);
     _exit(1);
 }
-
-// Standard output goes through a buffer that keeps the cause of its first
-// failed write. Never destroyed: the stream may be flushed until the end.
-FdStreambuf* standard_output = nullptr;
 
 extern "C" void at_exit() {
     remove_pending_files();

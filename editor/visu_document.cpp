@@ -19,7 +19,7 @@ visusynccharts* parse_visusynccharts(String const& name) {
 }
 
 int visusynccharts::correct_initialisation() {
-    if (mon_modele() == -1) {
+    if (mon_modele() == velmor::model_none) {
         user.message("", "CREATE, CHANGE MODEL OR LOAD AN AUTOMATON FIRST!", "");
         return 0;
     }

@@ -12,9 +12,11 @@
 #include "OFL_vision_sheet.h"
 #include "chart_view_user.h"
 #include "vlm_norm.h"
+#include "zoom_scroll.h"
 
 class Fl_Window;
 class OFL_feuille;
+struct visu_area;
 
 // Edit modes.
 enum { MODE_INS = 1, MODE_EDIT = 2, MODE_MOV = 3, MODE_DEL = 4, MODE_NONE = -1 };
@@ -105,7 +107,7 @@ public:
     // The text of transition t's label ("<2> a and not b/emit x,emit y").
     String label_text(int t) const;
 
-    // ---- document operations (defined with the document commands) ----
+    // ---- document operations (defined in visu_document.cpp) ----
     // 1 when the chart has a model kind and a module name; otherwise tells
     // the user why and returns 0.
     int correct_initialisation();
@@ -114,7 +116,7 @@ public:
     void export_strl5(String const& path, String const& module);
     void export_xfig(String const& path, String const& module);
 
-    // ---- declaration commands (defined with the table dialogs) ----
+    // ---- declaration commands (defined in visusynccharts_declarations.cpp) ----
     // Each runs its table dialog with the view's window as parent and, on
     // OK, replaces its table; progs_handling also keeps the states' runs on
     // the same modules.
@@ -132,7 +134,7 @@ public:
 
     // ---- fields ----
     unsigned background = VISU_BACKGROUND;
-    int scale = 30;
+    int scale = velmor::initial_scale;
     int hslide = 0;
     int vslide = 0;
     OFL_feuille* feuille = nullptr;  // not owned
@@ -157,6 +159,17 @@ private:
     void highlight_states_then_transitions(int x, int y);
     // Appends a state named after the counter at the snapped position.
     void new_state(int x, int y);
+    // The full redraw's items in its order; with `only`, just those whose
+    // area meets it.
+    void draw_items(const visu_area* only);
+    // Erases the area and draws again what lies in it, clipped to it: the
+    // pixels a full redraw gives there.
+    void redraw_area(const visu_area& area);
+    // What a state (disc, name, run, actions), a transition (lines, figures,
+    // handles, label) or a transition's label covers when drawn.
+    visu_area state_area(int i) const;
+    visu_area transition_area(int t) const;
+    visu_area label_area(int t) const;
     // Whether single elements can be drawn now (no window made current).
     bool can_draw() const;
     // The action texts of state i in that colour, shifted right by shift.

@@ -3,9 +3,11 @@
 #include <FL/Enumerations.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
 #include <iterator>
 
 #include "visusynccharts.h"
+#include "visusynccharts_area.h"
 #include "visusynccharts_walk.h"
 
 namespace {
@@ -21,19 +23,28 @@ void visusynccharts::xforms_draw() {
     out.color(background);
     out.rectf(canvas_x(), canvas_y(), canvas_w(), canvas_h());
     sheet.resize(canvas_x(), canvas_y(), canvas_w(), canvas_h());
+    draw_items(nullptr);
+}
+
+void visusynccharts::draw_items(const visu_area* only) {
     for (int i = 0; i < nbr_etats(); ++i) {
+        if (only && !only->meets(state_area(i))) continue;
         step_xforms_draw(i, VISU_WHITE);
         actions_xforms_draw(i, VISU_WHITE);
     }
     const int kind = mon_modele();
-    for (int t = 0; t < nbr_transitions(); ++t) trans_xforms_draw(t, kind, VISU_BLACK);
-    if (kind < 1 || kind > 3) return;
+    for (int t = 0; t < nbr_transitions(); ++t)
+        if (!only || only->meets(transition_area(t))) trans_xforms_draw(t, kind, VISU_BLACK);
+    if (kind < velmor::model_parallel_automata || kind > velmor::model_synccharts) return;
     const std::list<double> xmin = SC_xmin(), ymin = SC_ymin(), xmax = SC_xmax(), ymax = SC_ymax();
     auto a = xmin.begin(), b = ymin.begin(), c = xmax.begin(), d = ymax.begin();
     for (; a != xmin.end() && b != ymin.end() && c != xmax.end() && d != ymax.end();
          ++a, ++b, ++c, ++d) {
         const int x0 = visu_pixel(model_to_pixel_x(*a)), y0 = visu_pixel(model_to_pixel_y(*b));
         const int x1 = visu_pixel(model_to_pixel_x(*c)), y1 = visu_pixel(model_to_pixel_y(*d));
+        if (only && !only->meets(visu_area{std::min(x0, x1) - 1.0, std::min(y0, y1) - 1.0,
+                                           std::max(x0, x1) + 1.0, std::max(y0, y1) + 1.0}))
+            continue;
         sheet.ofl_dash_line(x0, y0, x1, y0, VISU_BLACK);
         sheet.ofl_dash_line(x1, y0, x1, y1, VISU_BLACK);
         sheet.ofl_dash_line(x1, y1, x0, y1, VISU_BLACK);
@@ -48,7 +59,7 @@ void visusynccharts::step_xforms_draw(int i, unsigned int fill) {
     const double D = e.mon_diametre() * scale;
     const int left = visu_pixel(cx - D / 2), top = visu_pixel(cy - D / 2), d = visu_pixel(D);
     sheet.ofl_circbound(left, top, d, fill);
-    if (e.mon_type() == 2)
+    if (e.mon_type() == velmor::state_final)
         sheet.ofl_circ(visu_pixel(cx - D / 2 + D / 8), visu_pixel(cy - D / 2 + D / 8),
                        visu_pixel(D - D / 4), VISU_BLACK);
     const int size = scale2font_size(scale);
@@ -114,9 +125,9 @@ String visusynccharts::label_text(int t) const {
     const vlm_tpen_transition& tr = table_transitions[t];
     String text;
     const int p = tr.ma_priorite();
-    if (p == -1)
+    if (p == velmor::priority_default)
         text = "<other> ";
-    else if (p != 0)
+    else if (p != velmor::priority_none)
         text = "<" + std::to_string(p) + "> ";
     text += tr.ma_receptivite();
     bool first = true;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "visusynccharts.h"
+#include "visusynccharts_area.h"
 #include "visusynccharts_walk.h"
 
 int visusynccharts::step_xforms_highlight(int i, int x, int y) {
@@ -37,13 +38,13 @@ int visusynccharts::cond_trans_xforms_highlight(int t, int x, int y) {
 }
 
 void visusynccharts::xforms_unhighlight() {
+    // Drawing the item again over its red copy would leave red fringes
+    // around smoothed texts and thicken black ones: its area is repainted
+    // as the full redraw paints it.
     switch (highlight_kind) {
-        case ITEM_TRANSITION:
-            transp_xforms_draw(highlight_index, background);
-            trans_xforms_draw(highlight_index, mon_modele(), VISU_BLACK);
-            break;
-        case ITEM_LABEL: cond_trans_xforms_draw(highlight_index, VISU_BLACK); break;
-        case ITEM_STATE: step_xforms_draw(highlight_index, VISU_WHITE); break;
+        case ITEM_TRANSITION: redraw_area(transition_area(highlight_index)); break;
+        case ITEM_LABEL: redraw_area(label_area(highlight_index)); break;
+        case ITEM_STATE: redraw_area(state_area(highlight_index)); break;
         default: break;
     }
     highlight_kind = ITEM_NONE;

@@ -1,15 +1,31 @@
 // Mouse editing: the highlight follows the pointer; presses, releases and
 // drags edit the chart in the current mode (Ins, Edit, Mov, Del).
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <list>
+#include <unordered_set>
 #include <vector>
 
 #include "visusynccharts.h"
 
 namespace {
-constexpr int weak = 0, strong = 1;
-constexpr int light_esterel = 2, syncharts = 3;
+// A position the mouse gives, in model units, kept right of and below the
+// chart's origin: the scroll offsets never go below 0, so nothing placed
+// above or left of it could be seen or reached again.
+double placed(double v) { return std::max(v, 0.0); }
+
+struct model_point {
+    double x, y;
+};
+// The exact model point of a window position, and the one snapped to whole
+// units, both placed.
+model_point exact(const visusynccharts& v, int x, int y) {
+    return {placed(v.pixel_to_model_x(x)), placed(v.pixel_to_model_y(y))};
+}
+model_point snapped(const visusynccharts& v, int x, int y) {
+    return {placed(v.pixel_to_snapped_x(x)), placed(v.pixel_to_snapped_y(y))};
+}
 }  // namespace
 
 void visusynccharts::highlight_states_then_transitions(int x, int y) {
@@ -26,7 +42,7 @@ void visusynccharts::highlight_states_then_transitions(int x, int y) {
 }
 
 void visusynccharts::motion(int x, int y) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     begin_drawing();
     xforms_unhighlight();
     // The last hit wins: a transition over a state over a label.
@@ -39,6 +55,10 @@ void visusynccharts::motion(int x, int y) {
 }
 
 void visusynccharts::push(int x, int y) {
+    // The toolkit hands a movement over after the press that came with it:
+    // the press takes the item under its own position, not the one a
+    // previous movement left highlighted.
+    motion(x, y);
     if (!correct_initialisation()) return;
     press_x = x;
     press_y = y;
@@ -81,7 +101,7 @@ void visusynccharts::push(int x, int y) {
 }
 
 void visusynccharts::drag(int x, int y, int, int) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     const int kind = mon_modele();
     const int i = highlight_index;
     const int h = scale / 2;
@@ -111,10 +131,10 @@ void visusynccharts::drag(int x, int y, int, int) {
 void visusynccharts::step_xforms_move(int i, int x, int y) {
     if (!valid_state(i)) return;
     vlm_tpen_etat& e = table_etats[i];
-    const double nx = pixel_to_snapped_x(x), ny = pixel_to_snapped_y(y);
-    const double dx = nx - e.ma_posx(), dy = ny - e.ma_posy();
-    e.change_ma_posx(nx);
-    e.change_ma_posy(ny);
+    const model_point n = snapped(*this, x, y);
+    const double dx = n.x - e.ma_posx(), dy = n.y - e.ma_posy();
+    e.change_ma_posx(n.x);
+    e.change_ma_posy(n.y);
     // Self-loops and initial transitions travel with their state.
     for (vlm_tpen_transition& t : table_transitions) {
         const int src = t.mon_ident_etat_amont(), tgt = t.mon_ident_etat_aval();
@@ -124,7 +144,8 @@ void visusynccharts::step_xforms_move(int i, int x, int y) {
 
 void visusynccharts::trans_xforms_move(int t, int x, int y) {
     if (!valid_transition(t)) return;
-    const double px = pixel_to_model_x(x + scale / 2), py = pixel_to_model_y(y + scale / 2);
+    const model_point pointer = exact(*this, x + scale / 2, y + scale / 2);
+    const double px = pointer.x, py = pointer.y;
     const std::list<double> flat = table_transitions[t].liste_positions();
     std::vector<double> p(flat.begin(), flat.end());
     int nearest = -1;
@@ -141,19 +162,26 @@ void visusynccharts::trans_xforms_move(int t, int x, int y) {
 
 void visusynccharts::cond_trans_xforms_move(int t, int x, int y) {
     if (!valid_transition(t)) return;
-    table_transitions[t].modif_coords_condition(pixel_to_model_x(x), pixel_to_model_y(y));
+    const model_point p = exact(*this, x, y);
+    table_transitions[t].modif_coords_condition(p.x, p.y);
 }
 
 void visusynccharts::new_state(int x, int y) {
-    const String label =
-        (mon_modele() == syncharts ? "star" : "state") + std::to_string(state_counter);
-    const double px = pixel_to_snapped_x(x), py = pixel_to_snapped_y(y);
-    add_fin_etat(vlm_tpen_etat(1, &label, px, py, vlm_run_instance(), nullptr));
+    // The counter goes past the labels in use (a Load starts it at the
+    // number of states, which a deleted state leaves below the last label).
+    std::unordered_set<String> used;
+    for (const vlm_tpen_etat& e : table_etats) used.insert(e.mon_nom());
+    const String prefix = mon_modele() == velmor::model_synccharts ? "star" : "state";
+    while (used.count(prefix + std::to_string(state_counter))) ++state_counter;
+    const String label = prefix + std::to_string(state_counter);
+    const model_point p = snapped(*this, x, y);
+    add_fin_etat(
+        vlm_tpen_etat(velmor::state_normal, &label, p.x, p.y, vlm_run_instance(), nullptr));
     ++state_counter;
 }
 
 void visusynccharts::release(int x, int y) {
-    if (mon_modele() == -1) return;
+    if (mon_modele() == velmor::model_none) return;
     if (mode == MODE_MOV || mode == MODE_DEL) {
         xforms_draw();
         return;
@@ -172,20 +200,22 @@ void visusynccharts::release(int x, int y) {
                 const vlm_tpen_etat& h = table_etats[H];
                 const double xh = h.ma_posx(), yh = h.ma_posy();
                 if (press_kind == ITEM_STATE && P == H) {
-                    add_fin_transition(vlm_tpen_transition(
-                        P, H, strong, {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1, yh));
+                    add_fin_transition(vlm_tpen_transition(P, H, velmor::transition_strong,
+                                                           {xh + 1, yh + 1, xh + 1, yh - 1}, xh + 1,
+                                                           yh));
                     homogenise_boucles_etat(H);
                     xforms_draw();
                 } else if (press_kind == ITEM_STATE && valid_state(P)) {
                     const vlm_tpen_etat& p = table_etats[P];
                     const auto l = label_between(p.ma_posx(), p.ma_posy(), xh, yh);
-                    add_fin_transition(vlm_tpen_transition(P, H, strong, {}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(P, H, velmor::transition_strong, {},
+                                                           l.first, l.second));
                     xforms_draw();
                 } else if (press_kind == ITEM_NONE) {
-                    const double px = pixel_to_model_x(press_x), py = pixel_to_model_y(press_y);
-                    const auto l = label_between(px, py, xh, yh);
-                    add_fin_transition(
-                        vlm_tpen_transition(-1, H, strong, {px, py}, l.first, l.second));
+                    const model_point p = exact(*this, press_x, press_y);
+                    const auto l = label_between(p.x, p.y, xh, yh);
+                    add_fin_transition(vlm_tpen_transition(-1, H, velmor::transition_strong,
+                                                           {p.x, p.y}, l.first, l.second));
                     xforms_draw();
                 }
             }
@@ -199,7 +229,8 @@ void visusynccharts::release(int x, int y) {
                     // moved; this drawing is for the canvas.
                     begin_drawing();
                     trans_xforms_draw(H, kind, background);
-                    table_transitions[H].add_point(pixel_to_model_x(x), pixel_to_model_y(y));
+                    const model_point p = exact(*this, x, y);
+                    table_transitions[H].add_point(p.x, p.y);
                     trans_xforms_draw(H, kind, VISU_RED);
                 }
             } else {
@@ -212,12 +243,12 @@ void visusynccharts::release(int x, int y) {
                 new_state(x, y);
                 xforms_draw();
             } else if (press_kind == ITEM_STATE) {
-                if (mon_modele() == light_esterel && valid_state(P)) {
-                    const vlm_tpen_etat& p = table_etats[P];
-                    const double px = pixel_to_model_x(x), py = pixel_to_model_y(y);
-                    const auto l = label_between(px, py, p.ma_posx(), p.ma_posy());
-                    add_fin_transition(
-                        vlm_tpen_transition(P, -1, weak, {px, py}, l.first, l.second));
+                if (mon_modele() == velmor::model_light_esterel && valid_state(P)) {
+                    const vlm_tpen_etat& s = table_etats[P];
+                    const model_point p = exact(*this, x, y);
+                    const auto l = label_between(p.x, p.y, s.ma_posx(), s.ma_posy());
+                    add_fin_transition(vlm_tpen_transition(P, -1, velmor::transition_weak,
+                                                           {p.x, p.y}, l.first, l.second));
                 }
                 xforms_draw();
                 press_kind = ITEM_NONE;

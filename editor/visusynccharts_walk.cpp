@@ -6,8 +6,6 @@
 #include "visusynccharts.h"
 
 namespace {
-constexpr int weak = 0, strong = 1, suspend = 2, termination = 3;
-constexpr int light_esterel = 2, syncharts = 3;
 constexpr double tolerance = 5;
 }  // namespace
 
@@ -51,18 +49,18 @@ void visu_transition_walk::decorate_source(point& prev, const point& cur) {
     }
     point a = centre(src);
     const double out = r + 0.4 * s;  // 0.4 unit outside the circle
-    if (type == strong && kind == syncharts) {
+    if (type == velmor::transition_strong && kind == velmor::model_synccharts) {
         move_toward(prev, cur, out);
         move_toward(a, cur, r + 0.2 * s);
         v.sheet.ofl_circbound(visu_pixel(a.x + ox - 0.2 * s), visu_pixel(a.y + oy - 0.2 * s),
                               visu_pixel(0.4 * s), VISU_RED);
-    } else if (type == termination) {
+    } else if (type == velmor::transition_termination) {
         move_toward(prev, cur, out);
         move_toward(a, cur, r);
         v.sheet.ofl_arrowbound(visu_pixel(a.x + ox - 0.4 * s), visu_pixel(a.y + oy - 0.4 * s),
                                visu_pixel(prev.x + ox - 0.4 * s), visu_pixel(prev.y + oy - 0.4 * s),
                                VISU_GREEN);
-    } else if (type == weak && kind == light_esterel) {
+    } else if (type == velmor::transition_weak && kind == velmor::model_light_esterel) {
         move_toward(prev, cur, out);
         move_toward(a, cur, r);
         v.sheet.ofl_break_line(visu_pixel(a.x + ox), visu_pixel(a.y + oy), visu_pixel(prev.x + ox),
@@ -80,7 +78,7 @@ void visu_transition_walk::finish_target(const point& prev, point& cur) {
         return;
     }
     const int type = v.table_transitions[t].mon_type_trans();
-    if (type == suspend) {
+    if (type == velmor::transition_suspend) {
         point a = cur;
         move_toward(cur, prev, r + 0.8);
         segment(prev, cur);

@@ -8,7 +8,9 @@ namespace velmor {
 
 // Pixels per model unit at each zoom step.
 constexpr std::array<int, 9> zoom_steps = {5, 8, 10, 15, 20, 25, 30, 40, 50};
-constexpr int initial_zoom_index = 6;  // 30 pixels per unit
+constexpr int initial_zoom_index = 6;
+// The scale of a new or loaded chart.
+constexpr int initial_scale = zoom_steps[initial_zoom_index];
 
 // One press of "-" (delta -1) or "+" (delta +1) from `index`: the new index
 // and the factor (new scale / old scale) that the slider values are

@@ -27,7 +27,7 @@ OFD_afficheur::OFD_afficheur(Fl_Window* parent_window, int english_labels)
     title_box->labelsize(14);
     title_box->labelfont(1);
     title_box->align(FL_ALIGN_INSIDE);
-    page_box = fl_add_text(FL_NO_BOX, 80, 20, 120, 20, "");
+    page_box = fl_add_text(FL_NO_BOX, 80, 20, page_label_width, 20, "");
     page_box->align(FL_ALIGN_LEFT);
     next_button = add_button(270, 430, 120, 20, english ? "next page" : "page suivante");
     previous_button = add_button(270, 460, 120, 20, english ? "previous page" : "page precedente");

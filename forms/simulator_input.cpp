@@ -20,7 +20,9 @@ OFD_simulator_input::OFD_simulator_input(int h) {
         build(0, h);
         window->end();  // coordinates are top-down: not flipped as fl_end_form would
     }
-    fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, "Inputs Pannel");
+    // A window of its own, not a transient one: the toolkit makes those
+    // modal, and the output panel must stay usable beside this one.
+    fl_show_form(window, FL_PLACE_MOUSE, FL_FULLBORDER, "Inputs Pannel");
 }
 
 OFD_simulator_input::OFD_simulator_input(Fl_Window* given, int x, int h) : window(given) {

@@ -12,7 +12,7 @@ int value_colour(int value) {
 
 int boxes_per_page(int h) {
     // In 64 bits: h - 85 must not overflow for any int.
-    const long long boxes = (static_cast<long long>(h) - 85) / 16;
+    const long long boxes = (static_cast<long long>(h) - 85) / row_height;
     return static_cast<int>(std::clamp<long long>(boxes, 0, max_boxes));
 }
 

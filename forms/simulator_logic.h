@@ -13,8 +13,10 @@ int value_colour(int value);
 
 // Room for this many value boxes per page at most.
 constexpr int max_boxes = 32768;
-// Value boxes a page holds in a panel of height h: (h - 85) / 16, none for
-// a panel too low for one line.
+// The height a page gives each name line and its value box.
+constexpr int row_height = 16;
+// Value boxes a page holds in a panel of height h: (h - 85) / row_height,
+// none for a panel too low for one line.
 int boxes_per_page(int h);
 
 // The page after adding a signal to `count_before` others: one page on

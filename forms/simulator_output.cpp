@@ -1,6 +1,9 @@
 // The simulator's output panel: one coloured box per output signal beside
 // its name, page by page.
 #include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 
@@ -14,6 +17,19 @@ using namespace velmor::simulator;
 using velmor::forms_build::add_button;
 
 namespace {
+// The browser's lines are as high as its font, in the toolkit's own
+// measure. Its text size is lowered until a line fits in the height a page
+// gives it, so that a full page needs no scrollbar; the value boxes then
+// follow the lines. Returns the line height.
+int fit_lines(Fl_Browser* list) {
+    fl_open_display();  // fonts are measured on the display
+    int size = list->textsize();
+    fl_font(list->textfont(), size);
+    while (size > 1 && fl_height() > row_height) fl_font(list->textfont(), --size);
+    list->textsize(size);
+    return fl_height();
+}
+
 void next_page_cb(Fl_Widget*, void* panel) {
     static_cast<OFD_simulator_output*>(panel)->next_page();
 }
@@ -35,7 +51,9 @@ OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
     }
     // The window keeps its own copy of the title, which may be a temporary.
     window->copy_label(title.c_str());
-    fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, window->label());
+    // Not transient, which the toolkit makes modal: the input panel must
+    // stay usable beside this one.
+    fl_show_form(window, FL_PLACE_MOUSE, FL_FULLBORDER, window->label());
 }
 
 OFD_simulator_output::OFD_simulator_output(Fl_Window* given, int offset, int h, const String& name)
@@ -53,10 +71,15 @@ void OFD_simulator_output::build(int h) {
     minus_button->callback(previous_page_cb, this);
     page = 0;
     per_page = boxes_per_page(h);
-    browser = fl_add_browser(FL_NORMAL_BROWSER, x + 20, 30, 198, std::max(0, h - 68), "");
+    Fl_Browser* list = fl_add_browser(FL_NORMAL_BROWSER, x + 20, 30, 198, std::max(0, h - 68), "");
+    list->box(FL_DOWN_BOX);  // its look by default, made explicit: the lines start inside it
+    browser = list;
+    const int line_height = fit_lines(list);
+    // Each box centred on its line.
+    const int first_top = 30 + Fl::box_dy(list->box()) + (line_height - 12) / 2;
     boxes.reserve(static_cast<size_t>(per_page));
     for (int i = 0; i < per_page; ++i) {
-        Fl_Widget* box = fl_add_box(FL_FLAT_BOX, x + 7, 34 + 16 * i, 10, 12, "");
+        Fl_Widget* box = fl_add_box(FL_FLAT_BOX, x + 7, first_top + line_height * i, 10, 12, "");
         box->labelfont(8);
         box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         box->hide();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart_kinds.h"
 #include "vlm_norm.h"
 
 namespace velmor {
@@ -18,7 +19,7 @@ std::vector<bdd> masked_conditions(bddpp_manager& m, const std::vector<ranked_co
     for (const ranked_condition& k : kept) highest = std::max(highest, k.priority);
     std::vector<int> ranks;
     for (const ranked_condition& k : kept)
-        ranks.push_back(k.priority == -1 ? highest + 1 : k.priority);
+        ranks.push_back(k.priority == velmor::priority_default ? highest + 1 : k.priority);
     std::vector<bdd> effective;
     for (std::size_t k = 0; k < kept.size(); ++k) {
         bdd e = kept[k].function;

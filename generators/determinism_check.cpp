@@ -5,6 +5,7 @@
 
 #include "bddpp.h"
 #include "chart_index.h"
+#include "chart_kinds.h"
 #include "condition_ranks.h"
 #include "vlm_norm.h"
 
@@ -36,7 +37,7 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
     // "No priority" (0) takes precedence over every numbered priority.
     std::vector<bdd> const e = velmor::masked_conditions(m, kept, true);
     int const kind = chart.mon_modele();
-    if (kind == 0 || kind == 1) {
+    if (kind == velmor::model_basic_automaton || kind == velmor::model_parallel_automata) {
         bdd const any = velmor::union_of(m, e);
         if (!m.Bdd_is_tautology(any, 1)) {
             report += state_heading(label) + "  behavior not defined when " +
@@ -56,7 +57,7 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
 
 int vlm_tpen_fichier::test_determinisme(String& report) const {
     report = "";
-    if (mon_modele() == -1) {
+    if (mon_modele() == velmor::model_none) {
         report = "Automaton Model undefined ...";
         return 0;
     }

@@ -6,12 +6,13 @@
 
 #include "bddpp.h"
 #include "chart_index.h"
+#include "chart_kinds.h"
 #include "condition_ranks.h"
 #include "vlm_norm.h"
 
 int vlm_tpen_fichier::test_determinisme_avec_auto_completion() {
     int result = 1;
-    if (mon_modele() == -1) return result;
+    if (mon_modele() == velmor::model_none) return result;
     bddpp_manager m;
     velmor::declare_condition_variables(m, *this);
     // Taken before any self-loop is appended: a loop belongs to a state

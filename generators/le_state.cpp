@@ -1,6 +1,7 @@
 // One state line of the Light Esterel automaton.
 #include <ostream>
 
+#include "chart_kinds.h"
 #include "chart_lookup.h"
 #include "le_generator.h"
 #include "vlm_tpen_etat.h"
@@ -9,7 +10,7 @@ std::ostream& vlm_tpen_etat::put_le(std::ostream& os,
                                     const std::vector<vlm_declaration_progs>& progs,
                                     const std::vector<String>& table_actions) const {
     os << "state: " << un_nom();
-    if (type == 2) os << " final";
+    if (type == velmor::state_final) os << " final";
     if (run.ident() != -1) {
         os << " run " << velmor::module_name_at(progs, run.ident());
         if (!run.renomage().empty()) os << "[" << run.renomage() << "]";

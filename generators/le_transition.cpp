@@ -1,6 +1,7 @@
 // One transition line of the Light Esterel automaton.
 #include <iostream>
 
+#include "chart_kinds.h"
 #include "chart_lookup.h"
 #include "le_generator.h"
 #include "vlm_tpen_transition.h"
@@ -8,10 +9,10 @@
 namespace {
 const char* le_arrow(int kind) {
     switch (kind) {
-        case 0: return "weak-> ";
-        case 1: return "strong-> ";
-        case 3: return "normalterm-> ";
-        case 2:
+        case velmor::transition_weak: return "weak-> ";
+        case velmor::transition_strong: return "strong-> ";
+        case velmor::transition_termination: return "normalterm-> ";
+        case velmor::transition_suspend:
             std::cerr << "Warning in  vlm_tpen_transition::put_le(): a suspend transition is "
                          "not exportable in le format ...\n";
             return "-> ";
@@ -28,9 +29,9 @@ std::ostream& vlm_tpen_transition::put_le(std::ostream& os, const std::vector<vl
     if (ident_etat_amont == -1) os << "initial-> ";
     if (ident_etat_aval == -1) os << "final-> ";
     if (ident_etat_amont != -1) os << velmor::state_name_at(etats, ident_etat_amont) << " ";
-    if (priorite == -1)
+    if (priorite == velmor::priority_default)
         os << "other ";
-    else if (priorite != 0)
+    else if (priorite != velmor::priority_none)
         os << priorite << " ";
     if (data_LE_expression(receptivite))
         os << " [value:" << receptivite << "] ";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "chart_kinds.h"
 #include "chart_lookup.h"
 #include "strl5_star.h"
 #include "export_file.h"
@@ -13,9 +14,11 @@
 namespace {
 
 bool type_passes(const String& t, int model_kind) {
-    if (model_kind == 3)
+    if (model_kind == velmor::model_synccharts)
         return t != "boolean" && t != "integer" && t != "float" && t != "double" && t != "string";
-    if (model_kind == 0 || model_kind == 1) return t != "bool";
+    if (model_kind == velmor::model_basic_automaton ||
+        model_kind == velmor::model_parallel_automata)
+        return t != "bool";
     return true;
 }
 
@@ -56,7 +59,8 @@ void put_signals(std::ostream& os, const char* title,
     if (table.empty()) return;
     os << title << "\n";
     for (size_t i = 0; i < table.size(); ++i) {
-        if (table[i].typev() == "bool" && (model_kind == 0 || model_kind == 1))
+        if (table[i].typev() == "bool" && (model_kind == velmor::model_basic_automaton ||
+                                           model_kind == velmor::model_parallel_automata))
             os << table[i].nom();
         else
             table[i].put_le(os);
@@ -84,7 +88,9 @@ bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c,
     for (int t : index.touching[j]) {
         const vlm_tpen_transition& tr = c.table_transitions[t];
         if (tr.mon_ident_etat_amont() != -1) continue;
-        if (tr.mon_type_trans() != 0 && tr.mon_type_trans() != 1) continue;
+        if (tr.mon_type_trans() != velmor::transition_weak &&
+            tr.mon_type_trans() != velmor::transition_strong)
+            continue;
         const int s = tr.mon_ident_etat_aval();
         for (int n = index.times_listed(s, j); n > 0; --n) {
             written = true;

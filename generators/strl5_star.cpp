@@ -1,9 +1,11 @@
 // The Esterel block of one state: a loop guarded by the state's start
 // signal, its activity inside the abort blocks of its outgoing transitions.
+#include "strl5_star.h"
+
 #include <ostream>
 
+#include "chart_kinds.h"
 #include "chart_lookup.h"
-#include "strl5_star.h"
 #include "strl5_generator.h"
 #include "vlm_norm.h"
 
@@ -18,15 +20,16 @@ star_transitions classify(const vlm_tpen_fichier& c, const velmor::chart_index& 
     for (int t : index.leaving[s]) {
         int kind = c.table_transitions[t].mon_type_trans();
         // Only SyncCharts have weak aborts; elsewhere a weak transition aborts strongly.
-        if (kind == 0 && c.mon_modele() == 3)
+        if (kind == velmor::transition_weak && c.mon_modele() == velmor::model_synccharts)
             k.weak.push_back(t);
-        else if (kind == 1 || kind == 0)
+        else if (kind == velmor::transition_strong || kind == velmor::transition_weak)
             k.strong.push_back(t);
-        else if (kind == 3)
+        else if (kind == velmor::transition_termination)
             k.normterm.push_back(t);
     }
     for (int t : index.entering[s])
-        if (c.table_transitions[t].mon_type_trans() == 2) k.suspend.push_back(t);
+        if (c.table_transitions[t].mon_type_trans() == velmor::transition_suspend)
+            k.suspend.push_back(t);
     k.weak = c.sort_transitions_list(k.weak);
     k.strong = c.sort_transitions_list(k.strong);
     k.normterm = c.sort_transitions_list(k.normterm);
@@ -81,7 +84,7 @@ void velmor::put_strl5_star(std::ostream& os, const vlm_tpen_fichier& c, const c
     if (!e) return;
     const String name = e->un_nom();
     const std::list<int> actions = e->mes_actions();
-    const bool final_state = e->mon_type() == 2;
+    const bool final_state = e->mon_type() == velmor::state_final;
     const bool runs = e->mon_ident_run() != -1;
     star_transitions k = classify(c, index, s);
 

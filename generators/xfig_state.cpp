@@ -2,6 +2,7 @@
 // label, its run and its actions.
 #include <ostream>
 
+#include "chart_kinds.h"
 #include "chart_lookup.h"
 #include "vlm_declarations.h"
 #include "vlm_tpen_etat.h"
@@ -22,7 +23,7 @@ std::ostream& vlm_tpen_etat::put_xfig(std::ostream& os,
            << " " << X << " " << Y << " " << E << " " << Y << "\n";
     };
     circle(xfig_int(diametre * 500));
-    if (type == 2) circle(xfig_int(diametre * 500 - 100));
+    if (type == velmor::state_final) circle(xfig_int(diametre * 500 - 100));
     os << xfig_text_centered << X << " " << xfig_int(posy * 1000 - diametre * 500 - 80) << " "
        << xfig_text(nom) << "\\001\n";
     if (run.ident() != -1)

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <utility>
 
+#include "chart_kinds.h"
 #include "chart_lookup.h"
 #include "vlm_tpen_etat.h"
 #include "vlm_tpen_transition.h"
@@ -64,9 +65,9 @@ std::ostream& vlm_tpen_transition::put_xfig(std::ostream& os,
     }
     os << velmor::xfig_text_left << xfig_int(x_receptivite * 1000) << " "
        << xfig_int((y_receptivite + 0.5) * 1000) << " ";
-    if (priorite == -1)
+    if (priorite == velmor::priority_default)
         os << "<other> ";
-    else if (priorite != 0)
+    else if (priorite != velmor::priority_none)
         os << "<" << priorite << "> ";
     os << velmor::xfig_text(receptivite);
     const char* sep = "/";

@@ -17,6 +17,7 @@
 }
 
 %code {
+#include "chart_kinds.h"
 #include "parse_vlm_actions.h"
 }
 
@@ -115,10 +116,10 @@ nom_module
 
 modele
   : NUMBER              { $$ = vlm_modele_nombre(3, 1); }
-  | BASIC_MODEL         { $$ = vlm_modele_mot_cle(0, 3, 2); }
-  | PAR_AUTOMATA_MODEL  { $$ = vlm_modele_mot_cle(1, 3, 3); }
-  | LIGHT_ESTEREL_MODEL { $$ = vlm_modele_mot_cle(2, 3, 4); }
-  | SYNCCHARTS_MODEL    { $$ = vlm_modele_mot_cle(3, 3, 5); }
+  | BASIC_MODEL         { $$ = vlm_modele_mot_cle(velmor::model_basic_automaton, 3, 2); }
+  | PAR_AUTOMATA_MODEL  { $$ = vlm_modele_mot_cle(velmor::model_parallel_automata, 3, 3); }
+  | LIGHT_ESTEREL_MODEL { $$ = vlm_modele_mot_cle(velmor::model_light_esterel, 3, 4); }
+  | SYNCCHARTS_MODEL    { $$ = vlm_modele_mot_cle(velmor::model_synccharts, 3, 5); }
   ;
 
 def_types
@@ -287,8 +288,8 @@ ypos_etat
   ;
 
 type_etat
-  : N_S { $$ = vlm_type_etat(1, 17, 2, "etat de type Normal Star"); }
-  | F_S { $$ = vlm_type_etat(2, 17, 3, "etat de type Final Star"); }
+  : N_S { $$ = vlm_type_etat(velmor::state_normal, 17, 2, "etat de type Normal Star"); }
+  | F_S { $$ = vlm_type_etat(velmor::state_final, 17, 3, "etat de type Final Star"); }
   ;
 
 nom_etat

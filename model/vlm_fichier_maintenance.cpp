@@ -5,6 +5,7 @@
 #include <deque>
 #include <iostream>
 
+#include "chart_kinds.h"
 #include "vlm_norm.h"
 
 void vlm_tpen_fichier::internal_raj_pre_post_transitions() {
@@ -92,7 +93,7 @@ void vlm_tpen_fichier::update_simple_connexite() {
 }
 
 void vlm_tpen_fichier::normalise_diametre_etats() {
-    const bool by_run = modele == 2 || modele == 3;
+    const bool by_run = modele == velmor::model_light_esterel || modele == velmor::model_synccharts;
     for (vlm_tpen_etat& e : table_etats) {
         if (!by_run) {
             e.diametre = 1;
@@ -133,7 +134,7 @@ void vlm_tpen_fichier::homogenise_boucles_etat(int s) {
 }
 
 void vlm_tpen_fichier::add_bootstate() {
-    if (modele != 0) {
+    if (modele != velmor::model_basic_automaton) {
         std::cerr << "ERROR: adding a boot state is not implemented about this model ..."
                   << std::endl;
         std::exit(1);

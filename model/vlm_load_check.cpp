@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "chart_kinds.h"
 #include "vlm_norm.h"
 
 namespace {
@@ -40,7 +41,7 @@ String vlm_nombres_lus::texte(char kind, int index, int field, int value) const 
 String vlm_verifie_chart(vlm_tpen_fichier& chart, const vlm_nombres_lus& lus,
                          std::ostream& warnings) {
     std::ostringstream refus;
-    if (chart.modele < -1 || chart.modele > 3) {
+    if (chart.modele < velmor::model_none || chart.modele > velmor::model_synccharts) {
         refus << "header: model number " << lus.modele << " outside -1 .. 2";
         return refus.str();
     }

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "chart_kinds.h"
 #include "vlm_declarations.h"
 #include "vlm_run_instance.h"
 #include "vlm_tpen_etat.h"
 #include "vlm_tpen_transition.h"
 
-// Decision diagrams of the analyses (defined above this library).
+// Decision diagrams (bdd/) that the analyses below take; those members are
+// defined in generators/, which this library does not link.
 class bddpp_manager;
 class bdd;
 
@@ -290,12 +292,14 @@ public:
     std::vector<vlm_declaration_pres> table_pres;
     std::vector<String> table_actions;
     String nom_module;
-    int modele = -1;
+    int modele = velmor::model_none;
     int encapsulation = 0;  // 1: the file carried "Encapsulation:"
 
 private:
     // Kinds 0 ("Basic Automaton") and -1 (none) never recompute sub-charts.
-    bool recomputes_subcharts() const { return modele != 0 && modele != -1; }
+    bool recomputes_subcharts() const {
+        return modele != velmor::model_basic_automaton && modele != velmor::model_none;
+    }
     // Exchanges every field with other (the hand-over of the move constructor).
     void swap_contents(vlm_tpen_fichier& other) noexcept;
     // Keeps the sub-charts of kinds 0 and -1, which are never recomputed,

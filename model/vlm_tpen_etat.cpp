@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "chart_kinds.h"
 #include "vlm_action_list.h"
 
 namespace {
@@ -37,8 +38,8 @@ vlm_tpen_etat::vlm_tpen_etat(int kind, const String* label, const double* x, con
 }
 
 String vlm_tpen_etat::convert_type() const {
-    if (type == 1) return "NS";
-    if (type == 2) return "FS";
+    if (type == velmor::state_normal) return "NS";
+    if (type == velmor::state_final) return "FS";
     return "";
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "chart_kinds.h"
 #include "vlm_run_instance.h"
 
 class vlm_declaration_progs;
@@ -40,8 +41,8 @@ public:
 
     // Kind: 1 normal ("NS"), 2 final ("FS"); any other value converts to "".
     int mon_type() const { return type; }
-    void normal() { type = 1; }
-    void final() { type = 2; }
+    void normal() { type = velmor::state_normal; }
+    void final() { type = velmor::state_final; }
     String convert_type() const;
 
     String mon_nom() const { return nom; }
@@ -106,7 +107,7 @@ private:
     friend bool operator!=(const vlm_tpen_etat&, const vlm_tpen_etat&);
     friend std::ostream& operator<<(std::ostream&, const vlm_tpen_etat&);
 
-    int32_t type = 1;
+    int32_t type = velmor::state_normal;
     double posx = 0;
     double posy = 0;
     double diametre = 1.0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "chart_kinds.h"
 
 class vlm_tpen_etat;
 
@@ -107,8 +108,8 @@ public:
 private:
     friend class vlm_tpen_fichier;
 
-    int32_t type_trans = 1;
-    int32_t priorite = 0;
+    int32_t type_trans = velmor::transition_strong;
+    int32_t priorite = velmor::priority_none;
     String receptivite;
     double x_receptivite = 0;
     double y_receptivite = 0;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "atomic_file.h"
+#include "chart_kinds.h"
 #include "vlm_norm.h"
 #include "vlm_writer_check.h"
 #include "vlm_writer_format.h"
@@ -12,9 +13,9 @@ namespace {
 
 const char* mot_cle_modele(int modele) {
     switch (modele) {
-        case 0: return "basic_model:";
-        case 1: return "par_automata_model:";
-        case 2: return "light_esterel_model:";
+        case velmor::model_basic_automaton: return "basic_model:";
+        case velmor::model_parallel_automata: return "par_automata_model:";
+        case velmor::model_light_esterel: return "light_esterel_model:";
         default: return "synccharts_model:";
     }
 }
@@ -91,7 +92,8 @@ std::ostream& vlm_tpen_etat::put_vlm(std::ostream& os, vlm_tpen_fichier&) const 
 
 std::ostream& vlm_tpen_transition::put_vlm(std::ostream& os, int model_kind) const {
     os << "From: " << ident_etat_amont << " To: " << ident_etat_aval;
-    if (model_kind == 2 || model_kind == 3) os << " Type: " << type_trans;
+    if (model_kind == velmor::model_light_esterel || model_kind == velmor::model_synccharts)
+        os << " Type: " << type_trans;
     os << " By:";
     for (auto p = positions.begin(); p != positions.end(); ++p) {
         os << ' ' << vlm_texte_reel(*p);

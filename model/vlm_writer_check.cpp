@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "chart_kinds.h"
 #include "vlm_norm.h"
 #include "vlm_writer_format.h"
 
@@ -111,7 +112,7 @@ void actions(Verification& v, const String& element, const std::list<int>& liste
 void etats(Verification& v, const vlm_tpen_fichier& c) {
     for (size_t i = 0; i < c.table_etats.size() && v.ok(); ++i) {
         const vlm_tpen_etat& e = c.table_etats[i];
-        if (e.mon_type() != 1 && e.mon_type() != 2)
+        if (e.mon_type() != velmor::state_normal && e.mon_type() != velmor::state_final)
             v.echec(nomme("state", i, "kind"), "is neither 1 (NS) nor 2 (FS)");
         v.chaine(nomme("state", i, "label"), e.mon_nom());
         v.reel(nomme("state", i, "x"), e.ma_posx());
@@ -147,9 +148,9 @@ void transitions(Verification& v, const vlm_tpen_fichier& c) {
 
 String vlm_limite_ecriture(const vlm_tpen_fichier& chart, const String& module_name) {
     Verification v;
-    if (chart.modele < 0) {
+    if (chart.modele < velmor::model_basic_automaton) {
         v.echec("chart", "has no model kind");
-    } else if (chart.modele > 3) {
+    } else if (chart.modele > velmor::model_synccharts) {
         v.echec("chart", "model kind " + std::to_string(chart.modele) + " is unknown");
     }
     v.mot("module name", module_name);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "in_place_rewrite.h"
 #include "pending_files.h"
 
 namespace velmor {
@@ -59,28 +60,6 @@ mode_t creation_mode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
-}
-
-bool copy_fd(int from, int to, int& error) {
-    std::vector<char> block(1 << 16);
-    for (;;) {
-        const ssize_t r = read(from, block.data(), block.size());
-        if (r == 0) return true;
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        for (ssize_t done = 0; done < r;) {
-            const ssize_t w = write(to, block.data() + done, static_cast<std::size_t>(r - done));
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                error = errno;
-                return false;
-            }
-            done += w;
-        }
-    }
 }
 
 }  // namespace
@@ -157,7 +136,11 @@ void AtomicFile::open_temporary(const struct stat* existing) {
     if (fd >= 0) remember_pending_file(name.data());
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (fd < 0) {
-        if (why == EACCES || why == EPERM || why == EROFS)
+        const bool folder_refuses = why == EACCES || why == EPERM || why == EROFS;
+        // The file itself may be writable (checked by the caller): it takes
+        // the text in place.
+        if (folder_refuses && existing && open_in_memory()) return;
+        if (folder_refuses)
             fail("the folder " + folder_name(directory_of(target_)) +
                  " cannot be written: " + std::strerror(why));
         else
@@ -181,8 +164,19 @@ void AtomicFile::open_temporary(const struct stat* existing) {
     fchmod(fd, existing->st_mode & 07777);
 }
 
+bool AtomicFile::open_in_memory() {
+    staging_ = anonymous_file();
+    const int fd = staging_ >= 0 ? fcntl(staging_, F_DUPFD_CLOEXEC, 0) : -1;
+    if (fd < 0) return false;
+    mode_ = Mode::rewrite;
+    buf_.attach(fd);
+    open_ = true;
+    return true;
+}
+
 AtomicFile::~AtomicFile() {
     buf_.close();
+    if (staging_ >= 0) ::close(staging_);
     if (!temp_.empty() && !committed_) {
         std::remove(temp_.c_str());
         forget_pending_file(temp_.c_str());
@@ -190,25 +184,16 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::rewrite_target() {
-    const int from = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int from = staging_ >= 0 ? fcntl(staging_, F_DUPFD_CLOEXEC, 0)
+                                   : ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0) {
         fail(std::strerror(errno));
         return false;
     }
-    const int to = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-    if (to < 0) {
-        fail(std::strerror(errno));
-        ::close(from);
-        return false;
-    }
-    int error = 0;
-    bool ok = copy_fd(from, to, error);
+    std::string why;
+    const bool ok = rewrite_in_place(target_, from, why);
     ::close(from);
-    if (::close(to) != 0 && ok) {
-        error = errno;
-        ok = false;
-    }
-    if (!ok) fail(std::strerror(error));
+    if (!ok) fail(why);
     return ok;
 }
 
@@ -229,7 +214,7 @@ bool AtomicFile::commit() {
             break;
         case Mode::rewrite:
             if (!rewrite_target()) return false;
-            std::remove(temp_.c_str());
+            if (!temp_.empty()) std::remove(temp_.c_str());
             break;
     }
     if (!temp_.empty()) forget_pending_file(temp_.c_str());

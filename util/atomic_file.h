@@ -5,7 +5,10 @@
 // - a link is followed (a dangling one creates its target, a loop is an
 //   error) and stays a link;
 // - a plain file with other hard links, or whose owner a new file cannot
-//   take, is rewritten in place from the finished temporary file;
+//   take, is rewritten in place from the finished temporary file, so that a
+//   failure leaves its old content (in_place_rewrite.h);
+// - a writable file in a folder that refuses a temporary file is rewritten
+//   in place the same way, from the text held in memory;
 // - a device or a FIFO receives the bytes directly.
 #pragma once
 
@@ -38,11 +41,13 @@ private:
     enum class Mode { replace, rewrite, direct };
     void open_temporary(const struct stat* existing);
     void open_direct();
+    bool open_in_memory();
     bool rewrite_target();
     void fail(const std::string& why);
 
     std::string target_;
     std::string temp_;
+    int staging_ = -1;  // the text in memory when the folder refuses temp_
     Mode mode_ = Mode::replace;
     FdStreambuf buf_;
     std::ostream out_{&buf_};

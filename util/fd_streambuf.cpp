@@ -10,9 +10,9 @@ FdStreambuf::FdStreambuf() : buffer_(1 << 16) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
-FdStreambuf::~FdStreambuf() {
-    if (fd_ >= 0) ::close(fd_);
-}
+// Whoever drops the buffer without close() (an early return, an exception)
+// still gets what it wrote: the tail of a trace is often its last characters.
+FdStreambuf::~FdStreambuf() { close(); }
 
 void FdStreambuf::attach(int fd) { fd_ = fd; }
 

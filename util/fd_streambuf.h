@@ -14,7 +14,8 @@ public:
     FdStreambuf(const FdStreambuf&) = delete;
     FdStreambuf& operator=(const FdStreambuf&) = delete;
 
-    // Takes ownership of fd (closed by close() or the destructor).
+    // Takes ownership of fd (closed by close() or the destructor, both of
+    // which write out what is buffered first).
     void attach(int fd);
     int fd() const { return fd_; }
     // Writes out what is buffered; false after any failed write.

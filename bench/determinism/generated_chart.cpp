@@ -54,7 +54,7 @@ generated_workload generate_workload(int states, int inputs, unsigned seed) {
 
 void build_chart(generated_workload const& w, int states, vlm_tpen_fichier& chart) {
     chart.def_nom_module("bench");
-    chart.select_modele(3);
+    chart.select_modele(velmor::model_synccharts);
     for (int i = 0; i < w.inputs; ++i)
         chart.add_fin_input(vlm_declaration_variables(String("bool"), "i" + std::to_string(i)));
     std::list<vlm_tpen_etat> state_list;

@@ -14,7 +14,7 @@ namespace {
 // last of a row has a transition to its right neighbour with a condition,
 // and every tenth a self-loop; rows of 50 make one sub-chart each.
 void build(visusynccharts& v, int n) {
-    v.select_modele(0);  // no sub-chart recomputation while building
+    v.select_modele(velmor::model_basic_automaton);  // no sub-chart recomputation while building
     v.add_fin_action("emit o");
     const int row = 50;
     std::list<vlm_tpen_etat> states;
@@ -38,7 +38,7 @@ void build(visusynccharts& v, int n) {
     }
     v.parse_transitions(&transitions);
     v.raj_pre_post_transitions();
-    v.select_modele(3);  // sub-charts once, and the SyncCharts figures
+    v.select_modele(velmor::model_synccharts);  // sub-charts once, and the SyncCharts figures
 }
 
 void BM_FullRedraw(benchmark::State& st) {

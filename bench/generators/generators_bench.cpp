@@ -21,7 +21,7 @@ namespace {
 std::unique_ptr<vlm_tpen_fichier> make_chart(int states, int chain, bool signals) {
     auto c = std::make_unique<vlm_tpen_fichier>();
     c->def_nom_module("bench");
-    c->select_modele(3);
+    c->select_modele(velmor::model_synccharts);
     c->add_fin_input(vlm_declaration_variables(String("pure"), String("go")));
     c->add_fin_output(vlm_declaration_variables(String("pure"), String("o")));
     c->add_fin_action("o");

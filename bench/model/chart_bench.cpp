@@ -9,7 +9,7 @@
 
 namespace {
 void fill_chart(vlm_tpen_fichier& c, int states) {
-    c.def_modele(3);
+    c.def_modele(velmor::model_synccharts);
     std::list<vlm_tpen_etat> etats(states);
     std::list<vlm_tpen_transition> transitions;
     uint32_t x = 12345;
@@ -48,7 +48,7 @@ void BM_add_fin_etat(benchmark::State& st) {
     const vlm_tpen_etat e;
     for (auto _ : st) {
         vlm_tpen_fichier c;
-        c.def_modele(3);
+        c.def_modele(velmor::model_synccharts);
         for (int i = 0; i < n; ++i) c.add_fin_etat(e);
         benchmark::DoNotOptimize(c.table_etats.data());
     }

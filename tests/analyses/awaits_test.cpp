@@ -49,7 +49,7 @@ struct Analysis {
 TEST(Awaits, StatesOfASmallChart) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
-    chart.select_modele(3);
+    chart.select_modele(velmor::model_synccharts);
     chart.add_fin_action("emit o");
     build.inputs({"a", "b", "c"});
     int s0 = build.state("S0");
@@ -88,7 +88,7 @@ TEST(Awaits, StatesOfASmallChart) {
 TEST(Awaits, WithoutInputsEverythingIsCleared) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
-    chart.select_modele(0);
+    chart.select_modele(velmor::model_basic_automaton);
     int s = build.state("S", 0, 0, 1, {});
     build.trans(s, s, 1, 0, "");
     Analysis r(chart);
@@ -99,7 +99,7 @@ TEST(Awaits, WithoutInputsEverythingIsCleared) {
 TEST(Awaits, MoreThanAThousandImplicantsAreAllKept) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
-    chart.select_modele(0);
+    chart.select_modele(velmor::model_basic_automaton);
     std::vector<String> names;
     String parity;
     for (int k = 0; k < 11; ++k) {

@@ -93,7 +93,7 @@ TEST(CompletionChart, WithoutKindNothingChanges) {
 TEST(CompletionChart, LoopConditionsAreExactlyTheUncoveredPart) {
     vlm_tpen_fichier chart;
     ChartBuilder build(chart);
-    chart.select_modele(0);
+    chart.select_modele(velmor::model_basic_automaton);
     build.inputs({"a", "b", "c"});
     std::vector<std::vector<String>> states = {
         {"a and b"}, {"<2> a or c", "<1> not b"}, {"a xor c"}};

@@ -13,6 +13,7 @@
 #include "run_process.h"
 #include "scratch_dir.h"
 #include "test_charts.h"
+#include "trace_tail_cases.h"
 
 namespace {
 
@@ -222,6 +223,23 @@ TEST_F(CommandLineCases, WarningsWithoutDisplayGoToStandardError) {
         "WARNING: No initial transition found!\n\nEsterel code generation will be incomplete ...\n",
         {"n.fig", "n.le", "n.strl"}};
     run(c);
+}
+
+TEST(CommandLine, TraceFileHoldsTheCharactersCopiedAfterItsLastLine) {
+    const ScratchDir scratch("velmor_cli_trace");
+    for (const TraceTailCase& t : trace_tail_cases()) {
+        SCOPED_TRACE(t.name);
+        scratch.write("m.vlm", t.model);
+        const ProcessResult r = run_process({VELMOR_EXE, "m", "-le"}, scratch.path(), {"DISPLAY"});
+        EXPECT_EQ(r.status, t.accepted ? 0 : 1) << r.err;
+        if (!t.accepted) {
+            EXPECT_EQ(r.err, t.syntax + "\nERROR about loading file : m.vlm\n");
+        }
+        std::ifstream log(scratch.file("m.vlm.log"), std::ios::binary);
+        std::ostringstream trace;
+        trace << log.rdbuf();
+        EXPECT_EQ(trace.str(), t.trace);
+    }
 }
 
 TEST(CommandLine, UnreachableDisplayNeitherWaitsNorDies) {

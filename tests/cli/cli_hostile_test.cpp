@@ -9,15 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
-#include "run_process.h"
-#include "scratch_dir.h"
+#include "cli_helpers.h"
 
 namespace {
 
@@ -34,40 +32,6 @@ constexpr bool sanitized = false;
 #else
 constexpr bool sanitized = false;
 #endif
-
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string example(const std::string& name) {
-    return std::string(VELMOR_SOURCE_DIR) + "/examples/" + name;
-}
-
-// Runs a shell line in `dir` ("$V" is the executable); the shell execs the
-// last command, so the status is velmor's own.
-ProcessResult shell(const ScratchDir& dir, const std::string& line, int timeout_s = 120) {
-    return run_process({"/bin/sh", "-c", "V='" + std::string(VELMOR_EXE) + "'; " + line},
-                       dir.path(), {"DISPLAY"}, timeout_s);
-}
-
-std::string header_and_declarations() {
-    return "Name: m : synccharts_model:;\n\nType:\n;\n\nInput:\n;\n\nSensor:\n;\n\nOutput:\n;\n\n"
-           "Local:\n;\n\nVariable:\n;\n\nRun:\n;\n\nFunction:\n;\n\nConstant:\n;\n\nPre:\n;\n\n"
-           "Action:\n;\n\n";
-}
-
-// A chart of n states in one line each, and its initial transition.
-void write_states(const std::string& path, int n) {
-    std::ofstream out(path, std::ios::binary);
-    out << header_and_declarations() << "Star:\n";
-    for (int i = 0; i < n; ++i)
-        out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100
-            << " : -1 :  ";
-    out << "\n;\n\nTransition:\nFrom: -1 To: 0 Type: 0 By: : 0 0 0 \"\" / \n;\n";
-}
 
 TEST(HostileInput, LongTokensAreScannedInLinearTime) {
     // Before the scanner read in blocks, 256 KB of label or 128 KB of blanks
@@ -204,21 +168,6 @@ TEST(HostileInput, ExhaustedMemoryIsAMessageAndStatusOne) {
     EXPECT_EQ(read(d.file("m.le")), "good old export\n");
 }
 
-// Runs velmor on m.vlm in `dir` with the -xfig option, its output thrown away.
-pid_t start_export(const std::string& dir) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        unsetenv("DISPLAY");  // a warning box would wait for a click
-        const int null = ::open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execl(VELMOR_EXE, VELMOR_EXE, "m", "-xfig", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
 bool temporary_export_exists(const std::string& dir) {
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().rfind("m.fig.tmp", 0) == 0) return true;
@@ -233,7 +182,7 @@ TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
     ScratchDir d("velmor_hostile_signal");
     write_states(d.file("m.vlm"), 300000);
     {
-        const pid_t pid = start_export(d.path());
+        const pid_t pid = start_export(d.path(), "-xfig");
         ASSERT_GT(pid, 0);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -245,25 +194,12 @@ TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
         bool interrupted = false;
         for (int attempt = 0; attempt < 5 && !interrupted; ++attempt) {
             d.write("m.fig", "good old export\n");
-            const pid_t pid = start_export(d.path());
+            const pid_t pid = start_export(d.path(), "-xfig");
             ASSERT_GT(pid, 0);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            bool seen = false;
-            bool ended = false;
             int status = 0;
-            while (!seen && std::chrono::steady_clock::now() < deadline) {
-                seen = temporary_export_exists(d.path());
-                if (!seen && waitpid(pid, &status, WNOHANG) == pid) {
-                    ended = true;
-                    break;
-                }
-                if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            if (!ended) {
-                kill(pid, seen ? sig : SIGKILL);
-                waitpid(pid, &status, 0);
-            }
-            if (!seen) continue;
+            if (!signal_when(
+                    pid, sig, [&d] { return temporary_export_exists(d.path()); }, status))
+                continue;
             interrupted = true;
             if (WIFEXITED(status)) {
                 // The export finished before the signal arrived.

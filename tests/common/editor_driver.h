@@ -15,7 +15,7 @@
 // What shows that the editor has taken in a pointer movement over the
 // canvas: the box turns red (the item there is highlighted) or stops being
 // red (the item highlighted before was left). The toolkit hands movements
-// to the canvas only after the other events of the same batch, so a press
+// to the canvas only after the other events of the same batch, so a release
 // sent with the movement would act on the item highlighted before.
 struct Sign {
     Box box;

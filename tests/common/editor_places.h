@@ -30,6 +30,7 @@ constexpr WindowSize main_window_size{1000, 600};
 // The canvas sits at (10, 60); a model point (u, v) is drawn at
 // u * scale + 10, v * scale + 60 (truncated), at 30 pixels per unit
 // until the zoom changes it.
+constexpr Box canvas_box{10, 60, 950, 500};
 constexpr int start_scale = 30;
 constexpr int canvas_x(double u, int scale = start_scale) {
     return static_cast<int>(u * scale + 10);

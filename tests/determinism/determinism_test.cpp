@@ -135,7 +135,7 @@ TEST(Determinism, ChartWithoutStatesOrWithoutKind) {
     report_chart unset(3);
     int const s = unset.state("S");
     unset.transition(s, "a", 0).transition(s, "a", 0);
-    unset.chart.def_modele(-1);
+    unset.chart.def_modele(velmor::model_none);
     EXPECT_EQ(unset.report(), "Automaton Model undefined ...");
     EXPECT_EQ(unset.result, 0);
 }

@@ -45,8 +45,8 @@ TEST(Attach, OneCanvasPerWindowRelinkedToTheLastView) {
     // Pointer events reach the view attached last only.
     const String l = "a";
     for (visusynccharts* v : {first.get(), &second}) {
-        v->select_modele(3);
-        v->add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+        v->select_modele(velmor::model_synccharts);
+        v->add_fin_etat(vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));
     }
     Fl::e_x = 70;
     Fl::e_y = 150;
@@ -63,9 +63,9 @@ TEST(Attach, NothingIsDrawnOnAWindowNotShown) {
     window.end();
     visusynccharts view;
     view.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, 30);
-    view.select_modele(3);
+    view.select_modele(velmor::model_synccharts);
     const String l = "a";
-    view.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+    view.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));
     // No current window to draw on: these must neither draw nor crash, and
     // the hit tests still answer.
     view.xforms_draw();
@@ -91,9 +91,9 @@ TEST(Attach, AViewOutlivingItsWindowDrawsNothing) {
     window->end();
     visusynccharts view;
     view.fl_add_visusynccharts(window.get(), 10, 60, 950, 500, 50, 30);
-    view.select_modele(3);
+    view.select_modele(velmor::model_synccharts);
     const String l = "a";
-    view.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+    view.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));
     window.reset();  // the canvas goes with it
     EXPECT_EQ(view.feuille, nullptr);
     EXPECT_EQ(view.window, nullptr);

@@ -40,7 +40,7 @@ TEST_F(ViewTest, SecondActionHalfAUnitLower) {
     v.add_fin_action("a2");
     const String label = "";
     std::list<int> actions = {0, 1};
-    v.add_fin_etat(vlm_tpen_etat(1, &label, 2, 3, vlm_run_instance(), &actions));
+    v.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &label, 2, 3, vlm_run_instance(), &actions));
     v.actions_xforms_draw(0, VISU_RED);
     EXPECT_EQ(args(K::text, VISU_BLACK),
               (std::vector<V>{{92, 135, 75, 30, 4}, {92, 150, 75, 30, 4}}));
@@ -68,7 +68,7 @@ TEST_F(ViewTest, NoTextAtScaleTenOrLess) {
     v.add_fin_action("emit x");
     const String label = "A";
     std::list<int> actions = {0};
-    v.add_fin_etat(vlm_tpen_etat(1, &label, 2, 3, vlm_run_instance(), &actions));
+    v.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &label, 2, 3, vlm_run_instance(), &actions));
     transition(0, 0, 1, {3, 3}, 3, 3);
     for (int s : {10, 8, 5}) {
         rec.calls.clear();
@@ -99,7 +99,7 @@ TEST_F(ViewTest, StrongTransitionInASyncChart) {
 }
 
 TEST_F(ViewTest, StrongTransitionInABasicAutomatonStartsOnTheCircle) {
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(5, 3);
     transition(0, 1, 1);
@@ -134,7 +134,7 @@ TEST_F(ViewTest, NormalTerminationStartsWithAGreenWedge) {
 }
 
 TEST_F(ViewTest, WeakTransitionInLightEsterelStartsWithAZigZag) {
-    v.select_modele(2);
+    v.select_modele(velmor::model_light_esterel);
     state(2, 3);
     state(5, 3);
     transition(0, 1, 0);
@@ -146,7 +146,7 @@ TEST_F(ViewTest, WeakTransitionInLightEsterelStartsWithAZigZag) {
 }
 
 TEST_F(ViewTest, TransitionThroughBendPoints) {
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(6, 3);
     transition(0, 1, 1, {4, 1}, 4, 1);

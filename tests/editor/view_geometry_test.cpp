@@ -76,11 +76,12 @@ TEST_F(ViewTest, ClearKeepsTheChart) {
 
 TEST(ChartView, TakesOverAParsedChart) {
     vlm_tpen_fichier parsed;
-    parsed.select_modele(2);
+    parsed.select_modele(velmor::model_light_esterel);
     parsed.def_nom_module("m");
     const String l = "s";
     for (int i = 0; i < 3; ++i)
-        parsed.add_fin_etat(vlm_tpen_etat(1, &l, i, 0, vlm_run_instance(), nullptr));
+        parsed.add_fin_etat(
+            vlm_tpen_etat(velmor::state_normal, &l, i, 0, vlm_run_instance(), nullptr));
     visusynccharts v(parsed);
     EXPECT_EQ(v.nbr_etats(), 3);
     EXPECT_EQ(v.state_counter, 3u);

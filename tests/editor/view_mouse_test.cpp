@@ -2,6 +2,7 @@
 // Scale 30 on the canvas (10, 60): the model point (u, v) is the pixel
 // (10 + 30u, 60 + 30v).
 #include <cmath>
+#include <functional>
 
 #include "view_fixture.h"
 
@@ -22,7 +23,25 @@ protected:
         v.release(x2, y2);
     }
     void click(int x, int y) { gesture(x, y, x, y); }
+    // States A (2, 3) and B (6, 3) and a transition from A to B with its
+    // label far below, in place of whatever the chart held.
+    void two_states_and_a_line() {
+        v.table_etats.clear();
+        v.table_transitions.clear();
+        v.raj_pre_post_transitions();
+        v.update_simple_connexite();
+        state(2, 3);
+        state(6, 3);
+        transition(0, 1, 1, {}, 4, 12);
+    }
     const vlm_tpen_transition& tr(int t) const { return v.table_transitions[t]; }
+    // Whether the whole canvas was erased (a full redraw), not just the area
+    // of an item left by the pointer.
+    bool full_redraw() const {
+        for (const OFL_drawn& d : rec.of_kind(OFL_drawn::rectf))
+            if (d.args() == std::vector<int>{10, 60, 950, 500}) return true;
+        return false;
+    }
     L points(int t) const { return tr(t).liste_positions(); }
 };
 
@@ -60,6 +79,20 @@ TEST_F(MouseTest, ClicksOnEmptyCanvasCreateNumberedStates) {
     }
 }
 
+// The counter goes past every label in use, and the count restarts after
+// nothing: star0 and star2 exist, so the clicks give star1, then star3.
+TEST_F(MouseTest, NewStatesSkipTheLabelsInUse) {
+    state(8, 8, "star0");
+    state(9, 9, "star2");
+    state(10, 10, "state1");  // another kind's prefix is no clash
+    click(100, 100);
+    click(400, 100);
+    ASSERT_EQ(v.nbr_etats(), 5);
+    EXPECT_EQ(v.table_etats[3].mon_nom(), "star1");
+    EXPECT_EQ(v.table_etats[4].mon_nom(), "star3");
+    EXPECT_EQ(v.state_counter, 4u);
+}
+
 TEST_F(MouseTest, StateToStateMakesAStrongTransition) {
     const int a = state(2, 3), b = state(5, 3);
     gesture(px(2), py(3), px(5), py(3));
@@ -74,7 +107,7 @@ TEST_F(MouseTest, StateToStateMakesAStrongTransition) {
     EXPECT_EQ(tr(0).posx_receptivite(), 4);
     EXPECT_EQ(tr(0).posy_receptivite(), 3.5);
     EXPECT_EQ(v.press_kind, ITEM_NONE);
-    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());  // full redraw
+    EXPECT_TRUE(full_redraw());
 }
 
 TEST_F(MouseTest, SelfLoopsAreSpreadAroundTheirState) {
@@ -127,7 +160,7 @@ TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
 }
 
 TEST_F(MouseTest, ClicksOnATransitionAddAtMostTwoBendPoints) {
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(6, 3);
     transition(0, 1, 1, {}, 4, 1);
@@ -148,13 +181,14 @@ TEST_F(MouseTest, ExitTransitionsOnlyInLightEsterel) {
         fresh.select_modele(kind);
         fresh.def_nom_module("m");
         const String l = "s";
-        fresh.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), nullptr));
+        fresh.add_fin_etat(
+            vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));
         fresh.motion(px(2), py(3));
         fresh.push(px(2), py(3));
         fresh.drag(px(6), py(4), 0, 0);
         rec.calls.clear();
         fresh.release(px(6), py(4));
-        EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty()) << kind;
+        EXPECT_TRUE(full_redraw()) << kind;
         EXPECT_EQ(fresh.press_kind, ITEM_NONE);
         if (kind != 2) {
             EXPECT_EQ(fresh.nbr_transitions(), 0) << kind;
@@ -213,14 +247,7 @@ TEST_F(MouseTest, ReleaseTable) {
         {"transition to itself", 120, 150, 121, 150, 0, 0, {}, 2},
     };
     for (const Case& c : cases) {
-        visusynccharts& chart = v;
-        chart.table_etats.clear();
-        chart.table_transitions.clear();
-        chart.raj_pre_post_transitions();
-        chart.update_simple_connexite();
-        state(2, 3);
-        state(6, 3);
-        transition(0, 1, 1, {}, 4, 12);
+        two_states_and_a_line();
         transition(0, 1, 1, {4, 6}, 8, 8);
         messages.clear();
         v.press_kind = ITEM_NONE;
@@ -295,7 +322,7 @@ TEST_F(MouseTest, MovingAStateCarriesItsLoopsAndInitialTransitions) {
     EXPECT_EQ(points(1), (L{2, -1}));
     EXPECT_EQ(points(2), (L{4, 5}));
     EXPECT_EQ(points(3), (L{4, 1}));
-    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());  // full redraw at the release
+    EXPECT_TRUE(full_redraw());  // at the release
 }
 
 TEST_F(MouseTest, MovDragRedrawsOnlyTheMovedItem) {
@@ -313,7 +340,7 @@ TEST_F(MouseTest, MovDragRedrawsOnlyTheMovedItem) {
 
 TEST_F(MouseTest, MovingABendPointAndALabel) {
     v.change_mode(MODE_MOV);
-    v.select_modele(0);
+    v.select_modele(velmor::model_basic_automaton);
     state(2, 3);
     state(8, 3);
     transition(0, 1, 1, {4, 1, 6, 1}, 5, 5);
@@ -368,7 +395,7 @@ TEST_F(MouseTest, DeleteATransitionOnlyAndNothingOnLabelOrEmptyCanvas) {
     ASSERT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(tr(0).mon_ident_etat_amont(), 0);
     EXPECT_EQ(v.nbr_etats(), 2);
-    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());
+    EXPECT_TRUE(full_redraw());
 }
 
 TEST_F(MouseTest, EditStateThroughItsDialog) {
@@ -376,7 +403,7 @@ TEST_F(MouseTest, EditStateThroughItsDialog) {
     v.add_fin_action("old");
     const String l = "a";
     const std::list<int> acts = {0};
-    v.add_fin_etat(vlm_tpen_etat(1, &l, 2, 3, vlm_run_instance(), &acts));
+    v.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), &acts));
     transition(0, 0, 1, {3, 4, 3, 2}, 3, 3);
     transition(0, 0, 1, {3, 4, 3, 2}, 3, 3);
     int answer = 0;
@@ -391,13 +418,13 @@ TEST_F(MouseTest, EditStateThroughItsDialog) {
         s.add_action(view.nbr_actions() - 1);
         return 1;
     };
-    // Cancel: nothing changes, nothing is drawn.
+    // Cancel: nothing changes, nothing is redrawn.
     v.motion(px(2), py(3));
     rec.calls.clear();
     v.push(px(2), py(3));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(v.table_etats[0].mon_nom(), "a");
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_FALSE(full_redraw());
     // OK: replaced, loops spread again, the unused action dropped.
     answer = 1;
     v.push(px(2), py(3));
@@ -406,7 +433,7 @@ TEST_F(MouseTest, EditStateThroughItsDialog) {
     EXPECT_EQ(v.ma_table_actions(), (std::vector<String>{"new"}));
     EXPECT_EQ(v.table_etats[0].mes_actions(), (std::list<int>{0}));
     EXPECT_NE(points(0), points(1));
-    EXPECT_FALSE(rec.of_kind(OFL_drawn::rectf).empty());
+    EXPECT_TRUE(full_redraw());
 }
 
 TEST_F(MouseTest, EditTransitionThroughItsDialog) {
@@ -431,6 +458,123 @@ TEST_F(MouseTest, EditTransitionThroughItsDialog) {
     click(120, 150);
     EXPECT_EQ(tr(0).ma_receptivite(), "a and b");
     EXPECT_EQ(v.label_text(0), "<2> a and b/emit x");
+}
+
+// The toolkit may hand a movement over only after the press that came with
+// it: the press acts on the item under its own position, whatever the last
+// movement highlighted.
+TEST_F(MouseTest, APressActsOnTheItemUnderItsOwnPosition) {
+    struct Point {
+        int x, y;
+    };
+    const Point on_a{px(2), py(3)}, on_b{px(6), py(3)}, on_line{120, 150}, empty{600, 500};
+    struct Case {
+        const char* what;
+        int mode;
+        Point moved, pressed, released;
+        int states, transitions;
+        int state_dialogs, transition_dialogs;
+    } cases[] = {
+        {"Del on empty canvas after A", MODE_DEL, on_a, empty, empty, 2, 1, 0, 0},
+        {"Del on A after empty canvas", MODE_DEL, empty, on_a, on_a, 1, 0, 0, 0},
+        {"Del on the line after A", MODE_DEL, on_a, on_line, on_line, 2, 0, 0, 0},
+        {"Edit on the line after A", MODE_EDIT, on_a, on_line, on_line, 2, 1, 0, 1},
+        {"Edit on empty canvas after A", MODE_EDIT, on_a, empty, empty, 2, 1, 0, 0},
+        // From empty canvas to B: an initial transition, not one from A.
+        {"Ins from empty canvas after A", MODE_INS, on_a, empty, on_b, 2, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        two_states_and_a_line();
+        int state_dialogs = 0, transition_dialogs = 0;
+        v.user.edit_state = [&](Fl_Window*, visusynccharts&, vlm_tpen_etat&) {
+            return ++state_dialogs, 0;
+        };
+        v.user.edit_transition = [&](Fl_Window*, visusynccharts&, vlm_tpen_transition&) {
+            return ++transition_dialogs, 0;
+        };
+        v.change_mode(c.mode);
+        v.motion(c.moved.x, c.moved.y);
+        v.push(c.pressed.x, c.pressed.y);
+        if (c.released.x != c.pressed.x || c.released.y != c.pressed.y)
+            v.drag(c.released.x, c.released.y, 0, 0);
+        v.release(c.released.x, c.released.y);
+        EXPECT_EQ(v.nbr_etats(), c.states);
+        EXPECT_EQ(v.nbr_transitions(), c.transitions);
+        EXPECT_EQ(state_dialogs, c.state_dialogs);
+        EXPECT_EQ(transition_dialogs, c.transition_dialogs);
+        if (c.mode == MODE_INS) {
+            EXPECT_EQ(tr(1).mon_ident_etat_amont(), -1);
+        }
+    }
+}
+
+// Every position the mouse gives stays right of and below the chart's
+// origin, however far above or left of the canvas the pointer goes (the
+// canvas is at (10, 60); (-100, -100) would be the model point (-3.67, -5.33)).
+TEST_F(MouseTest, PositionsOutsideTheCanvasAboveOrLeftArePlacedAtTheOrigin) {
+    const int far = -100;
+    struct Case {
+        const char* what;
+        int model_kind, mode;
+        int x1, y1, x2, y2;  // motion and press at 1, drag to and release at 2
+        std::function<std::vector<double>(const visusynccharts&)> position;
+        std::vector<double> expected;
+    };
+    auto state_at = [](int i) {
+        return [i](const visusynccharts& c) {
+            return std::vector<double>{c.table_etats[i].ma_posx(), c.table_etats[i].ma_posy()};
+        };
+    };
+    auto points_of = [](int t) {
+        return [t](const visusynccharts& c) {
+            const L p = c.table_transitions[t].liste_positions();
+            return std::vector<double>(p.begin(), p.end());
+        };
+    };
+    const Case cases[] = {
+        {"new state", 3, MODE_INS, 600, 500, far, far, state_at(3), {0, 0}},
+        {"new state above", 3, MODE_INS, 600, 500, 300, 2, state_at(3), {10, 0}},
+        {"moved state", 3, MODE_MOV, px(2), py(0) + 2, far, far, state_at(0), {0, 0}},
+        // The line from A to B runs along y = 0; 3 pixels above it still hits it.
+        {"bend point added", 0, MODE_INS, 100, 57, 100, 57, points_of(0), {3, 0}},
+        {"bend point moved", 0, MODE_MOV, px(4), py(2), far, far, points_of(1), {0, 0}},
+        {"label moved",
+         0,
+         MODE_MOV,
+         px(8) + 5,
+         py(8) + 5,
+         far,
+         far,
+         [](const visusynccharts& c) {
+             const vlm_tpen_transition& t = c.table_transitions[0];
+             return std::vector<double>{t.posx_receptivite(), t.posy_receptivite()};
+         },
+         {0, 0}},
+        {"initial transition", 3, MODE_INS, far, far, px(6), py(6), points_of(2), {0, 0}},
+
+        {"exit transition", 2, MODE_INS, px(6), py(6), far, far, points_of(2), {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        visusynccharts fresh;
+        fresh.draw_offscreen(rec, 10, 60, 950, 500);
+        fresh.select_modele(c.model_kind);
+        fresh.def_nom_module("m");
+        // A (2, 0), B (6, 0), C (6, 6); A to B straight, A to C bent at (4, 2).
+        for (auto [x, y] : {std::pair<double, double>{2, 0}, {6, 0}, {6, 6}}) {
+            const String l = "s";
+            fresh.add_fin_etat(vlm_tpen_etat(1, &l, x, y, vlm_run_instance(), nullptr));
+        }
+        fresh.add_fin_transition(vlm_tpen_transition(0, 1, 1, {}, 8, 8));
+        fresh.add_fin_transition(vlm_tpen_transition(0, 2, 1, {4, 2}, 9, 9));
+        fresh.change_mode(c.mode);
+        fresh.motion(c.x1, c.y1);
+        fresh.push(c.x1, c.y1);
+        fresh.drag(c.x2, c.y2, 0, 0);
+        fresh.release(c.x2, c.y2);
+        EXPECT_EQ(c.position(fresh), c.expected);
+    }
 }
 
 TEST_F(MouseTest, GuardRefusesPressesOnAnUnreadyChart) {

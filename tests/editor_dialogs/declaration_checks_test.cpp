@@ -94,7 +94,7 @@ TEST(DeclarationChecks, RefuseExactlyWhatTheWriterRefuses) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
         vlm_tpen_fichier chart;
-        chart.def_modele(3);
+        chart.def_modele(velmor::model_synccharts);
         c.put(chart);
         EXPECT_EQ(c.problem(), c.expected);
         EXPECT_EQ(vlm_limite_ecriture(chart, "m").empty(), c.expected.empty());

@@ -104,6 +104,14 @@ protected:
         return read_text(dir.file("expected.vlm"));
     }
 
+    // Types a module name and this directory in the Runs dialog, then adds
+    // the line.
+    void add_run(const DialogSession& session, unsigned long w, const std::string& name) const {
+        session.type_over(w, prog_dialog.name, name);
+        session.type_over(w, prog_path, dir.path());
+        session.click(w, prog_dialog.add);
+    }
+
     vlm_declaration_progs module(const String& name) const {
         return vlm_declaration_progs(dir.path(), name, name,
                                      {vlm_declaration_variables("boolean", "tick")}, {},
@@ -295,20 +303,43 @@ TEST_F(Dialogs, RunsReadEachModuleAndStatesFollowTheirModule) {
     DialogSession session(dir, {"progs"});
     const unsigned long w = session.wait_window(prog_dialog.size);
     ASSERT_NE(w, 0u);
-    auto add_module = [&](const std::string& name) {
-        session.type_over(w, prog_dialog.name, name);
-        session.type_over(w, prog_path, dir.path());
-        session.click(w, prog_dialog.add);
-    };
-    add_module("other");
+    add_run(session, w, "other");
     session.click(w, prog_dialog.first_line);  // counter
     session.click(w, prog_dialog.remove);
-    add_module("counter");
+    add_run(session, w, "counter");
     session.click(w, prog_dialog.ok);
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
                   c.table_progs_externes = {module("other"), module("counter")};
                   c.table_etats[0].change_ident_run(1);
+              }));
+}
+
+// A module whose model file declares an input that a run's interface in
+// the chart's model file cannot hold: OK refuses with a box and the dialog
+// stays open; once that line is deleted, OK takes a module that is fine.
+TEST_F(Dialogs, RunWhoseInterfaceTheModelFileCannotHoldIsRefused) {
+    dir.write("keyword.vlm", replaced(with(module_text, "%NAME%", "keyword"),
+                                      "Input: tick: boolean", "Input: Input : boolean"));
+    DialogSession session(dir, {"progs"});
+    const unsigned long w = session.wait_window(prog_dialog.size);
+    const unsigned long parent = session.parent();
+    ASSERT_NE(w, 0u);
+    add_run(session, w, "keyword");
+    session.click(w, prog_dialog.ok);
+    const unsigned long box = session.wait_new_window({w, parent});
+    ASSERT_NE(box, 0u);
+    ASSERT_TRUE(session.dismiss(box));
+    // Still open with both lines: select the second one, delete it, add
+    // another module, OK.
+    session.click(w, prog_dialog.first_line);
+    session.keys({"Down"});
+    session.click(w, prog_dialog.remove);
+    add_run(session, w, "other");
+    session.click(w, prog_dialog.ok);
+    EXPECT_EQ(session.finish(), "result 1");
+    EXPECT_EQ(out(), expected([this](vlm_tpen_fichier& c) {
+                  c.table_progs_externes.push_back(module("other"));
               }));
 }
 
@@ -377,7 +408,7 @@ TEST_F(Dialogs, TransitionDialogStoresPickedKindPriorityAndCondition) {
         EXPECT_EQ(session.finish(), "result 1");
         EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                       vlm_tpen_transition t = c.table_transitions[1];
-                      t.modif_type_trans(2);
+                      t.modif_type_trans(velmor::transition_suspend);
                       t.modif_priorite(3);
                       t.modif_receptivite("a and b");
                       c.replace_transition(1, t);
@@ -405,7 +436,7 @@ TEST_F(Dialogs, SuspendCannotBePickedInLightEsterel) {
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
                   vlm_tpen_transition t = c.table_transitions[1];
-                  t.modif_type_trans(3);
+                  t.modif_type_trans(velmor::transition_termination);
                   c.replace_transition(1, t);
               }));
 }

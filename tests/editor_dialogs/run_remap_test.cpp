@@ -32,7 +32,7 @@ TEST(RunRemap, MapsEachOldModuleToItsLastEqualNewOne) {
 
 TEST(RunRemap, StatesFollowTheirModulesAndUnknownRunsBecomeNoRun) {
     vlm_tpen_fichier chart;
-    chart.def_modele(3);
+    chart.def_modele(velmor::model_synccharts);
     const auto P = module("P"), Q = module("Q"), R = module("R");
     const std::vector<int> runs{0, 1, 2, -1, 7, -5};
     for (int r : runs) {

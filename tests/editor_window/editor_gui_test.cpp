@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -146,6 +147,84 @@ TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
         const Frame f = grab(editor->window());
         return !f.any(120, 119, 140, 121, red) && f.any(120, 119, 140, 121, black);
     }));
+}
+
+// The states and transitions of a model file.
+std::string elements(const std::string& model) { return model.substr(model.find("\nStar:")); }
+
+// Red, or any red tint: a smoothed text's edge drawn red, then black.
+int reddish(const Frame& f) {
+    return static_cast<int>(std::count_if(f.pixels.begin(), f.pixels.end(), [](const Rgb& c) {
+        return c.r - std::max(c.g, c.b) >= 40;
+    }));
+}
+
+// The traffic lights (a Basic Automaton chart: nothing red of its own).
+// Leaving a transition, a label or a state leaves no red behind, and once
+// the pointer has left them all the canvas is what it was before.
+TEST_F(EditorGui, LeavingAnItemLeavesTheCanvasAsItWas) {
+    copy_example("basic_lights.vlm", "l.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
+    ASSERT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}}));
+    auto canvas = [&] { return editor->region(canvas_box); };
+    Frame before;  // once two captures agree: the chart is drawn
+    ASSERT_TRUE(wait_until([&] {
+        const Frame now = canvas();
+        const bool settled = now == before;
+        before = now;
+        return settled;
+    }));
+    ASSERT_EQ(reddish(before), 0);
+    const std::pair<const char*, std::pair<int, int>> items[] = {
+        {"line from Amber to Red", {100, 165}},    {"label second", {160, 108}},
+        {"label second and not night", {90, 198}}, {"state Green", {195, 110}},
+        {"bend of Green to Amber", {175, 180}},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [item, at] : items) {
+            editor->point({at.first, at.second});
+            EXPECT_TRUE(wait_until([&] { return reddish(canvas()) > 0; })) << item;
+            editor->point(empty_canvas);
+            EXPECT_TRUE(wait_until([&] { return reddish(canvas()) == 0; })) << item;
+        }
+    EXPECT_TRUE(wait_until([&] { return canvas() == before; }));
+}
+
+// Del mode: the pointer rests on Green, then goes to empty canvas and clicks
+// there at once; the press acts where it is, so Green stays.
+TEST_F(EditorGui, APressSentWithAMoveActsWhereItIs) {
+    copy_example("basic_lights.vlm", "l.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
+    ASSERT_TRUE(shows({{{190, 127}, white}}));
+    editor->mode(del_mode);
+    editor->point({195, 110});
+    ASSERT_TRUE(shows({{{190, 127}, red}}));
+    xdotool({"mousemove", "--window", std::to_string(editor->window()),
+             std::to_string(empty_canvas.x), std::to_string(empty_canvas.y), "click", "1"});
+    EXPECT_TRUE(shows({{{190, 127}, white}}));
+    editor->file_save("s");
+    ASSERT_TRUE(file_exists("s.vlm"));
+    EXPECT_EQ(elements(read_text(dir->file("s.vlm"))),
+              elements(read_text(examples + "basic_lights.vlm")));
+}
+
+// A state made by a press on the canvas and a release above it, in the menu
+// bar, sits on the canvas's top edge, not above it where nothing reaches it.
+TEST_F(EditorGui, AReleaseAboveTheCanvasPlacesTheStateOnIt) {
+    copy_example("basic_lights.vlm", "l.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
+    ASSERT_TRUE(shows({{{190, 127}, white}}));
+    editor->mode(ins_mode);
+    const std::string w = std::to_string(editor->window());
+    xdotool({"mousemove", "--window", w, "400", "300", "mousedown", "1"});
+    xdotool({"mousemove", "--window", w, "400", "150", "mousemove", "--window", w, "400", "2",
+             "mouseup", "1"});
+    // The new state (13, 0): the lower half of its disc shows at the top.
+    EXPECT_TRUE(shows({{{400, 68}, white}}));
+    editor->file_save("s");
+    ASSERT_TRUE(file_exists("s.vlm"));
+    EXPECT_NE(read_text(dir->file("s.vlm")).find("NS: \"state4\" 13 0 :"), std::string::npos)
+        << read_text(dir->file("s.vlm"));
 }
 
 TEST_F(EditorGui, ZoomGoesThroughEveryStepAndStopsAtBothEnds) {

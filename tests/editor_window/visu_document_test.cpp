@@ -287,6 +287,56 @@ TEST(SaveDocument, WritesTheModelFileAndTheExportOfItsKind) {
     }
 }
 
+// star0, star1 and star2 drawn, star1 deleted, the chart saved and loaded
+// again: the count restarts at the 2 states, and the next state drawn is
+// star3, not a second star2 that the Esterel export would declare twice.
+TEST(SaveDocument, LabelsOfNewStatesDoNotRepeatAfterALoad) {
+    ScratchDir dir("velmor_visu");
+    OFL_recording_drawing rec;
+    auto click = [](visusynccharts& view, int x, int y) {
+        view.motion(x, y);
+        view.push(x, y);
+        view.release(x, y);
+    };
+    RecordedView drawn(new visusynccharts());
+    drawn.view->draw_offscreen(rec, 10, 60, 950, 500);
+    drawn.view->select_modele(3);
+    drawn.view->def_nom_module("m");
+    for (int x : {100, 280, 460}) click(*drawn.view, x, 150);  // (3, 3), (9, 3), (15, 3)
+    drawn.view->change_mode(MODE_DEL);
+    click(*drawn.view, 280, 150);
+    drawn.view->add_fin_transition(vlm_tpen_transition(-1, 0, 1, {1, 1}, 2, 2));
+    drawn.view->add_fin_transition(vlm_tpen_transition(0, 1, 0, {}, 9, 4));
+    velmor::save_document(*drawn.view, dir.file("m"), "m");
+
+    testing::internal::CaptureStderr();
+    RecordedView loaded(parse_visusynccharts(dir.file("m.vlm")));
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(loaded.view);
+    EXPECT_EQ(loaded.view->state_counter, 2u);
+    loaded.view->draw_offscreen(rec, 10, 60, 950, 500);
+    click(*loaded.view, 640, 150);
+    loaded.view->add_fin_transition(vlm_tpen_transition(1, 2, 0, {}, 18, 4));
+    velmor::save_document(*loaded.view, dir.file("m"), "m");
+    EXPECT_TRUE(drawn.boxes.empty());
+    EXPECT_TRUE(loaded.boxes.empty());
+
+    std::vector<String> labels;
+    for (const vlm_tpen_etat& e : loaded.view->table_etats) labels.push_back(e.mon_nom());
+    EXPECT_EQ(labels, (std::vector<String>{"star0", "star2", "star3"}));
+    // The start signals of the one constellation, each declared once.
+    std::istringstream strl(read_file(dir.file("m.strl")));
+    std::multiset<std::string> declared;
+    for (std::string line; std::getline(strl, line);) {
+        std::istringstream words(line);
+        std::string first, name, more;
+        if (words >> first >> name && !(words >> more) && (first == "signal" || first == ",") &&
+            name.rfind("start_", 0) == 0)
+            declared.insert(name);
+    }
+    EXPECT_EQ(declared, (std::multiset<std::string>{"start_star0", "start_star2", "start_star3"}));
+}
+
 TEST(SaveDocument, ARefusedModelFileGetsNoExport) {
     ScratchDir dir("velmor_visu");
     RecordedView v = load_copy(dir, "syncchart_alarm.vlm");

@@ -3,12 +3,17 @@
 // outputs with and without a viewer, closing.
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "paged_window.h"
 #include "panels_driver.h"
 #include "run_process.h"
 
@@ -35,6 +40,9 @@ class PagedWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!have_display()) GTEST_SKIP() << "no X display";
+        write_report();
+    }
+    void write_report() {
         std::ofstream report(dir_.file("report.txt"), std::ios::binary);
         for (const std::string& line : lines_) report << line << '\n';
     }
@@ -205,6 +213,76 @@ TEST_F(PagedWindow, PostScriptViewerThenRemoval) {
     EXPECT_EQ(read_text(dir_.file("args.txt")), "tmp.ps\n");
     EXPECT_EQ(read_text(dir_.file("seen.ps")), "%!PS\n");
     EXPECT_FALSE(fs::exists(dir_.file("tmp.ps")));
+}
+
+// The pixels of the page number's label and of the room to its right, up
+// to the title.
+std::vector<Rgb> label_area(const Image& image) {
+    std::vector<Rgb> area;
+    for (int y = 18; y < 42; ++y)
+        for (int x = 60; x < 229; ++x) area.push_back(pixel(image, x, y));
+    return area;
+}
+
+bool inked(const Image& image) {
+    for (int y = 18; y < 42; ++y)
+        for (int x = 60; x < 229; ++x)
+            if (image.dark(x, y)) return true;
+    return false;
+}
+
+// The label area once `ok` holds for two captures in a row showing the same
+// label (so not one caught half drawn).
+std::vector<Rgb> settled_label(unsigned long window, const std::function<bool(const Image&)>& ok) {
+    std::vector<Rgb> previous;
+    const Image image = wait_image(window, [&](const Image& i) {
+        std::vector<Rgb> now = label_area(i);
+        const bool same = now == previous;
+        previous = std::move(now);
+        return same && ok(i);
+    });
+    return label_area(image);
+}
+
+// 1300 pages: the move to the last page draws its whole label, as a full
+// redraw does, and the move back to page 1 leaves nothing of it.
+TEST_F(PagedWindow, FourDigitPageCountLabel) {
+    lines_.assign(1300 * 77, "x");
+    write_report();
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::vector<Rgb> first = settled_label(window_, inked);
+    const Rgb background = pixel(capture(window_), 5, 5);
+
+    type_page("1300");
+    const std::vector<Rgb> moved =
+        settled_label(window_, [&](const Image& i) { return inked(i) && label_area(i) != first; });
+    // Unmapped and mapped again: the window draws itself whole.
+    xdotool({"windowunmap", "--sync", std::to_string(window_)});
+    xdotool({"windowmap", "--sync", std::to_string(window_)});
+    const std::vector<Rgb> redrawn = settled_label(
+        window_, [&](const Image& i) { return pixel(i, 5, 5) == background && inked(i); });
+    EXPECT_TRUE(moved == redrawn) << "the move drew a cut label";
+
+    type_page("1");
+    const std::vector<Rgb> back =
+        settled_label(window_, [&](const Image& i) { return label_area(i) == first; });
+    EXPECT_TRUE(back == first) << "the longer label left a fragment";
+    cancel();
+}
+
+// Up to 99,999 pages the label fits in its box in its font (the toolkit's
+// default, 3 pixels in from the box's left): nothing is drawn outside what
+// a new label redraws.
+TEST(PageLabel, WidestLabelFitsItsBox) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    fl_open_display();
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    double widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const std::string pages(5, digit), label = "page " + pages + " / " + pages;
+        widest = std::max(widest, fl_width(label.c_str()));
+    }
+    EXPECT_LE(3 + widest, OFD_afficheur::page_label_width);
 }
 
 TEST_F(PagedWindow, ClosingTheWindowEndsIt) {

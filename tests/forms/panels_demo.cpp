@@ -11,6 +11,9 @@
 //   panels_demo output H N         an output panel: N - 1 signals valued n % 2, then one more
 //   panels_demo embedded H N       both panels in one window "Panels", N signals each;
 //                                  "+" and "-" work while the input panel waits
+//   panels_demo separate FIRST H N  both panels in windows of their own ("Inputs Pannel" and
+//                                  "Outputs"), FIRST ("input" or "output") shown first, N
+//                                  signals each, side by side; the input panel waits
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <list>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -145,6 +149,29 @@ int main(int argc, char** argv) {
             run_input(inputs);
         }
         std::cout << "children " << window.children() << std::endl;
+        return 0;
+    }
+    if (mode == "separate" && argc == 5) {
+        const bool input_first = String(argv[2]) == "input";
+        const int h = std::atoi(argv[3]);
+        std::unique_ptr<OFD_simulator_input> inputs;
+        std::unique_ptr<OFD_simulator_output> outputs;
+        if (input_first) inputs = std::make_unique<OFD_simulator_input>(h);
+        outputs = std::make_unique<OFD_simulator_output>(h, "Outputs");
+        if (!input_first) inputs = std::make_unique<OFD_simulator_input>(h);
+        std::vector<int> values;
+        for (int i = 0; i < std::atoi(argv[4]); ++i) {
+            inputs->add("I" + std::to_string(i + 1));
+            outputs->add("O" + std::to_string(i + 1));
+            values.push_back(i % 2);
+        }
+        outputs->eval(values);
+        // Both are shown at the pointer: set apart, so that a click meant for
+        // one is not taken by the other. Done before either is reported.
+        for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+            w->position(w->w() == 400 ? 10 : 450, 10);
+        XSync(fl_display, False);
+        run_input(*inputs);
         return 0;
     }
     std::cerr << "usage: see the head of panels_demo.cpp\n";

@@ -49,3 +49,8 @@ std::vector<std::string> PanelsRun::answers(size_t n) {
     });
     return found;
 }
+
+std::string PanelsRun::answer(size_t n) {
+    const std::vector<std::string> found = answers(n);
+    return found.size() >= n ? found[n - 1] : "(no answer)";
+}

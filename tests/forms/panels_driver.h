@@ -20,6 +20,8 @@ public:
     // The printed lines other than "window ...", once there are at least n
     // (fewer after 10 s).
     std::vector<std::string> answers(size_t n);
+    // The n-th of those lines (from 1), or "(no answer)" when it never came.
+    std::string answer(size_t n);
     int wait_exit() { return child_->wait(); }
     bool running() { return child_->running(); }
 

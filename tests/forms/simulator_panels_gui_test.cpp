@@ -79,9 +79,9 @@ TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
     const InputPlaces at;
     // The marks set by eval, then GO: nothing is sticky, so all go.
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(1).back(), "go 1 0 1");
+    EXPECT_EQ(run_->answer(1), "go 1 0 1");
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(2).back(), "go 0 0 0");
+    EXPECT_EQ(run_->answer(2), "go 0 0 0");
 
     click(window, at.signal_x(), InputPlaces::line_y(0));
     click(window, at.signal_x(), InputPlaces::line_y(1));
@@ -92,20 +92,20 @@ TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
     });
     EXPECT_TRUE(checked(marked, at.signal_x(), 1));
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(3).back(), "go 1 1 0");
+    EXPECT_EQ(run_->answer(3), "go 1 1 0");
     const Image after =
         wait_image(window, [&](const Image& i) { return !checked(i, at.signal_x(), 1); });
     EXPECT_TRUE(checked(after, at.signal_x(), 0)) << "the sticky signal stays checked";
     EXPECT_FALSE(checked(after, at.signal_x(), 1));
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(4).back(), "go 1 0 0");
+    EXPECT_EQ(run_->answer(4), "go 1 0 0");
 
     click(window, at.init_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(5).back(), "init");
+    EXPECT_EQ(run_->answer(5), "init");
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(6).back(), "go 0 0 0");
+    EXPECT_EQ(run_->answer(6), "go 0 0 0");
     click(window, at.quit_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(7).back(), "quit");
+    EXPECT_EQ(run_->answer(7), "quit");
     EXPECT_EQ(run_->wait_exit(), 0);
 }
 
@@ -118,8 +118,30 @@ TEST_F(Panels, InputPanelClosedCountsAsQuit) {
     EXPECT_EQ(run_->wait_exit(), 0);
 }
 
-// Value box i of an output panel moved right by x.
-Rgb box(const Image& image, int x, int i) { return pixel(image, x + 12, 40 + 16 * i); }
+// The colour beside each name of an output panel moved right by x, top to
+// bottom: the box column's pixel in the middle of each band of rows that
+// holds the name's ink.
+std::vector<Rgb> row_colours(const Image& image, int x) {
+    std::vector<Rgb> colours;
+    int band_top = -1;
+    for (int y = 32; y < image.height - 40; ++y) {
+        bool ink = false;
+        for (int i = x + 24; i < x + 195 && !ink; ++i) ink = image.dark(i, y);
+        if (ink && band_top < 0) band_top = y;
+        if (!ink && band_top >= 0) {
+            colours.push_back(pixel(image, x + 12, (band_top + y - 1) / 2));
+            band_top = -1;
+        }
+    }
+    return colours;
+}
+
+// Signals valued n % 2 from n = first up to n = last - 1.
+std::vector<Rgb> alternating(int first, int last) {
+    std::vector<Rgb> colours;
+    for (int n = first; n < last; ++n) colours.push_back(n % 2 ? blue : yellow);
+    return colours;
+}
 
 // 26 signals in a panel of 25 boxes a page: the last one, red until it gets
 // a value, moves the panel to page 2; "-" and "+" go back and forth.
@@ -127,26 +149,41 @@ TEST_F(Panels, OutputPanelPagesAndColours) {
     start({"output", "485", "26"});
     const unsigned long window = find_window("Outputs");
     ASSERT_NE(window, 0u);
-    // The background is read once the panel is drawn: the last signal's box is red.
-    const Rgb background =
-        pixel(wait_image(window, [](const Image& i) { return box(i, 0, 0) == red; }), 5, 5);
-    auto on_page_2 = [&](const Image& i) {
-        return box(i, 0, 0) == red && box(i, 0, 1) == background;
+    const std::vector<Rgb> page_2{red}, page_1 = alternating(0, 25);
+    auto on = [](const std::vector<Rgb>& page) {
+        return [&page](const Image& i) { return row_colours(i, 0) == page; };
     };
-    auto on_page_1 = [&](const Image& i) {
-        return box(i, 0, 0) == yellow && box(i, 0, 1) == blue && box(i, 0, 24) == yellow;
-    };
-    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
+    EXPECT_TRUE(on(page_2)(wait_image(window, on(page_2))));
     click(window, 40, 465);  // "-"
-    EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
+    EXPECT_TRUE(on(page_1)(wait_image(window, on(page_1))));
     click(window, 40, 465);  // "-" on the first page
     click(window, 80, 465);  // "+"
-    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
+    EXPECT_TRUE(on(page_2)(wait_image(window, on(page_2))));
     click(window, 80, 465);  // "+" on the last page
     click(window, 40, 465);
-    EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
+    EXPECT_TRUE(on(page_1)(wait_image(window, on(page_1))));
     close_window(window);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"closed"});
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// A full page: each box is level with its own name down to the 25th (the
+// values alternate, so a box beside the next or previous name shows), and
+// no line needs the list's scrollbar.
+TEST_F(Panels, OutputPanelBoxesBesideTheirNames) {
+    start({"output", "485", "25"});
+    const unsigned long window = find_window("Outputs");
+    ASSERT_NE(window, 0u);
+    std::vector<Rgb> expected = alternating(0, 24);
+    expected.push_back(red);
+    const Image image =
+        wait_image(window, [&](const Image& i) { return row_colours(i, 0) == expected; });
+    EXPECT_TRUE(row_colours(image, 0) == expected);
+    int scrollbar_ink = 0;
+    for (int y = 32; y < 445; ++y)
+        for (int x = 201; x < 215; ++x) scrollbar_ink += image.dark(x, y);
+    EXPECT_EQ(scrollbar_ink, 0) << "a scrollbar is shown";
+    close_window(window);
     EXPECT_EQ(run_->wait_exit(), 0);
 }
 
@@ -166,7 +203,10 @@ TEST_F(Panels, OutputPanelListsEachNameOnce) {
         }
         return bands;
     };
-    const Image image = wait_image(window, [&](const Image& i) { return box(i, 0, 2) == red; });
+    const Image image = wait_image(window, [](const Image& i) {
+        const std::vector<Rgb> rows = row_colours(i, 0);
+        return rows.size() >= 3 && rows[2] == red;
+    });
     EXPECT_EQ(names(image), 3);
     close_window(window);
     EXPECT_EQ(run_->wait_exit(), 0);
@@ -193,14 +233,9 @@ TEST_F(Panels, EmbeddedPanels) {
     const unsigned long window = find_window("Panels");
     ASSERT_NE(window, 0u);
     const int out_x = 400;
-    // 7 boxes a page: signals 8 to 10 on page 2, valued 1, 0, 1.
-    auto on_page_2 = [&](const Image& i) {
-        return box(i, out_x, 0) == blue && box(i, out_x, 1) == yellow && box(i, out_x, 2) == blue &&
-               box(i, out_x, 3) != blue && box(i, out_x, 3) != yellow;
-    };
-    auto on_page_1 = [&](const Image& i) {
-        return box(i, out_x, 0) == yellow && box(i, out_x, 3) == blue;
-    };
+    // 7 boxes a page: signals 8 to 10 on page 2.
+    auto on_page_2 = [&](const Image& i) { return row_colours(i, out_x) == alternating(7, 10); };
+    auto on_page_1 = [&](const Image& i) { return row_colours(i, out_x) == alternating(0, 7); };
     EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
     click(window, out_x + 80, 180);  // "-"
     EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
@@ -211,11 +246,46 @@ TEST_F(Panels, EmbeddedPanels) {
     at.h = 200;
     click(window, at.signal_x(), InputPlaces::line_y(2));
     click(window, at.go_x(), at.buttons_y());
-    EXPECT_EQ(run_->answers(1).back(), "go 0 0 1 0 0 0 0 0 0 0");
+    EXPECT_EQ(run_->answer(1), "go 0 0 1 0 0 0 0 0 0 0");
     click(window, at.quit_x(), at.buttons_y());
     EXPECT_EQ(run_->answers(3),
               (std::vector<std::string>{"go 0 0 1 0 0 0 0 0 0 0", "quit", "children 0"}));
     EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// Each panel in a window of its own, in both orders: neither takes the
+// other's events. "+" and "-" act while the input panel waits, and its
+// buttons answer.
+TEST_F(Panels, SeparatePanelsUsableTogether) {
+    for (const char* first : {"input", "output"}) {
+        SCOPED_TRACE(std::string(first) + " shown first");
+        // A folder per run: the last run's answers are not this one's.
+        const ScratchDir dir("velmor_panels_separate");
+        PanelsRun run({"separate", first, "200", "10"}, dir);
+        const unsigned long inputs = run.wait_window(400, 200);
+        const unsigned long outputs = run.wait_window(240, 200);
+        ASSERT_NE(inputs, 0u);
+        ASSERT_NE(outputs, 0u);
+        auto on_page_2 = [](const Image& i) { return row_colours(i, 0) == alternating(7, 10); };
+        auto on_page_1 = [](const Image& i) { return row_colours(i, 0) == alternating(0, 7); };
+        EXPECT_TRUE(on_page_2(wait_image(outputs, on_page_2)));
+        click(outputs, 40, 180);  // "-"
+        EXPECT_TRUE(on_page_1(wait_image(outputs, on_page_1)));
+        click(outputs, 80, 180);  // "+"
+        EXPECT_TRUE(on_page_2(wait_image(outputs, on_page_2)));
+
+        InputPlaces at;
+        at.h = 200;
+        click(inputs, at.signal_x(), InputPlaces::line_y(1));
+        click(inputs, at.go_x(), at.buttons_y());
+        const std::string go = "go 0 1 0 0 0 0 0 0 0 0";
+        EXPECT_EQ(run.answers(1), std::vector<std::string>{go});
+        click(inputs, at.init_x(), at.buttons_y());
+        EXPECT_EQ(run.answers(2), (std::vector<std::string>{go, "init"}));
+        click(inputs, at.quit_x(), at.buttons_y());
+        EXPECT_EQ(run.answers(3), (std::vector<std::string>{go, "init", "quit"}));
+        EXPECT_EQ(run.wait_exit(), 0);
+    }
 }
 
 }  // namespace

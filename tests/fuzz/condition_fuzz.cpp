@@ -15,13 +15,14 @@ namespace {
 vlm_tpen_fichier chart_over(const std::string& text, uint8_t priorities) {
     vlm_tpen_fichier chart;
     chart.def_nom_module("m");
-    chart.select_modele(3);
+    chart.select_modele(velmor::model_synccharts);
     for (const char* name : {"a", "b", "c"})
         chart.add_fin_input(vlm_declaration_variables(String("bool"), String(name)));
     chart.add_fin_local(vlm_declaration_variables(String("bool"), String("l")));
     chart.add_fin_pre(vlm_declaration_pres(String("pre_o"), String("o"), String("0")));
     const String label("S");
-    chart.add_fin_etat(vlm_tpen_etat(1, &label, 0.0, 0.0, vlm_run_instance(), nullptr));
+    chart.add_fin_etat(
+        vlm_tpen_etat(velmor::state_normal, &label, 0.0, 0.0, vlm_run_instance(), nullptr));
     std::istringstream lines(text);
     std::string line;
     for (int k = 0; k < 8 && std::getline(lines, line); ++k) {

@@ -49,7 +49,7 @@ std::vector<std::string> chart_circles(const vlm_tpen_fichier& chart) {
         std::string centre = std::to_string(static_cast<int>(e.ma_posx() * 1000)) + " " +
                              std::to_string(static_cast<int>(e.ma_posy() * 1000)) + " ";
         out.push_back(centre + std::to_string(static_cast<int>(e.mon_diametre() * 500)));
-        if (e.mon_type() == 2)
+        if (e.mon_type() == velmor::state_final)
             out.push_back(centre + std::to_string(static_cast<int>(e.mon_diametre() * 500 - 100)));
     }
     std::sort(out.begin(), out.end());

@@ -65,7 +65,7 @@ struct random_chart {
     std::unique_ptr<vlm_tpen_fichier> make() {
         auto c = std::make_unique<vlm_tpen_fichier>();
         c->def_nom_module("M");
-        c->select_modele(3);
+        c->select_modele(velmor::model_synccharts);
         for (int k = below(8); k > 0; --k) c->add_fin_local(declaration());
         for (int k = below(8); k > 0; --k) c->add_fin_input(declaration());
         for (int k = below(8); k > 0; --k) c->add_fin_output(declaration());
@@ -178,7 +178,9 @@ std::string reference_initial_emits(const vlm_tpen_fichier& c, const std::list<i
     std::ostringstream os;
     for (const vlm_tpen_transition& tr : c.table_transitions) {
         if (tr.mon_ident_etat_amont() != -1) continue;
-        if (tr.mon_type_trans() != 0 && tr.mon_type_trans() != 1) continue;
+        if (tr.mon_type_trans() != velmor::transition_weak &&
+            tr.mon_type_trans() != velmor::transition_strong)
+            continue;
         for (int s : states) {
             if (!valid_state(c, s) || tr.mon_ident_etat_aval() != s) continue;
             os << "    emit start_" << c.table_etats[s].un_nom() << ";\n";

@@ -323,7 +323,7 @@ TEST(ChartMaintenance, NormaliseDiametres) {
     EXPECT_EQ(c.ma_table_etats()[1].mon_diametre(), 1);
     EXPECT_EQ(c.ma_table_etats()[2].mon_diametre(), 1);
     EXPECT_EQ(c.ma_table_etats()[3].mon_diametre(), 3);  // runs nothing: kept
-    c.def_modele(0);
+    c.def_modele(velmor::model_basic_automaton);
     c.normalise_diametre_etats();
     for (const auto& e : c.ma_table_etats()) EXPECT_EQ(e.mon_diametre(), 1);
     EXPECT_CHART_OK(c);

@@ -46,7 +46,7 @@ inline ::testing::AssertionResult chart_invariants(const vlm_tpen_fichier& c) {
         }
         ++k;
     }
-    if (c.mon_modele() != 0 && c.mon_modele() != -1) {
+    if (c.mon_modele() != velmor::model_basic_automaton && c.mon_modele() != velmor::model_none) {
         std::vector<int> root(n);
         std::iota(root.begin(), root.end(), 0);
         auto find = [&](int x) {

@@ -50,14 +50,14 @@ TEST(SubCharts, ChangingTheKindRecomputesThem) {
     vlm_tpen_fichier c;
     build_chart(c, 0, 3, {{0, 2}});
     EXPECT_EQ(c.composantes, L({{0}, {1}, {2}}));
-    c.select_modele(3);
+    c.select_modele(velmor::model_synccharts);
     EXPECT_EQ(c.composantes, L({{0, 2}, {1}}));
     EXPECT_CHART_OK(c);
-    c.def_modele(0);
+    c.def_modele(velmor::model_basic_automaton);
     c.sup_etat(0);
     EXPECT_EQ(c.composantes, L({{1}, {0}}));
     EXPECT_CHART_OK(c);
-    c.def_modele(1);
+    c.def_modele(velmor::model_parallel_automata);
     EXPECT_EQ(c.composantes, L({{0}, {1}}));
     // A numeric kind read from an old file may lie beyond 3: it recomputes too.
     c.def_modele(4);

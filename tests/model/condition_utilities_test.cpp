@@ -12,7 +12,7 @@ struct SmallChart {
     vlm_tpen_fichier chart;
     explicit SmallChart(const String& condition) {
         chart.def_nom_module("m");
-        chart.select_modele(3);
+        chart.select_modele(velmor::model_synccharts);
         chart.add_fin_input(vlm_declaration_variables("bool", "a"));
         chart.add_fin_input(vlm_declaration_variables("bool", "ab"));
         chart.add_fin_local(vlm_declaration_variables("", "l"));
@@ -20,8 +20,10 @@ struct SmallChart {
         chart.add_fin_action("o");
         const String a = "A", b = "B";
         const std::list<int> actions{0};
-        chart.add_fin_etat(vlm_tpen_etat(1, &a, 1.0, 2.0, vlm_run_instance(), &actions));
-        chart.add_fin_etat(vlm_tpen_etat(2, &b, 4.0, 2.0, vlm_run_instance(), nullptr));
+        chart.add_fin_etat(
+            vlm_tpen_etat(velmor::state_normal, &a, 1.0, 2.0, vlm_run_instance(), &actions));
+        chart.add_fin_etat(
+            vlm_tpen_etat(velmor::state_final, &b, 4.0, 2.0, vlm_run_instance(), nullptr));
         chart.add_fin_transition(vlm_tpen_transition(-1, 0, 0.5, 0.5));
         vlm_tpen_transition t(0, 1, 2.0, 2.0);
         t.modif_receptivite(condition);

@@ -9,6 +9,7 @@
 
 #include "modelfile_helpers.h"
 #include "scratch_dir.h"
+#include "trace_tail_cases.h"
 
 namespace {
 
@@ -62,6 +63,20 @@ TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
             std::string::npos);
         EXPECT_EQ(trace.substr(trace.size() - 22), "1 --> synccharts cree\n");
         EXPECT_EQ(trace.find("old text"), std::string::npos);
+    }
+}
+
+TEST(VlmLoader, TraceFileHoldsTheCharactersCopiedAfterItsLastLine) {
+    ScratchDir d("velmor_loader_tail");
+    for (const TraceTailCase& t : trace_tail_cases()) {
+        SCOPED_TRACE(t.name);
+        const std::string path = d.file(std::string(t.name) + ".vlm");
+        ecrit_fichier(path, t.model);
+        Chargement c = charge(path);
+        EXPECT_EQ(static_cast<bool>(c.chart), t.accepted);
+        EXPECT_EQ(c.err,
+                  t.accepted ? "" : t.syntax + "\nERROR about loading file : " + path + "\n");
+        EXPECT_EQ(contenu(path + ".log"), t.trace);
     }
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 vlm_tpen_etat etat(const String& label, double x, double y, int run = -1,
                    const String& renaming = "", std::list<int> actions = {}) {
-    return vlm_tpen_etat(1, &label, x, y, vlm_run_instance(run, renaming), &actions);
+    return vlm_tpen_etat(velmor::state_normal, &label, x, y, vlm_run_instance(run, renaming),
+                         &actions);
 }
 
 vlm_tpen_transition transition(int source, int target, int kind, std::list<double> points, double x,
@@ -34,7 +35,7 @@ std::string texte(const T& item) {
 
 TEST(VlmWriter, EmptyChartIsTheHeaderAndThirteenEmptySections) {
     vlm_tpen_fichier c;
-    c.select_modele(3);
+    c.select_modele(velmor::model_synccharts);
     EXPECT_EQ(ecris(c, "m"), fichier_complet());
 }
 
@@ -114,7 +115,7 @@ TEST(VlmWriter, ValuesWrittenPlainReadBack) {
     for (double v : {1234567.0, 3e9, 1e300, -2.5e7, 0.00001, 1.23456789e-5, -7.5e-9}) {
         SCOPED_TRACE(v);
         vlm_tpen_fichier c;
-        c.select_modele(3);
+        c.select_modele(velmor::model_synccharts);
         c.add_fin_etat(etat("A", v, 0));
         const std::string first = ecris(c, "m");
         Lecture l = lis(first);
@@ -134,7 +135,8 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
     using V = vlm_declaration_variables;
     const std::list<V> none;
     const std::vector<Limite> cases = {
-        {"no kind", [](vlm_tpen_fichier& c) { c.select_modele(-1); }, "chart: has no model kind"},
+        {"no kind", [](vlm_tpen_fichier& c) { c.select_modele(velmor::model_none); },
+         "chart: has no model kind"},
         {"digits", [](vlm_tpen_fichier& c) { c.table_types.push_back("123"); },
          "type 0: \"123\" is not a word (letters, digits and '_', not digits alone)"},
         {"space",
@@ -205,7 +207,7 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
     for (const Limite& l : cases) {
         SCOPED_TRACE(l.name);
         vlm_tpen_fichier c;
-        c.select_modele(3);
+        c.select_modele(velmor::model_synccharts);
         l.casse(c);
         String why;
         EXPECT_FALSE(c.put_vlm(path, "m", &why));
@@ -213,7 +215,7 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
         EXPECT_EQ(contenu(path), "good content\n");
     }
     vlm_tpen_fichier c;
-    c.select_modele(3);
+    c.select_modele(velmor::model_synccharts);
     String why = "unchanged";
     EXPECT_FALSE(c.put_vlm(path, "12", &why));
     EXPECT_EQ(why, "module name: \"12\" is not a word (letters, digits and '_', not digits alone)");
@@ -223,7 +225,7 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
 TEST(VlmWriter, WritesTheWholeFileOrReportsWhy) {
     ScratchDir d("velmor_writer_files");
     vlm_tpen_fichier c;
-    c.select_modele(0);
+    c.select_modele(velmor::model_basic_automaton);
     c.add_fin_etat(etat("A", 1, 2));
     String why = "stale";
     ASSERT_TRUE(c.put_vlm(d.file("m.vlm"), "counter", &why));

@@ -110,17 +110,25 @@ TEST_F(AtomicFile, ReadOnlyTargetIsReportedAndKept) {
     EXPECT_EQ(entries(), 1);
 }
 
-TEST_F(AtomicFile, UnwritableDirectoryIsReportedAndTouchesNothing) {
-    write_plain("good");
+TEST_F(AtomicFile, WritableFileInAReadOnlyDirectoryIsWrittenInPlace) {
+    write_plain("good old text");
     ASSERT_EQ(chmod(target.c_str(), 0666), 0);  // only the directory refuses
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    struct stat before;
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
     const std::string path = target;
     EXPECT_TRUE(as_plain_user([&path] {
         velmor::AtomicFile f(path);
-        return !f.is_open() && !f.error().empty() && !f.commit();
+        f.stream() << "new";
+        return f.is_open() && f.commit() && f.error().empty();
     }));
     fs::permissions(dir, fs::perms::owner_all);
-    EXPECT_EQ(read(target), "good");
+    EXPECT_EQ(read(target), "new");
+    struct stat after;
+    ASSERT_EQ(stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(entries(), 1);
 }
 

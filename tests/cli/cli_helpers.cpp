@@ -1,0 +1,74 @@
+#include "cli_helpers.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string example(const std::string& name) {
+    return std::string(VELMOR_SOURCE_DIR) + "/examples/" + name;
+}
+
+ProcessResult shell(const ScratchDir& dir, const std::string& line, int timeout_s) {
+    return run_process({"/bin/sh", "-c", "V='" + std::string(VELMOR_EXE) + "'; " + line},
+                       dir.path(), {"DISPLAY"}, timeout_s);
+}
+
+std::string header_and_declarations() {
+    return "Name: m : synccharts_model:;\n\nType:\n;\n\nInput:\n;\n\nSensor:\n;\n\nOutput:\n;\n\n"
+           "Local:\n;\n\nVariable:\n;\n\nRun:\n;\n\nFunction:\n;\n\nConstant:\n;\n\nPre:\n;\n\n"
+           "Action:\n;\n\n";
+}
+
+void write_states(const std::string& path, int n) {
+    std::ofstream out(path, std::ios::binary);
+    out << header_and_declarations() << "Star:\n";
+    for (int i = 0; i < n; ++i)
+        out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100
+            << " : -1 :  ";
+    out << "\n;\n\nTransition:\nFrom: -1 To: 0 Type: 0 By: : 0 0 0 \"\" / \n;\n";
+}
+
+pid_t start_export(const std::string& dir, const char* option) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        unsetenv("DISPLAY");  // a warning box would wait for a click
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(VELMOR_EXE, VELMOR_EXE, "m", option, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+bool signal_when(pid_t pid, int sig, const std::function<bool()>& condition, int& status) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) {
+            kill(pid, sig);
+            waitpid(pid, &status, 0);
+            return true;
+        }
+        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
+}
