@@ -19,6 +19,11 @@ std::vector<std::string> driver_command(const ScratchDir& dir,
 DialogSession::DialogSession(const ScratchDir& dir, const std::vector<std::string>& args)
     : GuiProgram(driver_command(dir, args), ChildIo{"", dir.file("driver.out"), ""}), dir_(dir) {}
 
+bool DialogSession::dismiss_box(unsigned long dialog) const {
+    const unsigned long box = wait_new_window({dialog, parent()});
+    return box && dismiss(box);
+}
+
 std::string DialogSession::finish() {
     if (wait(10) != 0) return "";
     std::istringstream out(read_text(dir_.file("driver.out")));

@@ -17,6 +17,9 @@ public:
     DialogSession(const ScratchDir& dir, const std::vector<std::string>& args);
     // The driver's own window, the dialog's parent; 0 after the limit.
     unsigned long parent() const { return wait_window("dialogs driver"); }
+    // Waits for a box besides the dialog (0: no dialog) and the driver's
+    // window, and dismisses it with Return; true once it is gone.
+    bool dismiss_box(unsigned long dialog = 0) const;
     // Waits for the driver's end: "result 0" or "result 1" (the dialog's
     // answer), "" when it did not end cleanly.
     std::string finish();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -208,14 +209,11 @@ TEST_F(Dialogs, SignalTablesAddTheTypedName) {
 TEST_F(Dialogs, NameTheModelFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
     DialogSession session(dir, {"inputs"});
     const unsigned long w = session.wait_window(io_dialog.size);
-    const unsigned long parent = session.parent();
     ASSERT_NE(w, 0u);
     session.type_over(w, io_dialog.name, "Input");  // an identifier, but a keyword before ':'
     session.click(w, io_dialog.add);
     session.click(w, io_dialog.ok);
-    const unsigned long box = session.wait_new_window({w, parent});
-    ASSERT_NE(box, 0u);
-    ASSERT_TRUE(session.dismiss(box));
+    ASSERT_TRUE(session.dismiss_box(w));
     // Still open with both lines: select the second one, delete it, OK.
     session.click(w, io_dialog.first_line);
     session.keys({"Down"});
@@ -230,13 +228,10 @@ TEST_F(Dialogs, ElementTextTheModelFileCannotHoldIsRefused) {
         SCOPED_TRACE(d.args[0]);
         DialogSession session(dir, d.args);
         const unsigned long w = session.wait_window(d.size);
-        const unsigned long parent = session.parent();
         ASSERT_NE(w, 0u);
         session.type_over(w, d.input, "say \"hi\"");  // the label, the condition
         session.click(w, d.ok);
-        const unsigned long box = session.wait_new_window({w, parent});
-        ASSERT_NE(box, 0u);
-        ASSERT_TRUE(session.dismiss(box));
+        ASSERT_TRUE(session.dismiss_box(w));
         // Still open with what was typed; cancelling leaves the chart as it was.
         session.click(w, d.cancel);
         EXPECT_EQ(session.finish(), "result 0");
@@ -244,58 +239,51 @@ TEST_F(Dialogs, ElementTextTheModelFileCannotHoldIsRefused) {
     }
 }
 
+// Each table dialog filled, its line added and OK pressed.
 TEST_F(Dialogs, TypesFunctionsConstantsAndPresAddTheirRecords) {
-    {
-        DialogSession session(dir, {"types"});
-        const unsigned long w = session.wait_window(type_dialog.size);
-        ASSERT_NE(w, 0u);
-        session.type_over(w, type_dialog.name, " t2 ");
-        session.click(w, type_dialog.add);
-        session.click(w, type_dialog.ok);
-        EXPECT_EQ(session.finish(), "result 1");
-        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) { c.table_types.push_back("t2"); }));
-    }
-    {
-        DialogSession session(dir, {"functions"});
-        const unsigned long w = session.wait_window(function_dialog.size);
-        ASSERT_NE(w, 0u);
-        session.click(w, function_dialog.first_line);  // integer f(integer)
-        session.click(w, function_add_param);          // of the first type
-        session.type_over(w, function_dialog.name, "g");
-        session.click(w, function_dialog.add);
-        session.click(w, function_dialog.ok);
-        EXPECT_EQ(session.finish(), "result 1");
-        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
-                      c.table_fonctions = {
-                          vlm_declaration_functions("integer", "f", {"integer", "boolean"}),
-                          vlm_declaration_functions("boolean", "g", {})};
-                  }));
-    }
-    {
-        DialogSession session(dir, {"constants"});
-        const unsigned long w = session.wait_window(constant_dialog.size);
-        ASSERT_NE(w, 0u);
-        session.type_over(w, constant_dialog.name, "d");
-        session.type_over(w, constant_value, " 4 ");
-        session.click(w, constant_dialog.add);
-        session.click(w, constant_dialog.ok);
-        EXPECT_EQ(session.finish(), "result 1");
-        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
-                      c.table_constantes.push_back(vlm_declaration_constants("boolean", "d", "4"));
-                  }));
-    }
-    {
+    struct Case {
+        std::string command;
+        const TableDialog& dialog;
+        std::function<void(const DialogSession&, unsigned long)> fill;
+        std::function<void(vlm_tpen_fichier&)> edit;
+    };
+    const Case cases[] = {
+        {"types", type_dialog,
+         [](const DialogSession& s, unsigned long w) { s.type_over(w, type_dialog.name, " t2 "); },
+         [](vlm_tpen_fichier& c) { c.table_types.push_back("t2"); }},
+        {"functions", function_dialog,
+         [](const DialogSession& s, unsigned long w) {
+             s.click(w, function_dialog.first_line);  // integer f(integer)
+             s.click(w, function_add_param);          // of the first type
+             s.type_over(w, function_dialog.name, "g");
+         },
+         [](vlm_tpen_fichier& c) {
+             c.table_fonctions = {vlm_declaration_functions("integer", "f", {"integer", "boolean"}),
+                                  vlm_declaration_functions("boolean", "g", {})};
+         }},
+        {"constants", constant_dialog,
+         [](const DialogSession& s, unsigned long w) {
+             s.type_over(w, constant_dialog.name, "d");
+             s.type_over(w, constant_value, " 4 ");
+         },
+         [](vlm_tpen_fichier& c) {
+             c.table_constantes.push_back(vlm_declaration_constants("boolean", "d", "4"));
+         }},
         // The signal and the initial constant start at the first ones offered.
-        DialogSession session(dir, {"pres"});
-        const unsigned long w = session.wait_window(pre_dialog.size);
+        {"pres", pre_dialog,
+         [](const DialogSession& s, unsigned long w) { s.type_over(w, pre_dialog.name, "pb"); },
+         [](vlm_tpen_fichier& c) { c.table_pres.push_back(vlm_declaration_pres("pb", "a", "c")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        DialogSession session(dir, {c.command});
+        const unsigned long w = session.wait_window(c.dialog.size);
         ASSERT_NE(w, 0u);
-        session.type_over(w, pre_dialog.name, "pb");
-        session.click(w, pre_dialog.add);
-        session.click(w, pre_dialog.ok);
+        c.fill(session, w);
+        session.click(w, c.dialog.add);
+        session.click(w, c.dialog.ok);
         EXPECT_EQ(session.finish(), "result 1");
-        EXPECT_EQ(out(), expected([](vlm_tpen_fichier& c) {
-                      c.table_pres.push_back(vlm_declaration_pres("pb", "a", "c"));
-                  }));
+        EXPECT_EQ(out(), expected(c.edit));
     }
 }
 
@@ -323,13 +311,10 @@ TEST_F(Dialogs, RunWhoseInterfaceTheModelFileCannotHoldIsRefused) {
                                       "Input: tick: boolean", "Input: Input : boolean"));
     DialogSession session(dir, {"progs"});
     const unsigned long w = session.wait_window(prog_dialog.size);
-    const unsigned long parent = session.parent();
     ASSERT_NE(w, 0u);
     add_run(session, w, "keyword");
     session.click(w, prog_dialog.ok);
-    const unsigned long box = session.wait_new_window({w, parent});
-    ASSERT_NE(box, 0u);
-    ASSERT_TRUE(session.dismiss(box));
+    ASSERT_TRUE(session.dismiss_box(w));
     // Still open with both lines: select the second one, delete it, add
     // another module, OK.
     session.click(w, prog_dialog.first_line);
@@ -346,15 +331,12 @@ TEST_F(Dialogs, RunWhoseInterfaceTheModelFileCannotHoldIsRefused) {
 TEST_F(Dialogs, ModuleWithoutModelFileLeavesTheTable) {
     DialogSession session(dir, {"progs"});
     const unsigned long w = session.wait_window(prog_dialog.size);
-    const unsigned long parent = session.parent();
     ASSERT_NE(w, 0u);
     session.type_over(w, prog_dialog.name, "ghost");
     session.click(w, prog_dialog.add);
     session.click(w, prog_dialog.ok);
     // "Parsing Error about file: ..."
-    const unsigned long box = session.wait_new_window({w, parent});
-    ASSERT_NE(box, 0u);
-    session.dismiss(box);
+    ASSERT_TRUE(session.dismiss_box(w));
     EXPECT_EQ(session.finish(), "result 1");
     EXPECT_EQ(out(), original);
 }
@@ -446,11 +428,8 @@ TEST_F(Dialogs, FunctionsAndConstantsNeedTypes) {
     for (const char* command : {"functions", "constants"}) {
         SCOPED_TRACE(command);
         DialogSession session(dir, {command});
-        const unsigned long parent = session.parent();
-        ASSERT_NE(parent, 0u);
-        const unsigned long box = session.wait_new_window({parent});  // "DEFINE TYPES FIRST!"
-        ASSERT_NE(box, 0u);
-        session.dismiss(box);
+        ASSERT_NE(session.parent(), 0u);
+        ASSERT_TRUE(session.dismiss_box());  // "DEFINE TYPES FIRST!"
         EXPECT_EQ(session.finish(), "result 0");
         EXPECT_EQ(out(), original);
     }

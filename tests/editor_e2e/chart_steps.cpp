@@ -8,6 +8,18 @@
 
 namespace e2e {
 
+namespace {
+
+// Picks the item `downs` Down keys from the first of the choice (0 keeps it).
+void pick(const Editor& editor, unsigned long dialog, Point choice, int downs) {
+    if (downs <= 0) return;
+    std::vector<std::string> keys(static_cast<size_t>(downs), "Down");
+    keys.push_back("Return");
+    editor.popup(dialog, choice, keys);
+}
+
+}  // namespace
+
 void declare(const Editor& editor, MenuButton button, int item, const TableDialog& dialog,
              const std::vector<Entry>& entries, Point choice) {
     const unsigned long d = editor.menu_dialog(button, item);
@@ -15,11 +27,7 @@ void declare(const Editor& editor, MenuButton button, int item, const TableDialo
     for (const Entry& e : entries) {
         editor.click(d, dialog.name);
         editor.type(e.name);
-        if (e.downs > 0) {
-            std::vector<std::string> keys(static_cast<size_t>(e.downs), "Down");
-            keys.push_back("Return");
-            editor.popup(d, choice, keys);
-        }
+        pick(editor, d, choice, e.downs);
         if (!e.value.empty()) {
             editor.click(d, constant_value);
             editor.type(e.value);
@@ -27,6 +35,21 @@ void declare(const Editor& editor, MenuButton button, int item, const TableDialo
         editor.add_line(d, dialog.add, dialog.browser);
     }
     editor.end_dialog(d, dialog.ok);
+}
+
+void declare_function(const Editor& editor, const std::string& name, int return_downs,
+                      int param_downs) {
+    const unsigned long f = editor.menu_dialog(io_menu, functions_item);
+    ASSERT_NE(f, 0u) << "no function dialog";
+    const Box& browser = function_dialog.browser;
+    editor.click(f, function_dialog.name);
+    editor.type(name);
+    pick(editor, f, function_return_choice, return_downs);
+    editor.add_line(f, function_dialog.add, browser);
+    editor.add_line(f, function_dialog.first_line, browser);
+    pick(editor, f, function_param_choice, param_downs);
+    editor.add_line(f, function_add_param, browser);
+    editor.end_dialog(f, function_dialog.ok);
 }
 
 std::string fixture(const std::string& name) { return read_text(FIXTURE_DIR "/" + name); }

@@ -28,6 +28,13 @@ struct Entry {
 void declare(const Editor& editor, MenuButton button, int item, const TableDialog& dialog,
              const std::vector<Entry>& entries, Point choice = io_type_choice);
 
+// Opens the I/O menu's Functions (Methods) item and adds a function with
+// one parameter: the return and the parameter type are `return_downs` and
+// `param_downs` Down keys from the first type. The line is selected before
+// the parameter is added to it.
+void declare_function(const Editor& editor, const std::string& name, int return_downs,
+                      int param_downs);
+
 std::string fixture(const std::string& name);
 
 // The saved file and the export beside it are the fixtures' texts, and the

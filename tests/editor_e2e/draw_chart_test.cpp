@@ -56,18 +56,7 @@ void declare_door_interface(const Editor& editor) {
             constant_type_choice);
     declare(editor, io_menu, runs_item, prog_dialog, {{"timer"}});
 
-    // integer scale(integer): the line is selected before a parameter is
-    // added to it.
-    const unsigned long f = editor.menu_dialog(io_menu, functions_item);
-    ASSERT_NE(f, 0u);
-    editor.click(f, function_dialog.name);
-    editor.type("scale");
-    editor.popup(f, function_return_choice, {"Down", "Return"});
-    editor.add_line(f, function_dialog.add, function_dialog.browser);
-    editor.add_line(f, function_dialog.first_line, function_dialog.browser);
-    editor.popup(f, function_param_choice, {"Down", "Return"});
-    editor.add_line(f, function_add_param, function_dialog.browser);
-    editor.end_dialog(f, function_dialog.ok);
+    declare_function(editor, "scale", 1, 1);  // integer scale(integer)
 }
 
 TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
@@ -194,14 +183,7 @@ TEST(DrawChart, LightEsterelWithPresMethodsAndAnExitTransition) {
     // The pre's signal and initial constant start at the first offered.
     declare(editor, io_menu, pres_item, pre_dialog, {{"last"}});
 
-    const unsigned long m = editor.menu_dialog(io_menu, functions_item);
-    ASSERT_NE(m, 0u);
-    editor.click(m, function_dialog.name);
-    editor.type("next");
-    editor.add_line(m, function_dialog.add, function_dialog.browser);
-    editor.add_line(m, function_dialog.first_line, function_dialog.browser);
-    editor.add_line(m, function_add_param, function_dialog.browser);
-    editor.end_dialog(m, function_dialog.ok);
+    declare_function(editor, "next", 0, 0);  // level next(level)
 
     // state0 at (4, 4), an initial transition from (1, 1), an exit
     // transition to (8, 4).
