@@ -14,12 +14,18 @@ String label_prefix(const String& text, int n) {
 }
 
 std::vector<String> message_lines(const String& text) {
+    // One pass over the text: each line is copied once, never the rest.
     std::vector<String> lines;
-    String rest;
-    lines.push_back(next_record(text, '\n', rest));
-    while (!rest.empty()) {
-        String remainder = rest;
-        lines.push_back(next_record(remainder, '\n', rest));
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        if (end == String::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (start == text.size()) break;
     }
     return lines;
 }

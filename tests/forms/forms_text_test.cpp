@@ -18,6 +18,9 @@ TEST(MessagesWindowLines, OneBrowserLinePerLine) {
         {"\n", {""}},
         {"\nb", {"", "b"}},
         {"  50% @b  \n\tx", {"  50% @b  ", "\tx"}},  // pieces kept unchanged
+        {"a\r\nb\r\n", {"a\r", "b\r"}},              // only '\n' ends a line
+        {"\r", {"\r"}},
+        {"a\rb\n\n\nc", {"a\rb", "", "", "c"}},
     };
     for (const Case& c : cases) EXPECT_EQ(message_lines(c.text), c.lines) << '"' << c.text << '"';
 }
