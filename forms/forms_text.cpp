@@ -1,11 +1,17 @@
 #include "forms_text.h"
 
+#include "OFL_shown_text.h"
+
 namespace velmor {
 
 String literal_label(const String& text) { return substitute_char(text, '@', String("@@")); }
 
 String literal_browser_line(const String& line) {
     return !line.empty() && line[0] == '@' ? "@." + line : line;
+}
+
+String shown_browser_line(const String& line) {
+    return literal_browser_line(ofl_first_characters(line, 2048));
 }
 
 String label_prefix(const String& text, int n) {

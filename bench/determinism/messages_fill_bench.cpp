@@ -39,7 +39,7 @@ void BM_messages_fill(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t bytes = 0;
         std::vector<String> const pieces = velmor::message_lines(text);
-        for (String const& line : pieces) bytes += velmor::literal_browser_line(line).size();
+        for (String const& line : pieces) bytes += velmor::shown_browser_line(line).size();
         lines = pieces.size();
         benchmark::DoNotOptimize(bytes);
     }
