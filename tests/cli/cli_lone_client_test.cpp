@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -34,6 +33,11 @@ public:
         int ready[2];
         if (pipe(ready) != 0) return;
         pid_ = fork();
+        if (pid_ < 0) {
+            close(ready[0]);
+            close(ready[1]);
+            return;
+        }
         if (pid_ == 0) {
             close(ready[0]);
             const std::string fd = std::to_string(ready[1]);
@@ -56,9 +60,9 @@ public:
         setenv("DISPLAY", name_.c_str(), 1);
     }
     ~LoneServer() {
-        if (saved_.empty())
+        if (ready() && saved_.empty())
             unsetenv("DISPLAY");
-        else
+        else if (ready())
             setenv("DISPLAY", saved_.c_str(), 1);
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
