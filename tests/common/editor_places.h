@@ -4,8 +4,6 @@
 // The GUI tests click these places, never bare coordinates.
 #pragma once
 
-#include <string>
-
 #include "x_driver.h"
 
 struct Point {
@@ -84,9 +82,9 @@ constexpr int determinism_item = 1;
 
 // The titles of the file choosers: Load's (and the Runs dialog's browse),
 // Save's and Export xfig's.
-const std::string load_chooser = "vlm file selection";
-const std::string save_chooser = "save vlm file";
-const std::string xfig_chooser = "save xfig file";
+constexpr const char* load_chooser = "vlm file selection";
+constexpr const char* save_chooser = "save vlm file";
+constexpr const char* xfig_chooser = "save xfig file";
 
 // ---- The dialogs ----
 
