@@ -42,7 +42,7 @@ TEST_P(Example, LibraryExportsEqualTheGoldenFiles) {
     const std::string name = GetParam();
     const std::string dir = copy_model(name);
     std::ostringstream announce;
-    auto chart = vlm_charge_modele(dir + "/" + name + ".vlm", announce, "reading ");
+    auto chart = vlm_load_model(dir + "/" + name + ".vlm", announce, "reading ");
     ASSERT_TRUE(chart) << name;
     MessageRecorder quiet;  // a sub-chart without initial transition would warn
     const String m = chart->mon_nom_module();
