@@ -1,8 +1,10 @@
 // The toolkit target of the clip sheet.
 #include <FL/Enumerations.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
 #include "OFL_drawing.h"
+#include "OFL_shown_text.h"
 
 void OFL_toolkit_drawing::push_clip(int x, int y, int w, int h) { fl_push_clip(x, y, w, h); }
 void OFL_toolkit_drawing::pop_clip() { fl_pop_clip(); }
@@ -19,7 +21,13 @@ void OFL_toolkit_drawing::pie(int x, int y, int w, int h, double a1, double a2) 
 }
 void OFL_toolkit_drawing::font(int face, int size) { fl_font(face, size); }
 void OFL_toolkit_drawing::text(const char* s, int x, int y, int w, int h, unsigned align) {
-    fl_draw(s, x, y, w, h, static_cast<Fl_Align>(align), nullptr, 1);
+    // What the current window shows through the current clip; without a
+    // window, all that X coordinates can reach.
+    OFL_area visible{-32768, -32768, 65535, 65535};
+    if (const Fl_Window* window = Fl_Window::current())
+        fl_clip_box(0, 0, window->w(), window->h(), visible.x, visible.y, visible.w, visible.h);
+    fl_draw(ofl_shown_text(s, x, w, align, visible).c_str(), x, y, w, h,
+            static_cast<Fl_Align>(align), nullptr, 1);
 }
 
 OFL_drawing& ofl_toolkit_drawing() {

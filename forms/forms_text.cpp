@@ -1,5 +1,7 @@
 #include "forms_text.h"
 
+#include "OFL_shown_text.h"
+
 namespace velmor {
 
 String literal_label(const String& text) { return substitute_char(text, '@', String("@@")); }
@@ -8,18 +10,28 @@ String literal_browser_line(const String& line) {
     return !line.empty() && line[0] == '@' ? "@." + line : line;
 }
 
+String shown_browser_line(const String& line) {
+    return literal_browser_line(ofl_first_characters(line, 2048));
+}
+
 String label_prefix(const String& text, int n) {
     if (n >= 0 && n < static_cast<int>(text.size())) return text.substr(0, static_cast<size_t>(n));
     return text;
 }
 
 std::vector<String> message_lines(const String& text) {
+    // One pass over the text: each line is copied once, never the rest.
     std::vector<String> lines;
-    String rest;
-    lines.push_back(next_record(text, '\n', rest));
-    while (!rest.empty()) {
-        String remainder = rest;
-        lines.push_back(next_record(remainder, '\n', rest));
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        if (end == String::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (start == text.size()) break;
     }
     return lines;
 }

@@ -6,8 +6,9 @@
 
 namespace velmor {
 
-// True when the X display named by the environment can be opened. Probed
-// without the toolkit, once per process.
+// True when the X display named by the environment can be opened. The
+// first call opens it and hands that connection to the toolkit, which then
+// opens none of its own; later calls give the same answer.
 bool display_available();
 
 // Installs the message sink: the toolkit's modal box (fl_show_Smessages)

@@ -36,7 +36,7 @@ void fl_show_Sbigmessages(const String& text, int width) {
     window->set_modal();
 
     for (const String& line : velmor::message_lines(text))
-        browser->add(velmor::literal_browser_line(line).c_str());
+        browser->add(velmor::shown_browser_line(line).c_str());
     window->show();
 
     velmor::poll_window(*window, [&](Fl_Widget* changed) {

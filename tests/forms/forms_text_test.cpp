@@ -18,14 +18,21 @@ TEST(MessagesWindowLines, OneBrowserLinePerLine) {
         {"\n", {""}},
         {"\nb", {"", "b"}},
         {"  50% @b  \n\tx", {"  50% @b  ", "\tx"}},  // pieces kept unchanged
+        {"a\r\nb\r\n", {"a\r", "b\r"}},              // only '\n' ends a line
+        {"\r", {"\r"}},
+        {"a\rb\n\n\nc", {"a\rb", "", "", "c"}},
     };
     for (const Case& c : cases) EXPECT_EQ(message_lines(c.text), c.lines) << '"' << c.text << '"';
 }
 
-TEST(MessagesWindowLines, BrowserFormatPrefixIsShownLiterally) {
-    EXPECT_EQ(velmor::literal_browser_line("@b bold?"), "@.@b bold?");
-    EXPECT_EQ(velmor::literal_browser_line("a @b"), "a @b");
-    EXPECT_EQ(velmor::literal_browser_line(""), "");
+TEST(MessagesWindowLines, ShownLiterallyAndNoWiderThanTheToolkitMeasures) {
+    EXPECT_EQ(velmor::shown_browser_line("@b bold?"), "@.@b bold?");
+    EXPECT_EQ(velmor::shown_browser_line("a @b"), "a @b");
+    EXPECT_EQ(velmor::shown_browser_line(""), "");
+    String e_acute, widest;
+    for (int i = 0; i < 40000; ++i) e_acute += "\xc3\xa9";
+    for (int i = 0; i < 2048; ++i) widest += "\xc3\xa9";
+    EXPECT_EQ(velmor::shown_browser_line(e_acute), widest);  // whole characters
 }
 
 TEST(LabelText, AtSignsAreDoubledPercentKept) {

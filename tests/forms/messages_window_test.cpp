@@ -160,6 +160,24 @@ TEST_F(MessagesWindow, SaveWritesExactlyTheTextAndTwiceLeavesOneCopy) {
     EXPECT_EQ(read_text(out()), text);
 }
 
+// A line the X server would refuse in one request if it reached the
+// toolkit whole: the window shows it and saves it whole.
+TEST_F(MessagesWindow, LineOfThreeHundredThousandCharacters) {
+    const std::string text = "first\n" + std::string(300000, 'x') + "\nlast";
+    ASSERT_NO_FATAL_FAILURE(open(text));
+    // first, the long line, last (then the horizontal scrollbar)
+    const std::vector<int> bands = text_bands(80, true);
+    ASSERT_GE(bands.size(), 3u);
+    const Image image = capture(window_);
+    int dark_at_right = 0;  // the long line runs to the browser's right edge
+    for (int y = bands[1]; y < bands[2]; ++y)
+        for (int x = 440; x < 480; ++x) dark_at_right += image.dark(x, y);
+    EXPECT_GT(dark_at_right, 0);
+    ASSERT_NO_FATAL_FAILURE(save(true));
+    quit();
+    EXPECT_EQ(read_text(out()), text);
+}
+
 TEST_F(MessagesWindow, CancelledSaveWritesNothingAndKeepsTheWindow) {
     ASSERT_NO_FATAL_FAILURE(open("report\n"));
     ASSERT_NO_FATAL_FAILURE(save(false));

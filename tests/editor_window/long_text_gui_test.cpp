@@ -1,0 +1,123 @@
+// Texts longer than any canvas: a chart whose state S is named by 300,000
+// characters and whose transition S -> T has a condition as long. Drawn
+// whole, either one made a request the X server refused and the editor
+// ended; the canvas shows what fits, the file keeps all.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor_driver.h"
+#include "scratch_dir.h"
+#include "x_driver.h"
+
+namespace {
+
+// As the model-file writer writes it, so that Save writes it back unchanged.
+const char* const chart_text = R"(Name: long : synccharts_model:;
+
+Type:
+boolean,
+integer,
+float,
+double,
+string
+;
+
+Input:
+a: pure
+;
+
+Sensor:
+;
+
+Output:
+;
+
+Local:
+;
+
+Variable:
+;
+
+Run:
+;
+
+Function:
+;
+
+Constant:
+;
+
+Pre:
+;
+
+Action:
+;
+
+Star:
+NS: "%NAME%" 2 2 : -1 :  ,
+NS: "T" 6 2 : -1 :  
+;
+
+Transition:
+From: -1 To: 0 Type: 1 By: 1,1 : 0.8 0.6 0 "" / ,
+From: 0 To: 1 Type: 0 By: : 4 1.4 0 "%CONDITION%" / 
+;
+)";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+std::string long_condition() {
+    std::string condition = "a";
+    while (condition.size() < 300000) condition += " or a";
+    return condition;
+}
+
+// Whether some pixel of the box has the colour's hue, anti-aliased or not.
+bool tinted(const Image& image, int x0, int y0, int x1, int y1, bool red) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const Rgb p = pixel(image, x, y);  // {-1, -1, -1} outside the capture
+            const bool dark = p.r >= 0 && p.r < 100 && p.g < 100 && p.b < 100;
+            if (red ? p.r > 150 && p.g < 100 && p.b < 100 : dark) return true;
+        }
+    return false;
+}
+
+// At 30 pixels per unit the texts run past the canvas's right edge: the
+// name of S centred on its row above the state, the condition from its
+// anchor (4, 1.4) on the row below.
+constexpr int right_x0 = 900, right_x1 = 955;
+constexpr int name_y0 = 88, name_y1 = 106, condition_y0 = 109, condition_y1 = 127;
+
+TEST(EditorLongTexts, DrawnAsFarAsTheCanvasGoesAndSavedWhole) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const ScratchDir dir("velmor_long");
+    const std::string chart = replaced(replaced(chart_text, "%NAME%", std::string(300000, 'L')),
+                                       "%CONDITION%", long_condition());
+    dir.write("long.vlm", chart);
+
+    Editor editor(dir.path(), {"long.vlm"});
+    ASSERT_NE(editor.window(), 0u);
+    editor.pointer(700, 450);
+    auto shows = [&](int y0, int y1, bool red) {
+        return wait_until(
+            [&] { return tinted(capture(editor.window()), right_x0, y0, right_x1, y1, red); });
+    };
+    EXPECT_TRUE(shows(name_y0, name_y1, false));
+    EXPECT_TRUE(shows(condition_y0, condition_y1, false));
+    // The highlight draws the condition again, in red.
+    editor.pointer(135, 107);
+    EXPECT_TRUE(shows(condition_y0, condition_y1, true));
+    editor.pointer(700, 450);
+    ASSERT_TRUE(editor.running()) << read_text(dir.file("stderr.txt"));
+
+    editor.file_save("saved");
+    ASSERT_TRUE(wait_until([&] { return !read_text(dir.file("saved.strl")).empty(); }));
+    EXPECT_TRUE(read_text(dir.file("saved.vlm")) == chart) << "the saved file differs";
+    EXPECT_TRUE(editor.running());
+}
+
+}  // namespace
