@@ -7,7 +7,7 @@ namespace velmor {
 namespace {
 
 String word_problem(const String& field, const String& s) {
-    if (vlm_est_mot(s)) return "";
+    if (vlm_is_word(s)) return "";
     return field + ": \"" + s + "\" is not a word (letters, digits and '_', not digits alone)";
 }
 
@@ -15,7 +15,7 @@ String word_problem(const String& field, const String& s) {
 String name_problem(const String& field, const String& s) {
     const String p = word_problem(field, s);
     if (!p.empty()) return p;
-    if (vlm_est_mot_cle(s)) return field + ": \"" + s + "\" reads as a keyword before ':'";
+    if (vlm_is_keyword(s)) return field + ": \"" + s + "\" reads as a keyword before ':'";
     return "";
 }
 

@@ -13,7 +13,7 @@
 #include "zoom_scroll.h"
 
 visusynccharts* parse_visusynccharts(String const& name) {
-    std::unique_ptr<vlm_tpen_fichier> chart = vlm_charge_modele(name, std::cerr, "ouverture de ");
+    std::unique_ptr<vlm_tpen_fichier> chart = vlm_load_model(name, std::cerr, "ouverture de ");
     if (!chart) return nullptr;
     return new visusynccharts(*chart);
 }

@@ -9,6 +9,8 @@
 //   pixel to snapped: u = (X + scale / 2 - ox) div scale (whole units)
 #pragma once
 
+#include <limits>
+
 #include "OFL_vision_sheet.h"
 #include "chart_view_user.h"
 #include "vlm_norm.h"
@@ -151,6 +153,8 @@ public:
     chart_view_user user = toolkit_chart_view_user();
 
 private:
+    // The position of the last pointer event the view was handed.
+    int pointer_x = std::numeric_limits<int>::min(), pointer_y = std::numeric_limits<int>::min();
     // Makes the window current when there is one to draw on; false when
     // nothing can be drawn (a window not shown, or no target at all).
     bool begin_drawing();

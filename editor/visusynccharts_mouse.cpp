@@ -42,6 +42,8 @@ void visusynccharts::highlight_states_then_transitions(int x, int y) {
 }
 
 void visusynccharts::motion(int x, int y) {
+    pointer_x = x;
+    pointer_y = y;
     if (mon_modele() == velmor::model_none) return;
     begin_drawing();
     xforms_unhighlight();
@@ -101,6 +103,8 @@ void visusynccharts::push(int x, int y) {
 }
 
 void visusynccharts::drag(int x, int y, int, int) {
+    pointer_x = x;
+    pointer_y = y;
     if (mon_modele() == velmor::model_none) return;
     const int kind = mon_modele();
     const int i = highlight_index;
@@ -182,6 +186,12 @@ void visusynccharts::new_state(int x, int y) {
 
 void visusynccharts::release(int x, int y) {
     if (mon_modele() == velmor::model_none) return;
+    // The toolkit may hand the last movement over with the release, or not
+    // at all: a release where no movement was seen does first what that
+    // movement's drag does, so it ends on the item under its own position
+    // (Ins) and puts the moved item there (Mov). A click that did not move
+    // keeps the press's item, a label included.
+    if (x != pointer_x || y != pointer_y) drag(x, y, 0, 0);  // (the differences are not used)
     if (mode == MODE_MOV || mode == MODE_DEL) {
         xforms_draw();
         return;

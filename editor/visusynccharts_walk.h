@@ -11,21 +11,34 @@ public:
     visu_transition_walk(visusynccharts& view, int t, int model_kind, unsigned colour);
     // Draws the lines and end figures; false when the transition has no
     // starting point at all (nothing drawn, no label due).
-    bool draw() { return walk(false, 0, 0); }
+    bool draw();
     // True when the pointer lies on a segment (ends on the state circles,
     // tolerance 5 pixels); draws nothing.
-    bool hits(double x, double y) { return walk(true, x, y); }
+    bool hits(double x, double y);
 
 private:
     struct point {
         double x, y;
     };
-    bool walk(bool testing, double px, double py);
+    // What the walk does with the path it finds.
+    class sink {
+    public:
+        virtual ~sink() = default;
+        // The first segment leaves the source state toward `toward`: moves
+        // `from` off the state's circle.
+        virtual void leave_source(point& from, const point& toward) = 0;
+        // One segment between control points; true ends the walk.
+        virtual bool line(const point& a, const point& b) = 0;
+        // The last segment, from `from` into the target state centred at `to`.
+        virtual void enter_target(const point& from, point& to) = 0;
+    };
+    class drawer;
+    class hit_test;
+
+    // False when the transition has no starting point.
+    bool walk(sink& out);
     // Moves p by r toward q.
     static void move_toward(point& p, const point& q, double r);
-    void decorate_source(point& prev, const point& cur);
-    void finish_target(const point& prev, point& cur);
-    bool segment(const point& a, const point& b);
     point centre(int state) const;
     double radius(int state) const;  // in pixels
 
@@ -35,6 +48,4 @@ private:
     unsigned colour;
     int src = -1, tgt = -1;
     double ox, oy;
-    bool testing_ = false;
-    double px_ = 0, py_ = 0;
 };

@@ -24,11 +24,12 @@ const char* le_arrow(int kind) {
 }
 }  // namespace
 
-std::ostream& vlm_tpen_transition::put_le(std::ostream& os, const std::vector<vlm_tpen_etat>& etats,
+std::ostream& vlm_tpen_transition::put_le(std::ostream& os,
+                                          const std::vector<vlm_tpen_etat>& states,
                                           const std::vector<String>& table_actions) const {
     if (ident_etat_amont == -1) os << "initial-> ";
     if (ident_etat_aval == -1) os << "final-> ";
-    if (ident_etat_amont != -1) os << velmor::state_name_at(etats, ident_etat_amont) << " ";
+    if (ident_etat_amont != -1) os << velmor::state_name_at(states, ident_etat_amont) << " ";
     if (priorite == velmor::priority_default)
         os << "other ";
     else if (priorite != velmor::priority_none)
@@ -43,6 +44,6 @@ std::ostream& vlm_tpen_transition::put_le(std::ostream& os, const std::vector<vl
         sep = ",";
     }
     if (ident_etat_aval != -1)
-        os << " " << le_arrow(type_trans) << velmor::state_name_at(etats, ident_etat_aval);
+        os << " " << le_arrow(type_trans) << velmor::state_name_at(states, ident_etat_aval);
     return os << " geometry: <" << x_receptivite << "," << y_receptivite << ">;";
 }

@@ -25,11 +25,11 @@ point centre(const vlm_tpen_etat& e) { return {e.ma_posx(), e.ma_posy()}; }
 }  // namespace
 
 std::ostream& vlm_tpen_transition::put_xfig(std::ostream& os,
-                                            const std::vector<vlm_tpen_etat>& etats,
+                                            const std::vector<vlm_tpen_etat>& states,
                                             const std::vector<String>& table_actions) const {
     using velmor::xfig_int;
-    const vlm_tpen_etat* source = velmor::entry_at(etats, ident_etat_amont);
-    const vlm_tpen_etat* target = velmor::entry_at(etats, ident_etat_aval);
+    const vlm_tpen_etat* source = velmor::entry_at(states, ident_etat_amont);
+    const vlm_tpen_etat* target = velmor::entry_at(states, ident_etat_aval);
 
     std::vector<point> controls;
     for (auto it = positions.begin(); it != positions.end(); ++it) {

@@ -29,8 +29,8 @@ inline String module_name_at(const std::vector<vlm_declaration_progs>& progs, in
 }
 
 // un_nom() of the state, or "?" outside the table.
-inline String state_name_at(const std::vector<vlm_tpen_etat>& etats, int i) {
-    const vlm_tpen_etat* e = entry_at(etats, i);
+inline String state_name_at(const std::vector<vlm_tpen_etat>& states, int i) {
+    const vlm_tpen_etat* e = entry_at(states, i);
     return e ? e->un_nom() : String("?");
 }
 

@@ -22,27 +22,27 @@
 }
 
 %union {
-  int entier;
-  double reel;
-  String* texte;
-  vlm_textes* textes;
+  int integer;
+  double real;
+  String* text;
+  vlm_texts* texts;
   vlm_declaration_variables* variable;
   vlm_variables* variables;
   vlm_declaration_progs* prog;
   vlm_progs* progs;
-  vlm_declaration_functions* fonction;
-  vlm_fonctions* fonctions;
-  vlm_declaration_constants* constante;
-  vlm_constantes* constantes;
+  vlm_declaration_functions* function;
+  vlm_functions* functions;
+  vlm_declaration_constants* constant;
+  vlm_constants* constants;
   vlm_declaration_pres* pre;
   vlm_pres* pres;
-  vlm_tpen_etat* etat;
-  vlm_etats* etats;
+  vlm_tpen_etat* state;
+  vlm_states* states;
   vlm_run_instance* run;
   vlm_tpen_transition* transition;
   vlm_transitions* transitions;
-  vlm_entiers* entiers;
-  vlm_reels* reels;
+  vlm_ints* integers;
+  vlm_doubles* reals;
 }
 
 %token END 0 "$end"
@@ -53,59 +53,59 @@
 %token ENCAPSULATION 281 TO 282 FROM 283 BY 284 SLASH 285
 %token PAR_OUVRANTE 286 PAR_FERMANTE 287 NUMBER 288 DNUMBER 289 WORD 290 STRING 291
 
-%type <entier> modele type_etat ident action_associe
-%type <reel> coord xpos_etat ypos_etat
-%type <texte> nom_module mot identword typeinoutput chaine nom_etat chaine_condition_recep
-%type <textes> def_types liste_types def_actions liste_actions liste_mots
+%type <integer> modele type_etat ident action_associe
+%type <real> coord xpos_etat ypos_etat
+%type <text> nom_module mot identword typeinoutput chaine nom_etat chaine_condition_recep
+%type <texts> def_types liste_types def_actions liste_actions liste_mots
 %type <variable> inoutput
 %type <variables> def_inputs def_sensors def_outputs def_locals def_variables liste_inoutput
 %type <prog> run_entite
 %type <progs> def_runs liste_runs
-%type <fonction> function_entite
-%type <fonctions> def_functions liste_functions
-%type <constante> constant_entite
-%type <constantes> def_constants liste_constants
+%type <function> function_entite
+%type <functions> def_functions liste_functions
+%type <constant> constant_entite
+%type <constants> def_constants liste_constants
 %type <pre> pre_entite
 %type <pres> def_pres liste_pres
-%type <etat> star
-%type <etats> liste_stars
+%type <state> star
+%type <states> liste_stars
 %type <run> instance_run
 %type <transition> transition
 %type <transitions> liste_transitions
-%type <entiers> l_actions_associes
-%type <reels> liste_points
+%type <integers> l_actions_associes
+%type <reals> liste_points
 
 /* A syntax error or an exhausted stack frees what the stack still holds. */
 %destructor { delete $$; } <*>
-%destructor { } <entier> <reel>
+%destructor { } <integer> <real>
 
 %start synccharts
 
 %%
 
 synccharts
-  : entete corps { vlm_finit_chart(1, 1, "synccharts cree"); }
+  : entete corps { vlm_finish_chart(1, 1, "synccharts cree"); }
   ;
 
 entete
   : NAME nom_module DEUX_POINTS modele POINT_VIRGULE
     def_types def_inputs def_sensors def_outputs def_locals def_variables
     def_runs def_functions def_constants def_pres def_actions
-      { vlm_cree_chart(2, 1, "entete et table bdd cree", $2, $4,
+      { vlm_create_chart(2, 1, "entete et table bdd cree", $2, $4,
                        $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16); }
   | NAME nom_module DEUX_POINTS modele POINT_VIRGULE
     def_types def_inputs def_sensors def_outputs def_locals def_variables
     def_runs def_functions def_constants def_actions
-      { vlm_cree_chart(2, 2, "entete et table bdd cree version anterieur a 3.6.0", $2, $4,
+      { vlm_create_chart(2, 2, "entete et table bdd cree version anterieur a 3.6.0", $2, $4,
                        $6, $7, $8, $9, $10, $11, $12, $13, $14, nullptr, $15); }
   | NAME nom_module DEUX_POINTS modele POINT_VIRGULE
     def_types def_inputs def_sensors def_outputs def_locals def_variables
     def_runs def_functions def_constants
-      { vlm_cree_chart_sans_actions(2, 3, "entete et table bdd cree syntaxe anterieure a 1.3.0",
+      { vlm_create_chart_without_actions(2, 3, "entete et table bdd cree syntaxe anterieure a 1.3.0",
                                     $2, $4, $6, $7, $8, $9, $10, $11, $12, $13, $14); }
   | NAME nom_module DEUX_POINTS modele POINT_VIRGULE
     def_inputs def_outputs def_locals def_runs
-      { vlm_cree_chart(2, 4, "entete et table bdd cree syntaxe V0", $2, $4,
+      { vlm_create_chart(2, 4, "entete et table bdd cree syntaxe V0", $2, $4,
                        nullptr, $6, nullptr, $7, $8, nullptr, $9,
                        nullptr, nullptr, nullptr, nullptr); }
   ;
@@ -115,11 +115,11 @@ nom_module
   ;
 
 modele
-  : NUMBER              { $$ = vlm_modele_nombre(3, 1); }
-  | BASIC_MODEL         { $$ = vlm_modele_mot_cle(velmor::model_basic_automaton, 3, 2); }
-  | PAR_AUTOMATA_MODEL  { $$ = vlm_modele_mot_cle(velmor::model_parallel_automata, 3, 3); }
-  | LIGHT_ESTEREL_MODEL { $$ = vlm_modele_mot_cle(velmor::model_light_esterel, 3, 4); }
-  | SYNCCHARTS_MODEL    { $$ = vlm_modele_mot_cle(velmor::model_synccharts, 3, 5); }
+  : NUMBER              { $$ = vlm_modele_number(3, 1); }
+  | BASIC_MODEL         { $$ = vlm_modele_keyword(velmor::model_basic_automaton, 3, 2); }
+  | PAR_AUTOMATA_MODEL  { $$ = vlm_modele_keyword(velmor::model_parallel_automata, 3, 3); }
+  | LIGHT_ESTEREL_MODEL { $$ = vlm_modele_keyword(velmor::model_light_esterel, 3, 4); }
+  | SYNCCHARTS_MODEL    { $$ = vlm_modele_keyword(velmor::model_synccharts, 3, 5); }
   ;
 
 def_types
@@ -131,9 +131,9 @@ def_inputs
   ;
 
 liste_inoutput
-  : %empty                           { $$ = vlm_liste_vide<vlm_variables>(5, 1, "liste inoutput vide"); }
-  | inoutput                         { $$ = vlm_liste_un<vlm_variables>($1, 5, 2, "liste inoutput vide"); }
-  | liste_inoutput VIRGULE inoutput  { $$ = vlm_liste_ajoute($1, $3, 5, 3, "ajoute inoutput liste"); }
+  : %empty                           { $$ = vlm_empty_list<vlm_variables>(5, 1, "liste inoutput vide"); }
+  | inoutput                         { $$ = vlm_list_of_one<vlm_variables>($1, 5, 2, "liste inoutput vide"); }
+  | liste_inoutput VIRGULE inoutput  { $$ = vlm_list_append($1, $3, 5, 3, "ajoute inoutput liste"); }
   ;
 
 inoutput
@@ -141,9 +141,9 @@ inoutput
   ;
 
 liste_types
-  : %empty                   { $$ = vlm_liste_vide<vlm_textes>(5, 1, "liste types vide"); }
-  | mot                      { $$ = vlm_liste_un<vlm_textes>($1, 5, 2, "liste types a un element"); }
-  | liste_types VIRGULE mot  { $$ = vlm_liste_ajoute($1, $3, 5, 3, "ajoute type liste"); }
+  : %empty                   { $$ = vlm_empty_list<vlm_texts>(5, 1, "liste types vide"); }
+  | mot                      { $$ = vlm_list_of_one<vlm_texts>($1, 5, 2, "liste types a un element"); }
+  | liste_types VIRGULE mot  { $$ = vlm_list_append($1, $3, 5, 3, "ajoute type liste"); }
   ;
 
 identword
@@ -152,7 +152,7 @@ identword
 
 typeinoutput
   : mot
-  | %empty { $$ = vlm_texte_vide(); }
+  | %empty { $$ = vlm_empty_text(); }
   ;
 
 mot
@@ -180,14 +180,14 @@ def_runs
   ;
 
 liste_runs
-  : %empty                        { $$ = vlm_liste_vide<vlm_progs>(5, 1, "liste run vide"); }
-  | run_entite                    { $$ = vlm_liste_un<vlm_progs>($1, 5, 2, "liste run a un element"); }
-  | liste_runs VIRGULE run_entite { $$ = vlm_liste_ajoute($1, $3, 5, 3, "ajoute run liste"); }
+  : %empty                        { $$ = vlm_empty_list<vlm_progs>(5, 1, "liste run vide"); }
+  | run_entite                    { $$ = vlm_list_of_one<vlm_progs>($1, 5, 2, "liste run a un element"); }
+  | liste_runs VIRGULE run_entite { $$ = vlm_list_append($1, $3, 5, 3, "ajoute run liste"); }
   ;
 
 run_entite
   : chaine DEUX_POINTS mot
-      { $$ = vlm_run_chemin_complet($1, $3, 6, 1, "creation d'un run (syntaxe desuette)"); }
+      { $$ = vlm_run_full_path($1, $3, 6, 1, "creation d'un run (syntaxe desuette)"); }
   | chaine DEUX_POINTS mot DEUX_POINTS mot
       { $$ = vlm_run($1, $3, $5, nullptr, nullptr, nullptr, 6, 2, "creation d'un run (syntaxe desuette)"); }
   | chaine DEUX_POINTS mot DEUX_POINTS mot DEUX_POINTS def_inputs def_sensors def_outputs
@@ -199,13 +199,13 @@ def_functions
   ;
 
 liste_functions
-  : %empty                                  { $$ = vlm_liste_vide<vlm_fonctions>(5, 1, "liste fonction vide"); }
-  | function_entite                         { $$ = vlm_liste_un<vlm_fonctions>($1, 5, 2, "liste fonction a un element"); }
-  | liste_functions VIRGULE function_entite { $$ = vlm_liste_ajoute($1, $3, 5, 3, "ajoute run liste"); }
+  : %empty                                  { $$ = vlm_empty_list<vlm_functions>(5, 1, "liste fonction vide"); }
+  | function_entite                         { $$ = vlm_list_of_one<vlm_functions>($1, 5, 2, "liste fonction a un element"); }
+  | liste_functions VIRGULE function_entite { $$ = vlm_list_append($1, $3, 5, 3, "ajoute run liste"); }
   ;
 
 function_entite
-  : mot mot PAR_OUVRANTE liste_mots PAR_FERMANTE { $$ = vlm_fonction($1, $2, $4, 6, 1, "creation d'une fonction"); }
+  : mot mot PAR_OUVRANTE liste_mots PAR_FERMANTE { $$ = vlm_function($1, $2, $4, 6, 1, "creation d'une fonction"); }
   ;
 
 def_constants
@@ -213,14 +213,14 @@ def_constants
   ;
 
 liste_constants
-  : %empty                                  { $$ = vlm_liste_vide<vlm_constantes>(5, 1, "liste constante vide"); }
-  | constant_entite                         { $$ = vlm_liste_un<vlm_constantes>($1, 5, 2, "liste constante a un element"); }
-  | liste_constants VIRGULE constant_entite { $$ = vlm_liste_ajoute($1, $3, 5, 3, "ajoute constante liste"); }
+  : %empty                                  { $$ = vlm_empty_list<vlm_constants>(5, 1, "liste constante vide"); }
+  | constant_entite                         { $$ = vlm_list_of_one<vlm_constants>($1, 5, 2, "liste constante a un element"); }
+  | liste_constants VIRGULE constant_entite { $$ = vlm_list_append($1, $3, 5, 3, "ajoute constante liste"); }
   ;
 
 constant_entite
-  : mot mot chaine { $$ = vlm_constante($1, $2, $3, 6, 1, "creation d'une constante nommee"); }
-  | mot chaine     { $$ = vlm_constante($1, nullptr, $2, 6, 2, "creation d'une constante"); }
+  : mot mot chaine { $$ = vlm_constant($1, $2, $3, 6, 1, "creation d'une constante nommee"); }
+  | mot chaine     { $$ = vlm_constant($1, nullptr, $2, 6, 2, "creation d'une constante"); }
   ;
 
 def_pres
@@ -228,9 +228,9 @@ def_pres
   ;
 
 liste_pres
-  : %empty                       { $$ = vlm_liste_vide<vlm_pres>(5, 1, "liste pres vide"); }
-  | pre_entite                   { $$ = vlm_liste_un<vlm_pres>($1, 5, 2, "liste pres a un element"); }
-  | liste_pres VIRGULE pre_entite { $$ = vlm_liste_ajoute($1, $3, 5, 3, "ajoute pre liste"); }
+  : %empty                       { $$ = vlm_empty_list<vlm_pres>(5, 1, "liste pres vide"); }
+  | pre_entite                   { $$ = vlm_list_of_one<vlm_pres>($1, 5, 2, "liste pres a un element"); }
+  | liste_pres VIRGULE pre_entite { $$ = vlm_list_append($1, $3, 5, 3, "ajoute pre liste"); }
   ;
 
 pre_entite
@@ -242,15 +242,15 @@ def_actions
   ;
 
 liste_actions
-  : %empty                       { $$ = vlm_liste_vide<vlm_textes>(8, 1, "liste action vide"); }
-  | chaine                       { $$ = vlm_liste_un<vlm_textes>($1, 8, 2, "liste action a un element"); }
-  | liste_actions VIRGULE chaine { $$ = vlm_liste_ajoute($1, $3, 8, 3, "ajoute action liste"); }
+  : %empty                       { $$ = vlm_empty_list<vlm_texts>(8, 1, "liste action vide"); }
+  | chaine                       { $$ = vlm_list_of_one<vlm_texts>($1, 8, 2, "liste action a un element"); }
+  | liste_actions VIRGULE chaine { $$ = vlm_list_append($1, $3, 8, 3, "ajoute action liste"); }
   ;
 
 liste_mots
-  : %empty                  { $$ = vlm_liste_vide<vlm_textes>(9, 1, "liste mots vide"); }
-  | mot                     { $$ = vlm_liste_un<vlm_textes>($1, 9, 2, "liste mots a un element"); }
-  | liste_mots VIRGULE mot  { $$ = vlm_liste_ajoute($1, $3, 9, 3, "ajoute mot liste"); }
+  : %empty                  { $$ = vlm_empty_list<vlm_texts>(9, 1, "liste mots vide"); }
+  | mot                     { $$ = vlm_list_of_one<vlm_texts>($1, 9, 2, "liste mots a un element"); }
+  | liste_mots VIRGULE mot  { $$ = vlm_list_append($1, $3, 9, 3, "ajoute mot liste"); }
   ;
 
 chaine
@@ -263,20 +263,20 @@ corps
   ;
 
 def_stars
-  : STAR liste_stars POINT_VIRGULE { vlm_installe_etats($2, 12, 1, "definition table etat"); }
+  : STAR liste_stars POINT_VIRGULE { vlm_install_states($2, 12, 1, "definition table etat"); }
   ;
 
 liste_stars
-  : %empty                  { $$ = vlm_liste_vide<vlm_etats>(13, 1, "generation liste vide"); }
-  | star                    { $$ = vlm_liste_un<vlm_etats>($1, 13, 2, "generation liste a un etat"); }
-  | liste_stars VIRGULE star { $$ = vlm_liste_ajoute($1, $3, 13, 3, "ajoute etat liste"); }
+  : %empty                  { $$ = vlm_empty_list<vlm_states>(13, 1, "generation liste vide"); }
+  | star                    { $$ = vlm_list_of_one<vlm_states>($1, 13, 2, "generation liste a un etat"); }
+  | liste_stars VIRGULE star { $$ = vlm_list_append($1, $3, 13, 3, "ajoute etat liste"); }
   ;
 
 star
   : type_etat nom_etat xpos_etat ypos_etat DEUX_POINTS instance_run DEUX_POINTS l_actions_associes
-      { $$ = vlm_etat($1, $2, $3, $4, $6, $8, 14, 1, "genere etat"); }
+      { $$ = vlm_star($1, $2, $3, $4, $6, $8, 14, 1, "genere etat"); }
   | type_etat nom_etat xpos_etat ypos_etat
-      { $$ = vlm_etat($1, $2, $3, $4, nullptr, nullptr, 14, 2, "genere etat"); }
+      { $$ = vlm_star($1, $2, $3, $4, nullptr, nullptr, 14, 2, "genere etat"); }
   ;
 
 xpos_etat
@@ -302,8 +302,8 @@ instance_run
   ;
 
 l_actions_associes
-  : %empty                            { $$ = vlm_liste_vide<vlm_entiers>(21, 1, "generation liste vide d'actions associee"); }
-  | l_actions_associes action_associe { $$ = vlm_liste_ajoute_valeur($1, $2, 21, 2, "ajoute action liste (actions associees)"); }
+  : %empty                            { $$ = vlm_empty_list<vlm_ints>(21, 1, "generation liste vide d'actions associee"); }
+  | l_actions_associes action_associe { $$ = vlm_list_append_value($1, $2, 21, 2, "ajoute action liste (actions associees)"); }
   ;
 
 action_associe
@@ -311,13 +311,13 @@ action_associe
   ;
 
 def_transitions
-  : TRANSITION liste_transitions POINT_VIRGULE { vlm_installe_transitions($2, 24, 1, "definition table transition"); }
+  : TRANSITION liste_transitions POINT_VIRGULE { vlm_install_transitions($2, 24, 1, "definition table transition"); }
   ;
 
 liste_transitions
-  : %empty                              { $$ = vlm_liste_vide<vlm_transitions>(25, 1, "generation liste de transition vide"); }
-  | transition                          { $$ = vlm_liste_un<vlm_transitions>($1, 25, 2, "ajoute transition liste"); }
-  | liste_transitions VIRGULE transition { $$ = vlm_liste_ajoute($1, $3, 25, 3, "ajoute transition liste"); }
+  : %empty                              { $$ = vlm_empty_list<vlm_transitions>(25, 1, "generation liste de transition vide"); }
+  | transition                          { $$ = vlm_list_of_one<vlm_transitions>($1, 25, 2, "ajoute transition liste"); }
+  | liste_transitions VIRGULE transition { $$ = vlm_list_append($1, $3, 25, 3, "ajoute transition liste"); }
   ;
 
 transition
@@ -340,13 +340,13 @@ chaine_condition_recep
   ;
 
 liste_points
-  : %empty                            { $$ = vlm_liste_vide<vlm_reels>(30, 1, "liste vide"); }
-  | liste_points coord VIRGULE coord  { $$ = vlm_ajoute_point($1, $2, $4, 30, 2, "ajout point liste points"); }
+  : %empty                            { $$ = vlm_empty_list<vlm_doubles>(30, 1, "liste vide"); }
+  | liste_points coord VIRGULE coord  { $$ = vlm_add_point($1, $2, $4, 30, 2, "ajout point liste points"); }
   ;
 
 coord
-  : NUMBER  { $$ = vlm_coord_entiere(31, 1); }
-  | DNUMBER { $$ = vlm_coord_decimale(31, 2); }
+  : NUMBER  { $$ = vlm_coord_integer(31, 1); }
+  | DNUMBER { $$ = vlm_coord_decimal(31, 2); }
   ;
 
 flag_encapsulation

@@ -37,20 +37,20 @@ public:
     // Set when the accepted file describes a chart that cannot be handed out
     // (a model number or a transition end out of range): the reason, one
     // line; the finishing operations were then skipped.
-    String refus;
+    String refusal;
     // The repair warnings of that check, written out by the loader only once
     // the whole file is accepted (a trailing token still rejects it).
-    String avertissements;
+    String warnings;
     // Numbers as written, for the messages of the load check.
-    vlm_nombres_lus nombres;
+    vlm_numbers_read numbers;
     // Texts of the numbers that read as INT_MAX or INT_MIN since the last
     // state or transition was built, in reading order.
-    std::vector<String> nombres_extremes;
-    int etats_lus = 0;
-    int transitions_lus = 0;
+    std::vector<String> extreme_numbers;
+    int states_read = 0;
+    int transitions_read = 0;
     // The first coordinate too large for a double, as written: the file is
     // refused rather than giving positions of infinity.
-    String coordonnee_hors_bornes;
+    String coordinate_out_of_range;
 };
 
 extern class_vlm_parser* pvlm_parser;

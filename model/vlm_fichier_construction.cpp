@@ -93,16 +93,16 @@ void vlm_tpen_fichier::select_modele(int m) {
 void vlm_tpen_fichier::def_modele(int m) { vlm_tpen_fichier::select_modele(m); }
 int vlm_tpen_fichier::mon_modele() const { return modele; }
 
-void vlm_tpen_fichier::parse_etats(const std::list<vlm_tpen_etat>* etats) {
-    table_etats = to_table(etats);
+void vlm_tpen_fichier::parse_etats(const std::list<vlm_tpen_etat>* states) {
+    table_etats = to_table(states);
 }
 
 void vlm_tpen_fichier::parse_transitions(const std::list<vlm_tpen_transition>* transitions) {
     parse_transitions(to_table(transitions));
 }
 
-void vlm_tpen_fichier::parse_etats(std::vector<vlm_tpen_etat>&& etats) {
-    table_etats = std::move(etats);
+void vlm_tpen_fichier::parse_etats(std::vector<vlm_tpen_etat>&& states) {
+    table_etats = std::move(states);
 }
 
 void vlm_tpen_fichier::parse_transitions(std::vector<vlm_tpen_transition>&& transitions) {

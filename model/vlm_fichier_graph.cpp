@@ -53,12 +53,12 @@ namespace {
 // (by `better`) of each state's disc edge and each touching transition's
 // extent, both pushed out by the margin.
 std::list<double> sc_edge(const std::list<std::list<int>>& composantes,
-                          const std::vector<vlm_tpen_etat>& etats,
+                          const std::vector<vlm_tpen_etat>& states,
                           const std::vector<vlm_tpen_transition>& transitions, double init,
                           const std::function<bool(double, double)>& better,
                           const std::function<double(const vlm_tpen_etat&)>& state_edge,
                           const std::function<double(const vlm_tpen_transition&)>& trans_edge) {
-    const int n = static_cast<int>(etats.size());
+    const int n = static_cast<int>(states.size());
     auto keep = [&](double& best, double v) {
         if (better(v, best)) best = v;
     };
@@ -74,7 +74,7 @@ std::list<double> sc_edge(const std::list<std::list<int>>& composantes,
         double best = init;
         for (int s : c) {
             if (s < 0 || s >= n) continue;
-            keep(best, state_edge(etats[s]));
+            keep(best, state_edge(states[s]));
             keep(best, touching[s]);
         }
         edges.push_back(best);

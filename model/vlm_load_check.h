@@ -12,14 +12,14 @@ class vlm_tpen_fichier;
 // Numbers as the file wrote them, for the fields whose value reads as INT_MAX
 // or INT_MIN (a number too large for an int is clamped to one of those), so
 // that a message shows what the user wrote.
-struct vlm_nombres_lus {
-    String modele;  // the header's model number ("" for a model keyword)
+struct vlm_numbers_read {
+    String model;  // the header's model number ("" for a model keyword)
     // (kind 'S' or 'T', element index, field) -> text. Fields of a state:
     // 0 its run, 1 + k its k-th action; of a transition: 0 source, 1 target,
     // 2 + k its k-th action.
-    std::map<std::tuple<char, int, int>, String> champs;
+    std::map<std::tuple<char, int, int>, String> fields;
     // The text of that field, or the value in decimal when none was kept.
-    String texte(char kind, int index, int field, int value) const;
+    String text(char kind, int index, int field, int value) const;
 };
 
 // Repairs what a file from another writer may carry: an action index outside the action
@@ -27,6 +27,6 @@ struct vlm_nombres_lus {
 // external-module table becomes -1, each with a warning line on `warnings`.
 // Returns "" when the chart can be used, else one line naming what makes it
 // unusable: a model kind outside -1 .. 3 or a transition end outside
-// -1 .. states - 1. Numbers are shown as `lus` kept them.
-String vlm_verifie_chart(vlm_tpen_fichier& chart, const vlm_nombres_lus& lus,
-                         std::ostream& warnings);
+// -1 .. states - 1. Numbers are shown as `numbers` kept them.
+String vlm_check_chart(vlm_tpen_fichier& chart, const vlm_numbers_read& numbers,
+                       std::ostream& warnings);

@@ -20,25 +20,25 @@
 namespace {
 
 // Reads a model file held in memory without copying it.
-class tampon_memoire : public std::streambuf {
+class memory_buffer : public std::streambuf {
 public:
-    explicit tampon_memoire(String& texte) {
-        setg(texte.data(), texte.data(), texte.data() + texte.size());
+    explicit memory_buffer(String& text) {
+        setg(text.data(), text.data(), text.data() + text.size());
     }
 };
 
-// Up to `limite` + 1 bytes of a descriptor that is no plain file (a FIFO, a
+// Up to `limit` + 1 bytes of a descriptor that is no plain file (a FIFO, a
 // device): false on a read error.
-bool lit_flux(int fd, std::uint64_t limite, String& contenu) {
-    std::vector<char> bloc(1 << 16);
-    while (contenu.size() <= limite) {
-        const ssize_t n = ::read(fd, bloc.data(), bloc.size());
+bool read_stream(int fd, std::uint64_t limit, String& content) {
+    std::vector<char> block(1 << 16);
+    while (content.size() <= limit) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
         if (n == 0) return true;
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        contenu.append(bloc.data(), static_cast<std::size_t>(n));
+        content.append(block.data(), static_cast<std::size_t>(n));
     }
     return true;
 }
@@ -46,42 +46,42 @@ bool lit_flux(int fd, std::uint64_t limite, String& contenu) {
 // The trace file, created or truncated; -1 when it cannot be written (the
 // load goes on without it). A FIFO without a reader is skipped rather than
 // waited for.
-int ouvre_trace(const String& nom) {
-    const int fd =
-        ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+int open_trace(const String& name) {
+    const int fd = ::open(name.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-void refuse_trop_gros(const String& path) {
-    std::cerr << "FILE TOO LARGE ! " << path << " holds more than " << vlm_taille_maximale
-              << " bytes" << std::endl;
+void refuse_too_large(const String& path) {
+    std::cerr << "FILE TOO LARGE ! " << path << " holds more than " << vlm_max_file_size << " bytes"
+              << std::endl;
 }
 
 }  // namespace
 
-std::unique_ptr<vlm_tpen_fichier> vlm_lit_modele(std::istream& in, std::ostream& trace,
+std::unique_ptr<vlm_tpen_fichier> vlm_read_model(std::istream& in, std::ostream& trace,
                                                  int trace_flag) {
     class_vlm_parser parser;
     vlmFlexLexer lexer(&in, &trace);
     parser.lexer = &lexer;
-    const int resultat = parser.parse(trace, trace_flag);
+    const int status = parser.parse(trace, trace_flag);
     std::unique_ptr<vlm_tpen_fichier> chart(parser.result);
     parser.result = nullptr;
-    if (resultat != 0) return nullptr;
-    std::cerr << parser.avertissements << std::flush;
-    if (!parser.refus.empty()) {
-        std::cerr << parser.refus << std::endl;
+    if (status != 0) return nullptr;
+    std::cerr << parser.warnings << std::flush;
+    if (!parser.refusal.empty()) {
+        std::cerr << parser.refusal << std::endl;
         return nullptr;
     }
     return chart;
 }
 
-std::unique_ptr<vlm_tpen_fichier> vlm_charge_modele(const String& path, std::ostream& annonce,
-                                                    const String& annonce_texte) {
-    annonce << annonce_texte << path << std::endl;
+std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
+                                                 const String& announce_text) {
+    announce << announce_text << path << std::endl;
     velmor::FdStreambuf trace_buffer;
-    trace_buffer.attach(ouvre_trace(path + ".log"));
+    trace_buffer.attach(open_trace(path + ".log"));
     std::ostream trace(&trace_buffer);
     // A regular file is scanned straight from the disk; a FIFO or a device
     // is read into memory first, up to the limit, so that an endless one
@@ -95,34 +95,34 @@ std::unique_ptr<vlm_tpen_fichier> vlm_charge_modele(const String& path, std::ost
     }
     std::unique_ptr<vlm_tpen_fichier> chart;
     try {
-        String contenu;
+        String content;
         std::unique_ptr<std::streambuf> source;
-        bool lu = true;
+        bool read_ok = true;
         if (S_ISREG(info.st_mode)) {
-            if (static_cast<std::uint64_t>(info.st_size) > vlm_taille_maximale) {
+            if (static_cast<std::uint64_t>(info.st_size) > vlm_max_file_size) {
                 ::close(fd);
-                refuse_trop_gros(path);
+                refuse_too_large(path);
                 return nullptr;
             }
-            auto fichier = std::make_unique<std::filebuf>();
-            lu = fichier->open(path, std::ios::in | std::ios::binary) != nullptr;
-            source = std::move(fichier);
+            auto file = std::make_unique<std::filebuf>();
+            read_ok = file->open(path, std::ios::in | std::ios::binary) != nullptr;
+            source = std::move(file);
         } else {
-            lu = lit_flux(fd, vlm_taille_maximale, contenu);
-            if (lu && contenu.size() > vlm_taille_maximale) {
+            read_ok = read_stream(fd, vlm_max_file_size, content);
+            if (read_ok && content.size() > vlm_max_file_size) {
                 ::close(fd);
-                refuse_trop_gros(path);
+                refuse_too_large(path);
                 return nullptr;
             }
-            source = std::make_unique<tampon_memoire>(contenu);
+            source = std::make_unique<memory_buffer>(content);
         }
         ::close(fd);
-        if (!lu) {
+        if (!read_ok) {
             std::cerr << "FILE NOT FOUND !" << std::endl;
             return nullptr;
         }
         std::istream in(source.get());
-        chart = vlm_lit_modele(in, trace);
+        chart = vlm_read_model(in, trace);
     } catch (const std::bad_alloc&) {
         // The editor keeps running; batch generation ends with status 1.
         std::cerr << "OUT OF MEMORY ! " << path << " is too large to be loaded" << std::endl;
@@ -132,5 +132,5 @@ std::unique_ptr<vlm_tpen_fichier> vlm_charge_modele(const String& path, std::ost
 }
 
 vlm_tpen_fichier* parse(const String& path) {
-    return vlm_charge_modele(path, std::cout, "reading ").release();
+    return vlm_load_model(path, std::cout, "reading ").release();
 }

@@ -15,19 +15,19 @@ class vlm_tpen_fichier;
 // chart refused by the load check (its message on stderr first); nothing
 // that was built is kept on failure. The check's repair warnings reach
 // stderr only for a file the grammar accepted.
-std::unique_ptr<vlm_tpen_fichier> vlm_lit_modele(std::istream& in, std::ostream& trace,
+std::unique_ptr<vlm_tpen_fichier> vlm_read_model(std::istream& in, std::ostream& trace,
                                                  int trace_flag = 1);
 
 // The largest model file read (256 MiB, several million states); a larger
 // one, or an endless device, is refused with "FILE TOO LARGE !".
-constexpr std::uint64_t vlm_taille_maximale = std::uint64_t(256) << 20;
+constexpr std::uint64_t vlm_max_file_size = std::uint64_t(256) << 20;
 
-// The load driver: writes `annonce_texte` + path and a line end on
-// `annonce`, writes the trace beside the file (path + ".log", created or
+// The load driver: writes `announce_text` + path and a line end on
+// `announce`, writes the trace beside the file (path + ".log", created or
 // truncated even when the file cannot be read), and reads the file. A path
 // that cannot be read (missing, a directory, unreadable) gives
 // "FILE NOT FOUND !" on stderr and null; a file too large or exhausting the
 // memory gives its own line; a rejected file gives
 // "ERROR about loading file : " + path on stderr and null.
-std::unique_ptr<vlm_tpen_fichier> vlm_charge_modele(const String& path, std::ostream& annonce,
-                                                    const String& annonce_texte);
+std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
+                                                 const String& announce_text);

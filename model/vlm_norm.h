@@ -67,12 +67,12 @@ public:
 
     // ---- reader hand-over ----
     // States copied in list order (null: none); sub-charts untouched.
-    void parse_etats(const std::list<vlm_tpen_etat>* etats);
+    void parse_etats(const std::list<vlm_tpen_etat>* states);
     // Transitions copied in list order; when they do not fit below the
     // capacity, the capacity becomes their number.
     void parse_transitions(const std::list<vlm_tpen_transition>* transitions);
     // The same, taking the reader's tables over without a copy.
-    void parse_etats(std::vector<vlm_tpen_etat>&& etats);
+    void parse_etats(std::vector<vlm_tpen_etat>&& states);
     void parse_transitions(std::vector<vlm_tpen_transition>&& transitions);
 
     // ---- appends (each appends a copy) ----

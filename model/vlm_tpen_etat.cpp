@@ -6,15 +6,15 @@
 #include "vlm_action_list.h"
 
 namespace {
-std::array<char, 16> nom_interne_neuf() {
-    const String nom = vlm_norm_genere_nom();
-    std::array<char, 16> lettres{};
-    for (std::size_t k = 0; k < lettres.size() && k < nom.size(); ++k) lettres[k] = nom[k];
-    return lettres;
+std::array<char, 16> new_internal_name() {
+    const String name = vlm_norm_genere_nom();
+    std::array<char, 16> letters{};
+    for (std::size_t k = 0; k < letters.size() && k < name.size(); ++k) letters[k] = name[k];
+    return letters;
 }
 }  // namespace
 
-vlm_tpen_etat::vlm_tpen_etat() : nom_interne(nom_interne_neuf()) {}
+vlm_tpen_etat::vlm_tpen_etat() : nom_interne(new_internal_name()) {}
 
 vlm_tpen_etat::vlm_tpen_etat(int kind, const String* label, double x, double y,
                              const vlm_run_instance& r, const std::list<int>* acts)
@@ -22,14 +22,14 @@ vlm_tpen_etat::vlm_tpen_etat(int kind, const String* label, double x, double y,
       posx(x),
       posy(y),
       nom(label ? *label : String()),
-      nom_interne(nom_interne_neuf()),
+      nom_interne(new_internal_name()),
       run(r) {
     if (acts) actions = *acts;
 }
 
 vlm_tpen_etat::vlm_tpen_etat(int kind, const String* label, const double* x, const double* y,
                              const vlm_run_instance* r, const std::list<int>* acts)
-    : type(kind), nom_interne(nom_interne_neuf()) {
+    : type(kind), nom_interne(new_internal_name()) {
     if (label) nom = *label;
     if (x) posx = *x;
     if (y) posy = *y;

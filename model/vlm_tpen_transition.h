@@ -83,7 +83,7 @@ public:
     // Spreads the points evenly on the segment between the centres of the
     // source and target states and puts the label near its middle; does
     // nothing when either index is not a state of the table.
-    void aligne_points(const std::vector<vlm_tpen_etat>& etats);
+    void aligne_points(const std::vector<vlm_tpen_etat>& states);
 
     // Extent of the points and the condition label (sub-chart boxes).
     double posxmax() const;  // >= 0; label counts condition length / 3.4
@@ -98,10 +98,10 @@ public:
 
     // ---- exports (defined in the velmor_generators library) ----
     // One transition line of the Light Esterel automaton, no line end.
-    std::ostream& put_le(std::ostream& os, const std::vector<vlm_tpen_etat>& etats,
+    std::ostream& put_le(std::ostream& os, const std::vector<vlm_tpen_etat>& states,
                          const std::vector<String>& actions) const;
     // The xfig objects of the transition; the last line is left open.
-    std::ostream& put_xfig(std::ostream& os, const std::vector<vlm_tpen_etat>& etats,
+    std::ostream& put_xfig(std::ostream& os, const std::vector<vlm_tpen_etat>& states,
                            const std::vector<String>& actions) const;
     // ---- end exports ----
 

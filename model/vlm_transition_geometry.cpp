@@ -49,13 +49,13 @@ void vlm_tpen_transition::translation_points(double dx, double dy) {
     y_receptivite += dy;
 }
 
-void vlm_tpen_transition::aligne_points(const std::vector<vlm_tpen_etat>& etats) {
-    const int n = static_cast<int>(etats.size());
+void vlm_tpen_transition::aligne_points(const std::vector<vlm_tpen_etat>& states) {
+    const int n = static_cast<int>(states.size());
     if (ident_etat_amont < 0 || ident_etat_aval < 0 || ident_etat_amont >= n ||
         ident_etat_aval >= n)
         return;
-    const double xs = etats[ident_etat_amont].ma_posx(), ys = etats[ident_etat_amont].ma_posy();
-    const double xt = etats[ident_etat_aval].ma_posx(), yt = etats[ident_etat_aval].ma_posy();
+    const double xs = states[ident_etat_amont].ma_posx(), ys = states[ident_etat_amont].ma_posy();
+    const double xt = states[ident_etat_aval].ma_posx(), yt = states[ident_etat_aval].ma_posy();
     // The divisor counts coordinates, not points: k points sit at the
     // fractions 1/(2k+1) .. k/(2k+1) of the segment.
     const double m = static_cast<double>(positions.size());

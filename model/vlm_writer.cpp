@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* mot_cle_modele(int modele) {
-    switch (modele) {
+const char* model_keyword(int model) {
+    switch (model) {
         case velmor::model_basic_automaton: return "basic_model:";
         case velmor::model_parallel_automata: return "par_automata_model:";
         case velmor::model_light_esterel: return "light_esterel_model:";
@@ -20,28 +20,28 @@ const char* mot_cle_modele(int modele) {
     }
 }
 
-std::ostream& entre_guillemets(std::ostream& os, const String& s) { return os << '"' << s << '"'; }
+std::ostream& quoted(std::ostream& os, const String& s) { return os << '"' << s << '"'; }
 
 // One section: keyword line, items separated by ",", the ";" line.
 template <class Table, class Item>
-void section(std::ostream& os, const char* mot_cle, const Table& table, Item ecrit,
-             bool derniere = false) {
-    os << mot_cle << '\n';
+void section(std::ostream& os, const char* keyword, const Table& table, Item write_item,
+             bool last = false) {
+    os << keyword << '\n';
     size_t i = 0;
     for (const auto& element : table) {
-        ecrit(element);
+        write_item(element);
         if (++i < table.size()) os << ',';
         os << '\n';
     }
     os << ";\n";
-    if (!derniere) os << '\n';
+    if (!last) os << '\n';
 }
 
 // A run's input or output list: items separated by "," and a line end, the
 // last one followed by ';'.
-void liste_run(std::ostream& os, const char* mot_cle,
-               const std::list<vlm_declaration_variables>& l) {
-    os << mot_cle << '\n';
+void run_list(std::ostream& os, const char* keyword,
+              const std::list<vlm_declaration_variables>& l) {
+    os << keyword << '\n';
     size_t i = 0;
     for (const auto& v : l) {
         v.put_vlm(os);
@@ -58,7 +58,7 @@ std::ostream& vlm_declaration_variables::put_vlm(std::ostream& os) const {
 
 std::ostream& vlm_declaration_constants::put_vlm(std::ostream& os) const {
     os << typev_ << ' ' << name_ << ' ';
-    return entre_guillemets(os, value_);
+    return quoted(os, value_);
 }
 
 std::ostream& vlm_declaration_functions::put_vlm(std::ostream& os) const {
@@ -73,18 +73,18 @@ std::ostream& vlm_declaration_pres::put_vlm(std::ostream& os) const {
 }
 
 std::ostream& vlm_declaration_progs::put_vlm(std::ostream& os) const {
-    entre_guillemets(os, chemin_) << ": " << nom_fichier_ << ": " << nom_module_ << ": \n";
-    liste_run(os, "Input:", inputs_);
+    quoted(os, chemin_) << ": " << nom_fichier_ << ": " << nom_module_ << ": \n";
+    run_list(os, "Input:", inputs_);
     os << "Sensor:\n;\n";
-    liste_run(os, "Output:", outputs_);
+    run_list(os, "Output:", outputs_);
     return os;
 }
 
 std::ostream& vlm_tpen_etat::put_vlm(std::ostream& os, vlm_tpen_fichier&) const {
     os << convert_type() << ": ";
-    entre_guillemets(os, nom) << ' ' << vlm_texte_reel(posx) << ' ' << vlm_texte_reel(posy) << " : "
-                              << run.ident();
-    if (run.ident() != -1 && !run.renomage().empty()) entre_guillemets(os << ' ', run.renomage());
+    quoted(os, nom) << ' ' << vlm_real_text(posx) << ' ' << vlm_real_text(posy) << " : "
+                    << run.ident();
+    if (run.ident() != -1 && !run.renomage().empty()) quoted(os << ' ', run.renomage());
     os << " : ";
     for (int a : actions) os << a << ' ';
     return os << ' ';
@@ -96,23 +96,23 @@ std::ostream& vlm_tpen_transition::put_vlm(std::ostream& os, int model_kind) con
         os << " Type: " << type_trans;
     os << " By:";
     for (auto p = positions.begin(); p != positions.end(); ++p) {
-        os << ' ' << vlm_texte_reel(*p);
+        os << ' ' << vlm_real_text(*p);
         if (++p == positions.end()) break;
-        os << ',' << vlm_texte_reel(*p);
+        os << ',' << vlm_real_text(*p);
     }
-    os << " : " << vlm_texte_reel(x_receptivite) << ' ' << vlm_texte_reel(y_receptivite) << ' '
+    os << " : " << vlm_real_text(x_receptivite) << ' ' << vlm_real_text(y_receptivite) << ' '
        << priorite << ' ';
-    entre_guillemets(os, receptivite) << " / ";
+    quoted(os, receptivite) << " / ";
     size_t i = 0;
     for (int a : actions) os << (i++ ? " " : "") << a;
     return os;
 }
 
-void vlm_ecrit_chart(vlm_tpen_fichier& c, std::ostream& os, const String& module_name) {
-    os << "Name: " << module_name << " : " << mot_cle_modele(c.modele) << ";\n\n";
-    auto mot = [&os](const String& s) { os << s; };
+void vlm_write_chart(vlm_tpen_fichier& c, std::ostream& os, const String& module_name) {
+    os << "Name: " << module_name << " : " << model_keyword(c.modele) << ";\n\n";
+    auto word = [&os](const String& s) { os << s; };
     auto element = [&os](const auto& e) { e.put_vlm(os); };
-    section(os, "Type:", c.table_types, mot);
+    section(os, "Type:", c.table_types, word);
     section(os, "Input:", c.table_inputs, element);
     section(os, "Sensor:", c.table_sensors, element);
     section(os, "Output:", c.table_outputs, element);
@@ -122,7 +122,7 @@ void vlm_ecrit_chart(vlm_tpen_fichier& c, std::ostream& os, const String& module
     section(os, "Function:", c.table_fonctions, element);
     section(os, "Constant:", c.table_constantes, element);
     section(os, "Pre:", c.table_pres, element);
-    section(os, "Action:", c.table_actions, [&os](const String& a) { entre_guillemets(os, a); });
+    section(os, "Action:", c.table_actions, [&os](const String& a) { quoted(os, a); });
     section(os, "Star:", c.table_etats, [&os, &c](const vlm_tpen_etat& e) { e.put_vlm(os, c); });
     section(
         os, "Transition:", c.table_transitions,
@@ -130,16 +130,16 @@ void vlm_ecrit_chart(vlm_tpen_fichier& c, std::ostream& os, const String& module
 }
 
 bool vlm_tpen_fichier::put_vlm(const String& path, const String& module_name, String* why) {
-    String probleme = vlm_limite_ecriture(*this, module_name);
-    if (probleme.empty()) {
-        velmor::AtomicFile fichier(path);
-        if (!fichier.is_open()) {
-            probleme = fichier.error();
+    String problem = vlm_write_problem(*this, module_name);
+    if (problem.empty()) {
+        velmor::AtomicFile file(path);
+        if (!file.is_open()) {
+            problem = file.error();
         } else {
-            vlm_ecrit_chart(*this, fichier.stream(), module_name);
-            if (!fichier.commit()) probleme = fichier.error();
+            vlm_write_chart(*this, file.stream(), module_name);
+            if (!file.commit()) problem = file.error();
         }
     }
-    if (why) *why = probleme;
-    return probleme.empty();
+    if (why) *why = problem;
+    return problem.empty();
 }

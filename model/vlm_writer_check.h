@@ -13,4 +13,4 @@ class vlm_tpen_fichier;
 // front of ':'; no '"' inside a quoted text; finite positions; state kinds
 // 1 and 2; transition ends, run and action indices inside their tables; an
 // even number of control point coordinates.
-String vlm_limite_ecriture(const vlm_tpen_fichier& chart, const String& module_name);
+String vlm_write_problem(const vlm_tpen_fichier& chart, const String& module_name);

@@ -7,50 +7,49 @@
 
 namespace {
 
-const char* const mots_cles[] = {"Name",
-                                 "Type",
-                                 "Input",
-                                 "Sensor",
-                                 "Output",
-                                 "Local",
-                                 "Variable",
-                                 "Run",
-                                 "Function",
-                                 "Constant",
-                                 "Pre",
-                                 "Action",
-                                 "Star",
-                                 "Transition",
-                                 "Encapsulation",
-                                 "To",
-                                 "From",
-                                 "By",
-                                 "NS",
-                                 "FS",
-                                 "basic_model",
-                                 "par_automata_model",
-                                 "light_esterel_model",
-                                 "synccharts_model"};
+const char* const keywords[] = {"Name",
+                                "Type",
+                                "Input",
+                                "Sensor",
+                                "Output",
+                                "Local",
+                                "Variable",
+                                "Run",
+                                "Function",
+                                "Constant",
+                                "Pre",
+                                "Action",
+                                "Star",
+                                "Transition",
+                                "Encapsulation",
+                                "To",
+                                "From",
+                                "By",
+                                "NS",
+                                "FS",
+                                "basic_model",
+                                "par_automata_model",
+                                "light_esterel_model",
+                                "synccharts_model"};
 
 // "%g" text with an exponent ("-1.23457e+06") rewritten without it.
-String grand_en_clair(const String& g) {
+String large_in_full(const String& g) {
     const size_t e = g.find('e');
-    const int exposant = std::atoi(g.c_str() + e + 1);
-    String chiffres;
-    String signe;
+    const int exponent = std::atoi(g.c_str() + e + 1);
+    String digits;
+    String sign;
     for (size_t i = 0; i < e; ++i) {
         if (g[i] == '-')
-            signe = "-";
+            sign = "-";
         else if (g[i] != '.')
-            chiffres += g[i];
+            digits += g[i];
     }
-    chiffres.append(static_cast<size_t>(exposant + 1) - chiffres.size(), '0');
-    const bool hors_int =
-        chiffres.size() > 10 || (chiffres.size() == 10 && chiffres > "2147483647");
-    return signe + chiffres + (hors_int ? ".0" : "");
+    digits.append(static_cast<size_t>(exponent + 1) - digits.size(), '0');
+    const bool beyond_int = digits.size() > 10 || (digits.size() == 10 && digits > "2147483647");
+    return sign + digits + (beyond_int ? ".0" : "");
 }
 
-String petit_en_clair(double v) {
+String small_in_full(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.9f", v);
     String s(buf);
@@ -62,27 +61,27 @@ String petit_en_clair(double v) {
 
 }  // namespace
 
-String vlm_texte_reel(double v) {
+String vlm_real_text(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
     const String g(buf);
     if (!std::isfinite(v) || g.find('e') == String::npos) return g;
-    return std::fabs(v) >= 1 ? grand_en_clair(g) : petit_en_clair(v);
+    return std::fabs(v) >= 1 ? large_in_full(g) : small_in_full(v);
 }
 
-bool vlm_est_mot(const String& s) {
-    bool chiffres_seuls = true;
+bool vlm_is_word(const String& s) {
+    bool digits_only = true;
     for (char c : s) {
-        const bool chiffre = c >= '0' && c <= '9';
-        const bool lettre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-        if (!chiffre && !lettre) return false;
-        if (!chiffre) chiffres_seuls = false;
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!digit && !letter) return false;
+        if (!digit) digits_only = false;
     }
-    return !s.empty() && !chiffres_seuls;
+    return !s.empty() && !digits_only;
 }
 
-bool vlm_est_mot_cle(const String& s) {
-    for (const char* m : mots_cles)
+bool vlm_is_keyword(const String& s) {
+    for (const char* m : keywords)
         if (s == m) return true;
     return false;
 }

@@ -9,11 +9,11 @@
 // for large values (with ".0" appended beyond the int range, so that they
 // read back as decimal numbers, not clamped integers), and at most nine
 // decimals for small ones (one that rounds to zero there is "0").
-String vlm_texte_reel(double v);
+String vlm_real_text(double v);
 
 // A bare word of the scanner: letters, digits and '_', not digits alone,
 // not empty.
-bool vlm_est_mot(const String& s);
+bool vlm_is_word(const String& s);
 
 // True when s followed by ':' would read as a keyword ("Input", "NS", ...).
-bool vlm_est_mot_cle(const String& s);
+bool vlm_is_keyword(const String& s);

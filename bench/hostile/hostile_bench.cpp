@@ -33,7 +33,7 @@ void load(benchmark::State& state, const std::string& text) {
     std::streambuf* err = std::cerr.rdbuf(silence.rdbuf());
     for (auto _ : state) {
         std::istringstream in(text);
-        auto chart = vlm_lit_modele(in, nowhere);
+        auto chart = vlm_read_model(in, nowhere);
         if (!chart) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(chart.get());
     }
@@ -139,7 +139,7 @@ BENCHMARK(BM_PeakMemoryPerModelMB)->Arg(2)->Arg(50)->Iterations(1)->Unit(benchma
 // The child: loads the file and prints its peak resident memory in kB.
 int load_probe(const char* path) {
     std::ostream nowhere(nullptr);
-    auto chart = vlm_charge_modele(path, nowhere, "");
+    auto chart = vlm_load_model(path, nowhere, "");
     if (!chart) return 1;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)

@@ -31,9 +31,9 @@ std::string fichier_genere(int etats) {
 void BM_LoadModelFile(benchmark::State& state) {
     const int etats = static_cast<int>(state.range(0));
     const std::string path = fichier_genere(etats);
-    std::ostream rien(nullptr);
+    std::ostream nowhere(nullptr);
     for (auto _ : state) {
-        auto chart = vlm_charge_modele(path, rien, "reading ");
+        auto chart = vlm_load_model(path, nowhere, "reading ");
         if (!chart || chart->nbr_etats() != etats) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(chart.get());
     }

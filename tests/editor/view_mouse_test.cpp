@@ -509,6 +509,88 @@ TEST_F(MouseTest, APressActsOnTheItemUnderItsOwnPosition) {
     }
 }
 
+// Nor may the last movement of a drag come before its release: the release
+// ends on the item under its own position, and a click that did not move
+// keeps the press's item.
+TEST_F(MouseTest, AReleaseActsOnTheItemUnderItsOwnPosition) {
+    struct Point {
+        int x, y;
+    };
+    const Point on_a{px(2), py(3)}, on_b{px(6), py(3)}, on_line{120, 150}, empty{600, 500},
+        on_label{px(4) + 5, py(12) + 5}, none{0, 0};
+    using Places = std::vector<double>;  // A's position, then the line's label's
+    const Places unmoved{2, 3, 4, 12};
+    struct Case {
+        const char* what;
+        int mode;
+        Point pressed, dragged, released;  // no drag when dragged is none
+        int states, transitions;
+        int source, target;  // of the last transition
+        Places places;
+        std::vector<std::vector<String>> boxes;
+    } cases[] = {
+        {"Ins from A to B", MODE_INS, on_a, none, on_b, 2, 2, 0, 1, unmoved, {}},
+        {"Ins from A over empty canvas to B", MODE_INS, on_a, empty, on_b, 2, 2, 0, 1, unmoved, {}},
+        {"Ins from A over B to empty canvas", MODE_INS, on_a, on_b, empty, 2, 1, 0, 1, unmoved, {}},
+        {"Ins from empty canvas to B", MODE_INS, empty, none, on_b, 2, 2, -1, 1, unmoved, {}},
+        {"Ins from empty canvas over A to empty canvas",
+         MODE_INS,
+         empty,
+         on_a,
+         empty,
+         3,
+         1,
+         0,
+         1,
+         unmoved,
+         {}},
+        {"Ins from the line to B",
+         MODE_INS,
+         on_line,
+         none,
+         on_b,
+         2,
+         1,
+         0,
+         1,
+         unmoved,
+         {{"STAR to TRANSITION", "FORBIDDEN", ""}}},
+        {"Ins click on the label", MODE_INS, on_label, none, on_label, 2, 1, 0, 1, unmoved, {}},
+        {"Ins from the label to B", MODE_INS, on_label, none, on_b, 2, 2, -1, 1, unmoved, {}},
+        {"Mov A over (3, 1) to (4, 6)",
+         MODE_MOV,
+         on_a,
+         {100, 100},
+         {px(4), py(6)},
+         2,
+         1,
+         0,
+         1,
+         {4, 6, 4, 12},
+         {}},
+        {"Mov click on the label", MODE_MOV, on_label, none, on_label, 2, 1, 0, 1, unmoved, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        two_states_and_a_line();
+        messages.clear();
+        v.change_mode(c.mode);
+        v.motion(c.pressed.x, c.pressed.y);
+        v.push(c.pressed.x, c.pressed.y);
+        if (c.dragged.x != none.x || c.dragged.y != none.y) v.drag(c.dragged.x, c.dragged.y, 0, 0);
+        v.release(c.released.x, c.released.y);
+        EXPECT_EQ(v.nbr_etats(), c.states);
+        EXPECT_EQ(v.nbr_transitions(), c.transitions);
+        const vlm_tpen_transition& last = tr(v.nbr_transitions() - 1);
+        EXPECT_EQ(last.mon_ident_etat_amont(), c.source);
+        EXPECT_EQ(last.mon_ident_etat_aval(), c.target);
+        EXPECT_EQ((Places{v.table_etats[0].ma_posx(), v.table_etats[0].ma_posy(),
+                          tr(0).posx_receptivite(), tr(0).posy_receptivite()}),
+                  c.places);
+        EXPECT_EQ(messages, c.boxes);
+    }
+}
+
 // Every position the mouse gives stays right of and below the chart's
 // origin, however far above or left of the canvas the pointer goes (the
 // canvas is at (10, 60); (-100, -100) would be the model point (-3.67, -5.33)).

@@ -97,7 +97,7 @@ TEST(DeclarationChecks, RefuseExactlyWhatTheWriterRefuses) {
         chart.def_modele(velmor::model_synccharts);
         c.put(chart);
         EXPECT_EQ(c.problem(), c.expected);
-        EXPECT_EQ(vlm_limite_ecriture(chart, "m").empty(), c.expected.empty());
+        EXPECT_EQ(vlm_write_problem(chart, "m").empty(), c.expected.empty());
     }
 }
 

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     String file;
     const String directory = last_record(argv[2], '/', file);
     if (!file.empty() && !directory.empty() && chdir(directory.c_str()) != 0) return 2;
-    auto chart = vlm_charge_modele(argv[2], std::cerr, "reading ");
+    auto chart = vlm_load_model(argv[2], std::cerr, "reading ");
     if (!chart) return 2;
     visusynccharts view(*chart);
 

@@ -83,7 +83,7 @@ protected:
                                       "Type: boolean, integer ;", types);
         dir.write("rough.vlm", text);
         std::ostringstream announce;
-        auto chart = vlm_charge_modele(dir.file("rough.vlm"), announce, "");
+        auto chart = vlm_load_model(dir.file("rough.vlm"), announce, "");
         ASSERT_TRUE(chart);
         String why;
         ASSERT_TRUE(chart->put_vlm(dir.file("in.vlm"), chart->mon_nom_module(), &why)) << why;
@@ -96,7 +96,7 @@ protected:
     template <class Edit>
     std::string expected(Edit edit) {
         std::ostringstream announce;
-        auto chart = vlm_charge_modele(dir.file("in.vlm"), announce, "");
+        auto chart = vlm_load_model(dir.file("in.vlm"), announce, "");
         EXPECT_TRUE(chart);
         if (!chart) return "";
         edit(*chart);

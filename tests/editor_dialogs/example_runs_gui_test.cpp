@@ -31,7 +31,7 @@ TEST(ExampleRuns, OkKeepsTheAlarmsTimer) {
     // The example as the writer writes it: what the driver writes when
     // nothing changed.
     std::ostringstream announce;
-    auto chart = vlm_charge_modele(dir.file("in.vlm"), announce, "");
+    auto chart = vlm_load_model(dir.file("in.vlm"), announce, "");
     ASSERT_TRUE(chart);
     String why;
     ASSERT_TRUE(chart->put_vlm(dir.file("expected.vlm"), chart->mon_nom_module(), &why)) << why;

@@ -84,14 +84,14 @@ TEST(RunRecords, EachModuleIsCheckedWithTheInterfaceItsFileDeclares) {
         vlm_tpen_fichier chart;
         chart.def_modele(3);
         chart.table_progs_externes.assign(r.records.begin(), r.records.end());
-        EXPECT_EQ(vlm_limite_ecriture(chart, "m"), "");
+        EXPECT_EQ(vlm_write_problem(chart, "m"), "");
     }
     // The writer refuses what OK refuses.
     vlm_tpen_fichier chart;
     chart.def_modele(3);
     chart.table_progs_externes.push_back(vlm_declaration_progs(
         "lib", "keyword_in", "k", files.at("lib/keyword_in.vlm").inputs, {}, {}));
-    EXPECT_NE(vlm_limite_ecriture(chart, "m"), "");
+    EXPECT_NE(vlm_write_problem(chart, "m"), "");
     // The interface goes into the record.
     const RunRecords r = run_records({"counter --> .:counter"}, read);
     ASSERT_EQ(r.records.size(), 1u);

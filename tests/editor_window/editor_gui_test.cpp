@@ -227,6 +227,25 @@ TEST_F(EditorGui, AReleaseAboveTheCanvasPlacesTheStateOnIt) {
         << read_text(dir->file("s.vlm"));
 }
 
+// Ins mode: a press on Red (2, 2), then a move onto Off (8, 5) and the
+// release sent at once; the release acts where it is, so the new transition
+// ends on Off.
+TEST_F(EditorGui, AReleaseSentWithAMoveActsWhereItIs) {
+    copy_example("basic_lights.vlm", "l.vlm");
+    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
+    ASSERT_TRUE(shows({{{190, 127}, white}}));
+    editor->mode(ins_mode);
+    const std::string w = std::to_string(editor->window());
+    xdotool({"mousemove", "--window", w, std::to_string(canvas_x(2)), std::to_string(canvas_y(2)),
+             "mousedown", "1"});
+    xdotool({"mousemove", "--window", w, std::to_string(canvas_x(8)), std::to_string(canvas_y(5)),
+             "mouseup", "1"});
+    editor->file_save("s");
+    ASSERT_TRUE(file_exists("s.vlm"));
+    const std::string saved = read_text(dir->file("s.vlm"));
+    EXPECT_NE(saved.find("From: 0 To: 3 By: : 5.5 4 0 \"\" / \n;"), std::string::npos) << saved;
+}
+
 TEST_F(EditorGui, ZoomGoesThroughEveryStepAndStopsAtBothEnds) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));

@@ -15,12 +15,12 @@ namespace {
 std::unique_ptr<vlm_tpen_fichier> lis(const std::string& text) {
     std::istringstream in(text);
     std::ostringstream trace;
-    return vlm_lit_modele(in, trace);
+    return vlm_read_model(in, trace);
 }
 
 std::string ecris(vlm_tpen_fichier& c) {
     std::ostringstream os;
-    vlm_ecrit_chart(c, os, c.mon_nom_module());
+    vlm_write_chart(c, os, c.mon_nom_module());
     return os.str();
 }
 
@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::streambuf* err = std::cerr.rdbuf(silence.rdbuf());
     std::unique_ptr<vlm_tpen_fichier> chart =
         lis(std::string(reinterpret_cast<const char*>(data), size));
-    if (chart && chart->modele >= 0 &&
-        vlm_limite_ecriture(*chart, chart->mon_nom_module()).empty()) {
+    if (chart && chart->modele >= 0 && vlm_write_problem(*chart, chart->mon_nom_module()).empty()) {
         const std::string premier = ecris(*chart);
         std::unique_ptr<vlm_tpen_fichier> relu = lis(premier);
         if (!relu || zeros_positifs(ecris(*relu)) != zeros_positifs(premier)) {

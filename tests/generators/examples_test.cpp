@@ -59,7 +59,7 @@ TEST_P(Example, LibraryExportsEqualTheGoldenFiles) {
     const std::string name = GetParam();
     const std::string dir = copy_model(name);
     std::ostringstream announce;
-    auto chart = vlm_charge_modele(dir + "/" + base_name(name) + ".vlm", announce, "reading ");
+    auto chart = vlm_load_model(dir + "/" + base_name(name) + ".vlm", announce, "reading ");
     ASSERT_TRUE(chart) << name;
     MessageRecorder quiet;  // a sub-chart without initial transition would warn
     const String m = chart->mon_nom_module();
@@ -81,11 +81,11 @@ TEST_P(Example, RunsReferToShippedModulesWithTheirInterface) {
     fs::copy(examples_root, tree, fs::copy_options::recursive);
     const fs::path model = fs::path(tree) / (GetParam() + ".vlm");
     std::ostringstream announce;
-    auto chart = vlm_charge_modele(model.string(), announce, "reading ");
+    auto chart = vlm_load_model(model.string(), announce, "reading ");
     ASSERT_TRUE(chart);
     for (const vlm_declaration_progs& run : chart->ma_table_progs_externes()) {
         const fs::path file = model.parent_path() / run.chemin() / (run.nom_fichier() + ".vlm");
-        auto module = vlm_charge_modele(file.string(), announce, "reading ");
+        auto module = vlm_load_model(file.string(), announce, "reading ");
         ASSERT_TRUE(module) << file;
         EXPECT_EQ(module->mon_nom_module(), run.nom_module());
         const auto& in = module->ma_table_inputs();

@@ -12,7 +12,7 @@ Lecture lis(const std::string& text) {
     std::ostringstream trace;
     Capture err(std::cerr);
     std::istringstream in(text);
-    l.chart = vlm_lit_modele(in, trace);
+    l.chart = vlm_read_model(in, trace);
     l.trace = trace.str();
     l.err = err.text();
     return l;
@@ -20,7 +20,7 @@ Lecture lis(const std::string& text) {
 
 std::string ecris(vlm_tpen_fichier& chart, const std::string& module_name) {
     std::ostringstream os;
-    vlm_ecrit_chart(chart, os, module_name);
+    vlm_write_chart(chart, os, module_name);
     return os.str();
 }
 

@@ -76,7 +76,7 @@ TEST(VlmRoundTrip, WriteReadWriteKeepsChartAndBytes) {
         SCOPED_TRACE(seed);
         std::unique_ptr<vlm_tpen_fichier> c = random_chart(seed, RandomChartShape{});
         const String module = c->mon_nom_module();
-        if (!vlm_limite_ecriture(*c, module).empty()) continue;
+        if (!vlm_write_problem(*c, module).empty()) continue;
         ++acceptes;
         const std::string premier = ecris(*c, module);
         Lecture l = lis(premier);
@@ -94,7 +94,7 @@ TEST(VlmRoundTrip, WriteReadWriteKeepsChartAndBytes) {
 TEST(VlmRoundTrip, GeneratorFaultsAreRefused) {
     int refuses = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed)
-        refuses += !vlm_limite_ecriture(*random_chart(seed, RandomChartShape{}), "m").empty();
+        refuses += !vlm_write_problem(*random_chart(seed, RandomChartShape{}), "m").empty();
     EXPECT_GT(refuses, 0);
 }
 

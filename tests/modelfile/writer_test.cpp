@@ -108,7 +108,7 @@ TEST(VlmWriter, FloatingValues) {
                                                                {1e-12, "0"},
                                                                {-0.0, "-0"},
                                                                {0, "0"}};
-    for (const auto& [v, s] : cases) EXPECT_EQ(vlm_texte_reel(v), s) << v;
+    for (const auto& [v, s] : cases) EXPECT_EQ(vlm_real_text(v), s) << v;
 }
 
 TEST(VlmWriter, ValuesWrittenPlainReadBack) {
