@@ -18,9 +18,16 @@ std::string answer_after(const std::vector<std::string>& keys) {
     std::string printed;
     {
         Child child({FORMS_DEMO, "input", "Name @->?", "dflt"}, out);
-        // The box has no title: it is the only toolkit window shown.
-        const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
-        unsigned long window = std::strtoul(id.c_str(), nullptr, 10);
+        // The box has no title: it is the window this program shows. A window
+        // of the previous test that is still going away must not take the keys.
+        unsigned long window = 0;
+        wait_until(
+            [&] {
+                for (unsigned long w : shown_windows())
+                    if (window_pid(w) == child.pid()) window = w;
+                return window != 0;
+            },
+            20000);
         if (window == 0) return "";
         focus(window);
         std::vector<std::string> args{"key", "--delay", "50"};
