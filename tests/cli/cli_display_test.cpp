@@ -20,7 +20,9 @@ TEST(BatchWithDisplay, WarningBoxWaitsUntilDismissed) {
     scratch.write("n.vlm", chart_without_initial);
     {
         Child velmor({VELMOR_EXE, dir + "/n", "-esterel"});
-        const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--class", "^FLTK$"});
+        // Its own box: a window of an earlier test may still be going away.
+        const std::string id =
+            xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(velmor.pid())});
         const unsigned long box = std::strtoul(id.c_str(), nullptr, 10);
         ASSERT_NE(box, 0u);
         EXPECT_TRUE(velmor.running());  // the box is shown and the run waits on it
