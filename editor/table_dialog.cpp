@@ -51,9 +51,7 @@ void TableDialog::add_ok_cancel(int ok_x, int cancel_x, int y) {
 
 int TableDialog::run(const std::function<void()>& add, const std::function<bool()>& accept,
                      const std::function<void(Fl_Widget*)>& other) {
-    if (!form) return 0;
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
+    return DialogForm::run(
         [&](Fl_Widget* w) {
             if (w == add_button)
                 add();

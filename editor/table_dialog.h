@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <list>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,12 +79,11 @@ inline constexpr TableLayout side_browser_layout{590, 360,            // form
                                                  30,  20,             // title
                                                  60,  170, 280};      // OK and cancel
 
-// What every table dialog holds: its form, the window it deactivates while
-// it runs, the browser of its lines and the buttons around it. The builders
-// add to the form opened last, so that each dialog keeps its own order of
-// widgets.
-struct TableDialog {
-    explicit TableDialog(Fl_Window* parent_window) : parent(parent_window) {}
+// What every table dialog holds besides its form and OK and cancel: the
+// browser of its lines and the add and del buttons. The builders add to the
+// form opened last, so that each dialog keeps its own order of widgets.
+struct TableDialog : DialogForm {
+    using DialogForm::DialogForm;
 
     // Opens the form of `layout` and adds the browser, then add and del.
     void open(const TableLayout& layout, const char* add_label, const char* del_label);
@@ -119,13 +117,9 @@ struct TableDialog {
     int run(const std::function<void()>& add, const std::function<bool()>& accept,
             const std::function<void(Fl_Widget*)>& other = nullptr);
 
-    std::unique_ptr<Fl_Window> form;
-    Fl_Window* parent;
     Fl_Browser* browser = nullptr;
     Fl_Widget* add_button = nullptr;
     Fl_Widget* del_button = nullptr;
-    Fl_Widget* ok_button = nullptr;
-    Fl_Widget* cancel_button = nullptr;
 };
 
 // A choice and the texts of its items.
