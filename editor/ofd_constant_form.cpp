@@ -7,11 +7,11 @@ OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent, int,
                                      const std::vector<String>& types)
     : dialog(parent), type{types} {
     if (!types_defined(types)) return;
-    dialog.open(side_browser_layout, "add signal", "del signal");
+    dialog.begin_layout(side_browser_layout, "add signal", "del signal");
     name_input = add_table_input(130, 60, 200, 30, "");
     value_input = add_table_input(130, 100, 200, 30, "value");
     type.add(40, 60, 80, 30, "Type");
-    dialog.close(side_browser_layout, " Constant monitor", table, constant_line);
+    dialog.end_layout(side_browser_layout, " Constant monitor", table, constant_line);
 }
 
 void OFD_CONSTANT_form::add() {

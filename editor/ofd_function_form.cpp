@@ -21,7 +21,7 @@ OFD_FUNCTION_form::OFD_FUNCTION_form(Fl_Window* parent, int,
     del_param_button = add_button(230, 240, 80, 40, "Del param");
     dialog.add_ok_cancel(120, 230, 300);
     dialog.add_browser(340, 20, 330, 330);
-    dialog.end(table, function_line);
+    dialog.end_form(table, function_line);
 }
 
 void OFD_FUNCTION_form::add() {

@@ -6,10 +6,10 @@ OFD_IO_form::OFD_IO_form(Fl_Window* parent, int model_kind, const String& title,
                          const std::vector<vlm_declaration_variables>& table,
                          const std::vector<String>& types)
     : dialog(parent), type{io_type_items(model_kind, types)} {
-    dialog.open(side_browser_layout, "add signal", "del signal");
+    dialog.begin_layout(side_browser_layout, "add signal", "del signal");
     name_input = add_table_input(10, 60, 200, 30, "");
     type.add(250, 60, 80, 30, "Type");
-    dialog.close(side_browser_layout, title + " monitor", table, io_line);
+    dialog.end_layout(side_browser_layout, title + " monitor", table, io_line);
 }
 
 void OFD_IO_form::add() {

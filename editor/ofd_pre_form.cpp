@@ -22,7 +22,7 @@ OFD_PRE_form::OFD_PRE_form(Fl_Window* parent, const std::vector<vlm_declaration_
     dialog.add_browser(400, 20, 230, 330);
     dialog.add_line_buttons(120, 240, 200, "add signal", "del signal");
     dialog.add_ok_cancel(140, 250, 300);
-    dialog.end(pres, pre_line);
+    dialog.end_form(pres, pre_line);
 }
 
 void OFD_PRE_form::add() {

@@ -30,12 +30,12 @@ constexpr TableLayout runs_layout{660, 300,            // form
 OFD_PROG_form::OFD_PROG_form(Fl_Window* parent, const String& title,
                              const std::vector<vlm_declaration_progs>& table)
     : dialog(parent) {
-    dialog.open(runs_layout, "add run", "del run");
+    dialog.begin_layout(runs_layout, "add run", "del run");
     browse_button = add_button(340, 60, 50, 90, "browse");
     module_input = add_table_input(80, 60, 250, 30, "Module name");
     file_input = add_table_input(80, 90, 250, 30, "File name");
     path_input = add_table_input(80, 120, 250, 30, "Path");
-    dialog.close(runs_layout, title + " monitor", table, [](const vlm_declaration_progs& p) {
+    dialog.end_layout(runs_layout, title + " monitor", table, [](const vlm_declaration_progs& p) {
         return prog_line(p.nom_module(), p.chemin(), p.nom_fichier());
     });
 }

@@ -10,9 +10,9 @@ String type_name(const String& line) { return line; }
 }  // namespace
 
 OFD_TYPE_form::OFD_TYPE_form(Fl_Window* parent, const std::vector<String>& types) : dialog(parent) {
-    dialog.open(side_browser_layout, "add type", "del type");
+    dialog.begin_layout(side_browser_layout, "add type", "del type");
     name_input = add_table_input(10, 60, 200, 30, "");
-    dialog.close(side_browser_layout, "Types monitor", types, type_name);
+    dialog.end_layout(side_browser_layout, "Types monitor", types, type_name);
 }
 
 void OFD_TYPE_form::add() {

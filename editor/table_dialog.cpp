@@ -23,7 +23,8 @@ bool add_browser_line(Fl_Widget* browser, const LineAdd& outcome) {
     return true;
 }
 
-void TableDialog::open(const TableLayout& layout, const char* add_label, const char* del_label) {
+void TableDialog::begin_layout(const TableLayout& layout, const char* add_label,
+                               const char* del_label) {
     open_form(layout.form_w, layout.form_h);
     add_browser(layout.browser_x, layout.browser_y, layout.browser_w, layout.browser_h);
     add_line_buttons(layout.add_x, layout.del_x, layout.line_y, add_label, del_label);

@@ -86,16 +86,16 @@ struct TableDialog : DialogForm {
     using DialogForm::DialogForm;
 
     // Opens the form of `layout` and adds the browser, then add and del.
-    void open(const TableLayout& layout, const char* add_label, const char* del_label);
-    // Adds the title, then OK and cancel, and ends the form as end() does.
+    void begin_layout(const TableLayout& layout, const char* add_label, const char* del_label);
+    // Adds the title, then OK and cancel, and ends the form as end_form() does.
     template <class Table, class Line>
-    void close(const TableLayout& layout, const String& title, const Table& table, Line line) {
+    void end_layout(const TableLayout& layout, const String& title, const Table& table, Line line) {
         forms_build::add_form_title(layout.title_x, layout.title_y, 260, 30, title);
         add_ok_cancel(layout.ok_x, layout.cancel_x, layout.ok_y);
-        end(table, line);
+        end_form(table, line);
     }
 
-    // The builders open() and close() are made of, for the dialogs that
+    // The builders begin_layout() and end_layout() are made of, for the dialogs that
     // place their widgets in another order.
     void open_form(int w, int h);
     // A hold browser, its lines shown literally.
@@ -105,7 +105,7 @@ struct TableDialog : DialogForm {
     void add_ok_cancel(int ok_x, int cancel_x, int y);
     // Ends the form and shows one line a record of `table` in the browser.
     template <class Table, class Line>
-    void end(const Table& table, Line line) {
+    void end_form(const Table& table, Line line) {
         fl_end_form();
         for (const auto& record : table) fl_add_browser_Sline(browser, line(record));
     }
@@ -128,7 +128,8 @@ struct ItemChoice {
     void add(int x, int y, int w, int h, const char* label) {
         choice = forms_build::add_choice(x, y, w, h, label, items);
     }
-    // The text of item i; "" when i is negative.
+    // The text of item i; "" when there is none (a choice with nothing
+    // chosen gives -1).
     String item(int i) const { return choice_item(items, i); }
     // The text of the chosen item; "" when none is.
     String chosen() const;
