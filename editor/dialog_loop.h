@@ -2,9 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
-class Fl_Widget;
-class Fl_Window;
+#include <FL/Fl_Window.H>
 
 namespace velmor {
 
@@ -17,5 +17,21 @@ namespace velmor {
 // for OK, 0 for cancel.
 int run_dialog(Fl_Window* form, Fl_Window* parent, Fl_Widget* ok, Fl_Widget* cancel,
                const std::function<void(Fl_Widget*)>& act, const std::function<bool()>& accept);
+
+// What every dialog holds to run: its form, the window it deactivates while
+// it runs and the buttons that end it.
+struct DialogForm {
+    explicit DialogForm(Fl_Window* parent_window) : parent(parent_window) {}
+
+    // run_dialog on these; 0 at once when no form was built.
+    int run(const std::function<void(Fl_Widget*)>& act, const std::function<bool()>& accept) {
+        return form ? run_dialog(form.get(), parent, ok_button, cancel_button, act, accept) : 0;
+    }
+
+    std::unique_ptr<Fl_Window> form;
+    Fl_Window* parent;
+    Fl_Widget* ok_button = nullptr;
+    Fl_Widget* cancel_button = nullptr;
+};
 
 }  // namespace velmor

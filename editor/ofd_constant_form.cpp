@@ -1,44 +1,22 @@
 #include "ofd_constant_form.h"
 
-#include <FL/Fl_Browser.H>
-
-#include <tuple>
-#include <FL/Fl_Choice.H>
-
-#include "form_building.h"
-#include "formspp.h"
-#include "table_dialog.h"
-
 using namespace velmor;
-using namespace velmor::forms_build;
 
-OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent_window, int,
+OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent, int,
                                      const std::vector<vlm_declaration_constants>& table,
                                      const std::vector<String>& types)
-    : parent(parent_window), type_items(types) {
+    : dialog(parent), type{types} {
     if (!types_defined(types)) return;
-    form.reset(begin_dialog_form(590, 360));
-    browser = add_table_browser(350, 20, 230, 330);
-    std::tie(add_button, del_button) = add_line_buttons(40, 160, 150, "add signal", "del signal");
-    name_input = fl_add_input(FL_NORMAL_INPUT, 130, 60, 200, 30, "");
-    value_input = fl_add_input(FL_NORMAL_INPUT, 130, 100, 200, 30, "value");
-    type_choice = add_choice(40, 60, 80, 30, "Type", type_items);
-    add_form_title(30, 20, 260, 30, " Constant monitor");
-    std::tie(ok_button, cancel_button) = add_ok_cancel(60, 170, 280);
-    for (Fl_Widget* w : {add_button, del_button, name_input, value_input}) use_times_labels(w);
-    fl_end_form();
-
-    for (const auto& c : table) fl_add_browser_Sline(browser, constant_line(c));
+    dialog.begin_layout(side_browser_layout, "add signal", "del signal");
+    name_input = add_table_input(130, 60, 200, 30, "");
+    value_input = add_table_input(130, 100, 200, 30, "value");
+    type.add(40, 60, 80, 30, "Type");
+    dialog.end_layout(side_browser_layout, " Constant monitor", table, constant_line);
 }
 
-OFD_CONSTANT_form::~OFD_CONSTANT_form() = default;
-
-String OFD_CONSTANT_form::nom_type_signal(int i) const { return choice_item(type_items, i); }
-
 void OFD_CONSTANT_form::add() {
-    if (!add_browser_line(
-            browser, constant_add(nom_type_signal(type_choice->value()), fl_get_input(name_input),
-                                  fl_get_input(value_input))))
+    if (!add_browser_line(dialog.browser, constant_add(type.chosen(), fl_get_input(name_input),
+                                                       fl_get_input(value_input))))
         return;
     fl_set_input(name_input, "");
     fl_set_input(value_input, "");
@@ -46,9 +24,7 @@ void OFD_CONSTANT_form::add() {
 
 int OFD_CONSTANT_form::activation() {
     result.clear();
-    if (!form) return 0;
-    return run_table_dialog(
-        form.get(), parent, {browser, add_button, del_button, ok_button, cancel_button},
+    return dialog.run(
         [this] { add(); },
-        [this] { return accept_table(browser, constant_record, constant_problem, result); });
+        [this] { return accept_table(dialog.browser, constant_record, constant_problem, result); });
 }

@@ -2,12 +2,10 @@
 #pragma once
 
 #include <list>
-#include <memory>
 #include <vector>
 
-#include <FL/forms.H>
-
 #include "Stringpp.h"
+#include "table_dialog.h"
 #include "vlm_declarations.h"
 
 class OFD_CONSTANT_form {
@@ -16,26 +14,18 @@ public:
     OFD_CONSTANT_form(Fl_Window* parent, int model,
                       const std::vector<vlm_declaration_constants>& table,
                       const std::vector<String>& types);
-    ~OFD_CONSTANT_form();
     // 1 OK, 0 cancel; 0 at once when there is no form.
     int activation();
     const std::list<vlm_declaration_constants>& value() const { return result; }
     // The text of the Type choice's item i; "" when i is negative.
-    String nom_type_signal(int i) const;
+    String nom_type_signal(int i) const { return type.item(i); }
 
 private:
     void add();
 
-    std::unique_ptr<Fl_Window> form;
-    Fl_Window* parent;
-    Fl_Browser* browser = nullptr;
-    Fl_Widget* add_button = nullptr;
-    Fl_Widget* del_button = nullptr;
+    velmor::TableDialog dialog;
+    velmor::ItemChoice type;
     Fl_Widget* name_input = nullptr;
     Fl_Widget* value_input = nullptr;
-    Fl_Choice* type_choice = nullptr;
-    Fl_Widget* ok_button = nullptr;
-    Fl_Widget* cancel_button = nullptr;
-    std::vector<String> type_items;
     std::list<vlm_declaration_constants> result;
 };

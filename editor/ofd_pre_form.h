@@ -3,12 +3,10 @@
 #pragma once
 
 #include <list>
-#include <memory>
 #include <vector>
 
-#include <FL/forms.H>
-
 #include "Stringpp.h"
+#include "table_dialog.h"
 #include "vlm_declarations.h"
 
 class OFD_PRE_form {
@@ -21,28 +19,19 @@ public:
                  const std::vector<vlm_declaration_variables>& outputs,
                  const std::vector<vlm_declaration_variables>& locals,
                  const std::vector<vlm_declaration_constants>& constants);
-    ~OFD_PRE_form();
     int activation();  // 1 OK, 0 cancel
     const std::list<vlm_declaration_pres>& value() const { return result; }
     // The texts of the choices' item i; "" when i is negative.
-    String nom_signal_select(int i) const;
-    String nom_constant_select(int i) const;
+    String nom_signal_select(int i) const { return signal.item(i); }
+    String nom_constant_select(int i) const { return constant.item(i); }
 
 private:
     void add();
     bool accept();
 
-    std::unique_ptr<Fl_Window> form;
-    Fl_Window* parent;
-    Fl_Browser* browser = nullptr;
-    Fl_Widget* add_button = nullptr;
-    Fl_Widget* del_button = nullptr;
+    velmor::TableDialog dialog;
+    velmor::ItemChoice signal;
+    velmor::ItemChoice constant;
     Fl_Widget* name_input = nullptr;
-    Fl_Choice* signal_choice = nullptr;
-    Fl_Choice* constant_choice = nullptr;
-    Fl_Widget* ok_button = nullptr;
-    Fl_Widget* cancel_button = nullptr;
-    std::vector<String> signal_items;
-    std::vector<String> constant_items;
     std::list<vlm_declaration_pres> result;
 };

@@ -3,19 +3,16 @@
 #pragma once
 
 #include <list>
-#include <memory>
 #include <vector>
 
-#include <FL/forms.H>
-
 #include "Stringpp.h"
+#include "table_dialog.h"
 #include "vlm_declarations.h"
 
 class OFD_PROG_form {
 public:
     OFD_PROG_form(Fl_Window* parent, const String& title,
                   const std::vector<vlm_declaration_progs>& table);
-    ~OFD_PROG_form();
     // 1 for OK (also when some modules were dropped), 0 for cancel.
     int activation();
     const std::list<vlm_declaration_progs>& value() const { return result; }
@@ -25,16 +22,10 @@ private:
     void browse();
     bool accept();
 
-    std::unique_ptr<Fl_Window> form;
-    Fl_Window* parent;
-    Fl_Browser* browser = nullptr;
-    Fl_Widget* add_button = nullptr;
-    Fl_Widget* del_button = nullptr;
+    velmor::TableDialog dialog;
     Fl_Widget* browse_button = nullptr;
     Fl_Widget* module_input = nullptr;
     Fl_Widget* file_input = nullptr;
     Fl_Widget* path_input = nullptr;
-    Fl_Widget* ok_button = nullptr;
-    Fl_Widget* cancel_button = nullptr;
     std::list<vlm_declaration_progs> result;
 };

@@ -1,6 +1,5 @@
 #include "ofd_star_form.h"
 
-#include "dialog_loop.h"
 #include "form_building.h"
 #include "formspp.h"
 #include "vlm_norm.h"
@@ -9,8 +8,8 @@ using namespace velmor;
 using namespace velmor::forms_build;
 
 OFD_star_form::OFD_star_form(Fl_Window* parent_window, const vlm_tpen_etat& edited)
-    : parent(parent_window), state(edited) {
-    form.reset(begin_dialog_form(300, 570));
+    : dialog(parent_window), state(edited) {
+    dialog.form.reset(begin_dialog_form(300, 570));
     type_text = add_bold_text(70, 25, 50, 20, "Type");
     label_input = add_bold_input(130, 70, 150, 30, "Label");
     run_input = add_bold_input(130, 110, 150, 30, "Run");
@@ -23,8 +22,8 @@ OFD_star_form::OFD_star_form(Fl_Window* parent_window, const vlm_tpen_etat& edit
     for (int k = 0; k < action_input_count; ++k)
         action_inputs[static_cast<size_t>(k)] =
             fl_add_input(FL_NORMAL_INPUT, 20, 210 + 20 * k, 260, 20, "");
-    ok_button = fl_add_button(FL_NORMAL_BUTTON, 70, 510, 50, 40, "Ok");
-    cancel_button = fl_add_button(FL_NORMAL_BUTTON, 150, 510, 80, 40, "Cancel");
+    dialog.ok_button = fl_add_button(FL_NORMAL_BUTTON, 70, 510, 50, 40, "Ok");
+    dialog.cancel_button = fl_add_button(FL_NORMAL_BUTTON, 150, 510, 80, 40, "Cancel");
     fl_end_form();
 }
 
@@ -60,17 +59,16 @@ int OFD_star_form::activation(vlm_tpen_fichier& chart) {
     for (size_t k = 0; k < shown.actions.size(); ++k)
         fl_set_Sinput(action_inputs[k], shown.actions[k]);
 
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button, [](Fl_Widget*) {},
-        [this, &chart] {
-            const StarFields typed = typed_fields();
-            const String problem = star_problem(typed);
-            if (!problem.empty()) {
-                fl_show_Smessages(problem + "\nThe model file cannot hold it.");
-                return false;
-            }
-            const String message = apply_star_fields(state, typed, chart);
-            if (!message.empty()) fl_show_Smessages(message);
-            return true;
-        });
+    return dialog.run([](Fl_Widget*) {},
+                      [this, &chart] {
+                          const StarFields typed = typed_fields();
+                          const String problem = star_problem(typed);
+                          if (!problem.empty()) {
+                              fl_show_Smessages(problem + "\nThe model file cannot hold it.");
+                              return false;
+                          }
+                          const String message = apply_star_fields(state, typed, chart);
+                          if (!message.empty()) fl_show_Smessages(message);
+                          return true;
+                      });
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include <FL/forms.H>
 
+#include "dialog_loop.h"
 #include "element_fields.h"
 #include "vlm_tpen_etat.h"
 
@@ -26,8 +26,7 @@ public:
 private:
     velmor::StarFields typed_fields() const;
 
-    std::unique_ptr<Fl_Window> form;
-    Fl_Window* parent;
+    velmor::DialogForm dialog;
     Fl_Widget* actions_text = nullptr;
     Fl_Widget* label_input = nullptr;
     Fl_Widget* run_input = nullptr;
@@ -35,8 +34,6 @@ private:
     Fl_Widget* type_text = nullptr;
     Fl_Widget* normal_button = nullptr;
     Fl_Widget* final_button = nullptr;
-    Fl_Widget* ok_button = nullptr;
-    Fl_Widget* cancel_button = nullptr;
     std::array<Fl_Widget*, velmor::action_input_count> action_inputs{};
     vlm_tpen_etat state;
     int shown_kind = velmor::state_normal;

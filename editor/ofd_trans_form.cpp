@@ -2,7 +2,6 @@
 
 #include <FL/Fl_Menu_Button.H>
 
-#include "dialog_loop.h"
 #include "form_building.h"
 #include "formspp.h"
 #include "vlm_norm.h"
@@ -18,10 +17,10 @@ constexpr int suspend_item = transition_suspend;
 }  // namespace
 
 OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transition& edited, int mk)
-    : parent(parent_window), transition(edited) {
+    : dialog(parent_window), transition(edited) {
     const bool kinds = mk == model_light_esterel || mk == model_synccharts;
     const int row = kinds ? 70 : 40;
-    form.reset(begin_dialog_form(580, 360));
+    dialog.form.reset(begin_dialog_form(580, 360));
     actions_text = add_bold_text(80, 120, 80, 20, "Actions");
     priority_menu =
         add_menu_button(10, row, 120, 30, "Priority", transition_priority_items().c_str());
@@ -35,8 +34,8 @@ OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transiti
         const int y = k < 7 ? 150 + 20 * k : 10 + 20 * k;
         action_inputs[static_cast<size_t>(k)] = fl_add_input(FL_NORMAL_INPUT, x, y, 260, 20, "");
     }
-    ok_button = fl_add_button(FL_NORMAL_BUTTON, 170, 310, 50, 40, "Ok");
-    cancel_button = fl_add_button(FL_NORMAL_BUTTON, 230, 310, 80, 40, "Cancel");
+    dialog.ok_button = fl_add_button(FL_NORMAL_BUTTON, 170, 310, 50, 40, "Ok");
+    dialog.cancel_button = fl_add_button(FL_NORMAL_BUTTON, 230, 310, 80, 40, "Cancel");
     fl_end_form();
 }
 
@@ -52,8 +51,7 @@ int OFD_trans_form::activation(vlm_tpen_fichier& chart, const vlm_tpen_transitio
     for (size_t k = 0; k < fields.actions.size(); ++k)
         fl_set_Sinput(action_inputs[k], fields.actions[k]);
 
-    return run_dialog(
-        form.get(), parent, ok_button, cancel_button,
+    return dialog.run(
         [this, &fields](Fl_Widget* w) {
             if (w == type_menu && type_menu->value() >= 0) {
                 fields.kind = type_menu->value();

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include <FL/forms.H>
 
+#include "dialog_loop.h"
 #include "element_fields.h"
 #include "vlm_tpen_transition.h"
 
@@ -25,14 +25,11 @@ public:
     vlm_tpen_transition value() const { return transition; }
 
 private:
-    std::unique_ptr<Fl_Window> form;
-    Fl_Window* parent;
+    velmor::DialogForm dialog;
     Fl_Menu_Button* priority_menu = nullptr;
     Fl_Widget* condition_input = nullptr;
     Fl_Menu_Button* type_menu = nullptr;
     Fl_Widget* actions_text = nullptr;
-    Fl_Widget* ok_button = nullptr;
-    Fl_Widget* cancel_button = nullptr;
     std::array<Fl_Widget*, velmor::action_input_count> action_inputs{};
     vlm_tpen_transition transition;
 };

@@ -7,7 +7,6 @@
 #include <functional>
 #include <list>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include <FL/forms.H>
@@ -20,16 +19,6 @@
 #include "formspp.h"
 
 namespace velmor {
-
-// A hold browser for the table dialogs, its lines shown literally.
-Fl_Browser* add_table_browser(int x, int y, int w, int h);
-// The OK (40 wide) and cancel (60 wide) buttons of a table dialog, both 40
-// high on one row in bold labels, OK made first.
-std::pair<Fl_Widget*, Fl_Widget*> add_ok_cancel(int ok_x, int cancel_x, int y);
-// The add and del buttons of a table dialog, both 80 by 40 on one row, add
-// made first.
-std::pair<Fl_Widget*, Fl_Widget*> add_line_buttons(int add_x, int del_x, int y,
-                                                   const char* add_label, const char* del_label);
 
 // The text of a choice's item i; "" when i is out of range (a choice with
 // nothing chosen gives -1).
@@ -71,20 +60,85 @@ bool accept_table(Fl_Widget* browser, MakeRecord record, Check problem, std::lis
     return true;
 }
 
-// The buttons every table dialog has around its browser.
-struct TableButtons {
-    Fl_Widget* browser;
-    Fl_Widget* add;
-    Fl_Widget* del;
-    Fl_Widget* ok;
-    Fl_Widget* cancel;
+// Where the widgets every table dialog has stand: its form, the browser,
+// the add and del buttons (80 by 40, on one row), the title (260 by 30) and
+// the OK and cancel buttons (40 and 60 wide, 40 high, on one row).
+struct TableLayout {
+    int form_w, form_h;
+    int browser_x, browser_y, browser_w, browser_h;
+    int add_x, del_x, line_y;
+    int title_x, title_y;
+    int ok_x, cancel_x, ok_y;
 };
 
-// Runs a table dialog as run_dialog does: add runs `add`, del removes the
-// selected line (nothing when none is), `other` (when given) handles the
-// dialog's own widgets and OK runs `accept`. 1 for OK, 0 for cancel.
-int run_table_dialog(Fl_Window* form, Fl_Window* parent, const TableButtons& buttons,
-                     const std::function<void()>& add, const std::function<bool()>& accept,
-                     const std::function<void(Fl_Widget*)>& other = nullptr);
+// The layout of the dialogs whose browser fills their right side and whose
+// inputs stand above add and del.
+inline constexpr TableLayout side_browser_layout{590, 360,            // form
+                                                 350, 20,  230, 330,  // browser
+                                                 40,  160, 150,       // add and del
+                                                 30,  20,             // title
+                                                 60,  170, 280};      // OK and cancel
+
+// What every table dialog holds besides its form and OK and cancel: the
+// browser of its lines and the add and del buttons. The builders add to the
+// form opened last, so that each dialog keeps its own order of widgets.
+struct TableDialog : DialogForm {
+    using DialogForm::DialogForm;
+
+    // Opens the form of `layout` and adds the browser, then add and del.
+    void begin_layout(const TableLayout& layout, const char* add_label, const char* del_label);
+    // Adds the title, then OK and cancel, and ends the form as end_form() does.
+    template <class Table, class Line>
+    void end_layout(const TableLayout& layout, const String& title, const Table& table, Line line) {
+        forms_build::add_form_title(layout.title_x, layout.title_y, 260, 30, title);
+        add_ok_cancel(layout.ok_x, layout.cancel_x, layout.ok_y);
+        end_form(table, line);
+    }
+
+    // The builders begin_layout() and end_layout() are made of, for the dialogs that
+    // place their widgets in another order.
+    void open_form(int w, int h);
+    // A hold browser, its lines shown literally.
+    void add_browser(int x, int y, int w, int h);
+    void add_line_buttons(int add_x, int del_x, int y, const char* add_label,
+                          const char* del_label);
+    void add_ok_cancel(int ok_x, int cancel_x, int y);
+    // Ends the form and shows one line a record of `table` in the browser.
+    template <class Table, class Line>
+    void end_form(const Table& table, Line line) {
+        fl_end_form();
+        for (const auto& record : table) fl_add_browser_Sline(browser, line(record));
+    }
+
+    // Runs the dialog as run_dialog does: add runs `add`, del removes the
+    // selected line (nothing when none is), `other` (when given) handles the
+    // dialog's own widgets and OK runs `accept`. 1 for OK, 0 for cancel; 0
+    // at once when no form was built.
+    int run(const std::function<void()>& add, const std::function<bool()>& accept,
+            const std::function<void(Fl_Widget*)>& other = nullptr);
+
+    Fl_Browser* browser = nullptr;
+    Fl_Widget* add_button = nullptr;
+    Fl_Widget* del_button = nullptr;
+};
+
+// A choice and the texts of its items.
+struct ItemChoice {
+    // Adds the choice listing the items, the first chosen.
+    void add(int x, int y, int w, int h, const char* label) {
+        choice = forms_build::add_choice(x, y, w, h, label, items);
+    }
+    // The text of item i; "" when there is none (a choice with nothing
+    // chosen gives -1).
+    String item(int i) const { return choice_item(items, i); }
+    // The text of the chosen item; "" when none is.
+    String chosen() const;
+
+    std::vector<String> items;
+    Fl_Choice* choice = nullptr;
+};
+
+// A plain input of a table dialog, its label in Times 12.
+Fl_Widget* add_table_input(int x, int y, int w, int h, const char* label);
 
 }  // namespace velmor
