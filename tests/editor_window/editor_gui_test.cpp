@@ -59,6 +59,13 @@ protected:
         // The window opens under the pointer: move it off the chart.
         editor->point(empty_canvas);
     }
+    // The editor on a copy of basic_lights (l.vlm), drawn, in `mode`.
+    void start_on_lights(ModeButton mode) {
+        copy_example("basic_lights.vlm", "l.vlm");
+        ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
+        ASSERT_TRUE(shows({{{190, 127}, white}}));
+        editor->mode(mode);
+    }
     // Waits until every (x, y) of the list shows its colour.
     bool shows(const std::vector<std::pair<std::pair<int, int>, Rgb>>& points,
                int timeout_ms = 10000) {
@@ -193,10 +200,7 @@ TEST_F(EditorGui, LeavingAnItemLeavesTheCanvasAsItWas) {
 // Del mode: the pointer rests on Green, then goes to empty canvas and clicks
 // there at once; the press acts where it is, so Green stays.
 TEST_F(EditorGui, APressSentWithAMoveActsWhereItIs) {
-    copy_example("basic_lights.vlm", "l.vlm");
-    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-    ASSERT_TRUE(shows({{{190, 127}, white}}));
-    editor->mode(del_mode);
+    ASSERT_NO_FATAL_FAILURE(start_on_lights(del_mode));
     editor->point({195, 110});
     ASSERT_TRUE(shows({{{190, 127}, red}}));
     xdotool({"mousemove", "--window", std::to_string(editor->window()),
@@ -211,10 +215,7 @@ TEST_F(EditorGui, APressSentWithAMoveActsWhereItIs) {
 // A state made by a press on the canvas and a release above it, in the menu
 // bar, sits on the canvas's top edge, not above it where nothing reaches it.
 TEST_F(EditorGui, AReleaseAboveTheCanvasPlacesTheStateOnIt) {
-    copy_example("basic_lights.vlm", "l.vlm");
-    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-    ASSERT_TRUE(shows({{{190, 127}, white}}));
-    editor->mode(ins_mode);
+    ASSERT_NO_FATAL_FAILURE(start_on_lights(ins_mode));
     const std::string w = std::to_string(editor->window());
     xdotool({"mousemove", "--window", w, "400", "300", "mousedown", "1"});
     xdotool({"mousemove", "--window", w, "400", "150", "mousemove", "--window", w, "400", "2",
@@ -231,10 +232,7 @@ TEST_F(EditorGui, AReleaseAboveTheCanvasPlacesTheStateOnIt) {
 // release sent at once; the release acts where it is, so the new transition
 // ends on Off.
 TEST_F(EditorGui, AReleaseSentWithAMoveActsWhereItIs) {
-    copy_example("basic_lights.vlm", "l.vlm");
-    ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-    ASSERT_TRUE(shows({{{190, 127}, white}}));
-    editor->mode(ins_mode);
+    ASSERT_NO_FATAL_FAILURE(start_on_lights(ins_mode));
     const std::string w = std::to_string(editor->window());
     xdotool({"mousemove", "--window", w, std::to_string(canvas_x(2)), std::to_string(canvas_y(2)),
              "mousedown", "1"});
