@@ -3,6 +3,7 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Window.H>
 
+#include "determinism_report.h"
 #include "editor_boxes.h"
 #include "formspp.h"
 #include "message_sink.h"
@@ -79,7 +80,7 @@ void OFD_editeur::change_model(int kind) {
 void OFD_editeur::determinism() {
     String report;
     if (current->test_determinisme(report))
-        velmor::show_user_message("No error detected ...");
+        velmor::show_user_message(velmor::determinism::no_error);
     else
         fl_show_Sbigmessages(report, 80);
 }

@@ -7,13 +7,13 @@
 #include "chart_index.h"
 #include "chart_kinds.h"
 #include "condition_ranks.h"
+#include "determinism_report.h"
 #include "vlm_norm.h"
 
 namespace {
 
 using velmor::product_text;
-
-String state_heading(String const& label) { return "ERROR: in state " + label + " :\n"; }
+namespace wording = velmor::determinism;
 
 // Appends the findings of one state; false when there is one.
 bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& label,
@@ -26,7 +26,7 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
         int flag = 0;
         bdd const f = m.Parse_expression(text, &flag);
         if (flag != 0) {
-            report += "PARSING ERROR about transition :" + text + "\n";
+            report += wording::parse_error_line(text);
             clean = false;
             continue;
         }
@@ -40,14 +40,12 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
     if (kind == velmor::model_basic_automaton || kind == velmor::model_parallel_automata) {
         bdd const any = velmor::union_of(m, e);
         if (!m.Bdd_is_tautology(any, 1)) {
-            report += state_heading(label) + "  behavior not defined when " +
-                      product_text(m, m.Bdd_not(any)) + "\n";
+            report += wording::not_defined_finding(label, product_text(m, m.Bdd_not(any)));
             clean = false;
         }
     }
     velmor::for_each_overlap(m, e, [&](bdd const& both) {
-        report += state_heading(label) + "  several behaviors possible when " +
-                  product_text(m, both) + "\n\n";
+        report += wording::several_finding(label, product_text(m, both));
         clean = false;
     });
     return clean;
@@ -58,7 +56,7 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
 int vlm_tpen_fichier::test_determinisme(String& report) const {
     report = "";
     if (mon_modele() == velmor::model_none) {
-        report = "Automaton Model undefined ...";
+        report = wording::undefined_model;
         return 0;
     }
     bddpp_manager manager;

@@ -8,6 +8,7 @@
 #include "chart_index.h"
 #include "chart_kinds.h"
 #include "condition_ranks.h"
+#include "determinism_report.h"
 #include "vlm_norm.h"
 
 int vlm_tpen_fichier::test_determinisme_avec_auto_completion() {
@@ -25,7 +26,7 @@ int vlm_tpen_fichier::test_determinisme_avec_auto_completion() {
             int priority = 0, error = 0;
             bdd f = m.Parse_expression(text, &priority, &error);
             if (error != 0) {
-                std::cerr << "PARSING ERROR about transition :" << text << std::endl;
+                std::cerr << velmor::determinism::parse_error_line(text) << std::flush;
                 result = 0;
                 continue;
             }
@@ -43,10 +44,8 @@ int vlm_tpen_fichier::test_determinisme_avec_auto_completion() {
         }
         String const label = table_etats[j].mon_nom();
         velmor::for_each_overlap(m, e, [&](bdd const& both) {
-            std::cerr << "ERROR: in state " << label << " :" << std::endl
-                      << "  several behaviors possible when " << velmor::product_text(m, both)
-                      << std::endl
-                      << std::endl;
+            std::cerr << velmor::determinism::several_finding(label, velmor::product_text(m, both))
+                      << std::flush;
             result = 0;
         });
     }

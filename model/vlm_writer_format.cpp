@@ -1,36 +1,12 @@
 #include "vlm_writer_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-const char* const keywords[] = {"Name",
-                                "Type",
-                                "Input",
-                                "Sensor",
-                                "Output",
-                                "Local",
-                                "Variable",
-                                "Run",
-                                "Function",
-                                "Constant",
-                                "Pre",
-                                "Action",
-                                "Star",
-                                "Transition",
-                                "Encapsulation",
-                                "To",
-                                "From",
-                                "By",
-                                "NS",
-                                "FS",
-                                "basic_model",
-                                "par_automata_model",
-                                "light_esterel_model",
-                                "synccharts_model"};
 
 // "%g" text with an exponent ("-1.23457e+06") rewritten without it.
 String large_in_full(const String& g) {
@@ -80,8 +56,15 @@ bool vlm_is_word(const String& s) {
     return !s.empty() && !digits_only;
 }
 
+const std::vector<String>& vlm_keywords() {
+    // Taken from the rules of lex.vlm.l by the build (cmake/scanner_keywords.cmake).
+    static const std::vector<String> words = {
+#include "vlm_keywords.inc"
+    };
+    return words;
+}
+
 bool vlm_is_keyword(const String& s) {
-    for (const char* m : keywords)
-        if (s == m) return true;
-    return false;
+    const std::vector<String>& words = vlm_keywords();
+    return std::find(words.begin(), words.end(), s) != words.end();
 }

@@ -1,6 +1,8 @@
 // Texts of the model file that the writer and its check share.
 #pragma once
 
+#include <vector>
+
 #include "Stringpp.h"
 
 // A floating value as the model file holds it: exactly what "%g" writes,
@@ -15,5 +17,9 @@ String vlm_real_text(double v);
 // not empty.
 bool vlm_is_word(const String& s);
 
-// True when s followed by ':' would read as a keyword ("Input", "NS", ...).
+// The scanner's keywords without their colon ("Input", "NS", ...), in the
+// order of its rules.
+const std::vector<String>& vlm_keywords();
+
+// True when s followed by ':' would read as a keyword.
 bool vlm_is_keyword(const String& s);

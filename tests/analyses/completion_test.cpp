@@ -4,8 +4,10 @@
 
 #include "bddpp.h"
 #include "chart_builder.h"
+#include "determinism_report.h"
 
 using velmor_test::ChartBuilder;
+namespace wording = velmor::determinism;
 
 namespace {
 
@@ -15,7 +17,7 @@ struct Case {
     std::vector<String> conditions;  // all leaving state S for T
     int expected_result;
     std::vector<String> expected_loops;  // conditions of the appended self-loops
-    char const* expected_stderr;         // "" or a text that must appear
+    String expected_stderr;              // "" or a text that must appear
 };
 
 class Completion : public ::testing::TestWithParam<Case> {};
@@ -36,7 +38,7 @@ TEST_P(Completion, AppendsTheUncoveredPart) {
     std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(result, c.expected_result);
-    if (*c.expected_stderr == '\0')
+    if (c.expected_stderr.empty())
         EXPECT_EQ(err, "");
     else
         EXPECT_NE(err.find(c.expected_stderr), std::string::npos) << err;
@@ -67,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
              {"a", "a"},
              0,
              {"not a"},
-             "ERROR: in state S :\n  several behaviors possible when a\n\n"},
+             wording::several_finding("S", "a")},
         Case{"rank 0 masks nothing",
              0,
              {"a", "<1> a or b"},
              0,
              {"not a and not b"},
-             "  several behaviors possible when a\n"},
+             wording::several + String("a\n")},
         Case{"complete state", 0, {"a", "not a"}, 1, {}, ""},
         Case{"other ranks last", 0, {"<1> a", "<other> 1"}, 1, {}, ""},
         Case{"empty condition is 0", 0, {""}, 1, {"1"}, ""},
-        Case{"parse error", 0, {"a", "zz"}, 0, {"not a"}, "PARSING ERROR about transition :zz\n"}),
+        Case{"parse error", 0, {"a", "zz"}, 0, {"not a"}, wording::parse_error_line("zz")}),
     [](auto const& info) { return "case" + std::to_string(info.index); });
 
 TEST(CompletionChart, WithoutKindNothingChanges) {

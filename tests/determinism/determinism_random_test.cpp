@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart_builder.h"
+#include "determinism_report.h"
 #include "random_condition.h"
 #include "truth_table.h"
 #include "vlm_norm.h"
@@ -80,18 +81,19 @@ std::vector<Finding> read_report(const std::string& report) {
     std::vector<Finding> found;
     std::istringstream in(report);
     std::string line;
-    const std::string head = "ERROR: in state ";
-    const std::string uncovered = "  behavior not defined when ";
-    const std::string conflict = "  several behaviors possible when ";
+    const std::string head = velmor::determinism::heading_start;
+    const std::string end = velmor::determinism::heading_end;
+    const std::string uncovered = velmor::determinism::not_defined;
+    const std::string conflict = velmor::determinism::several;
     while (std::getline(in, line)) {
         if (line.empty()) continue;  // the blank line after a conflict
-        if (line.compare(0, head.size(), head) != 0 || line.size() < head.size() + 2 ||
-            line.compare(line.size() - 2, 2, " :") != 0) {
+        if (line.compare(0, head.size(), head) != 0 || line.size() < head.size() + end.size() ||
+            line.compare(line.size() - end.size(), end.size(), end) != 0) {
             ADD_FAILURE() << "unexpected line \"" << line << "\"";
             break;
         }
         Finding f;
-        f.state = line.substr(head.size(), line.size() - head.size() - 2);
+        f.state = line.substr(head.size(), line.size() - head.size() - end.size());
         if (!std::getline(in, line)) {
             ADD_FAILURE() << "a heading without finding";
             break;

@@ -4,9 +4,17 @@
 #include <memory>
 
 #include "chart_builder.h"
+#include "determinism_report.h"
 #include "vlm_norm.h"
 
 namespace {
+
+namespace wording = velmor::determinism;
+
+// A state S's findings, in the report's own wording.
+String several(char const* cover) { return wording::several_finding("S", cover); }
+String not_defined(char const* cover) { return wording::not_defined_finding("S", cover); }
+String parse_error(char const* condition) { return wording::parse_error_line(condition); }
 
 constexpr int no_priority = 0;
 constexpr int default_priority = -1;
@@ -47,52 +55,33 @@ struct report_case {
     char const* what;
     int kind;
     std::vector<std::pair<char const*, int>> conditions;  // of one state "S"
-    char const* report;
+    String report;
 };
 
 TEST(Determinism, OneStateFindings) {
     report_case const cases[] = {
-        {"same condition, same priority",
-         3,
-         {{"a", 0}, {"a", 0}},
-         "ERROR: in state S :\n  several behaviors possible when a\n\n"},
+        {"same condition, same priority", 3, {{"a", 0}, {"a", 0}}, several("a")},
         {"priorities 1 and 2", 3, {{"a", 1}, {"a", 2}}, ""},
         {"no priority before Default", 3, {{"a", no_priority}, {"a", default_priority}}, ""},
         {"Default before priority", 3, {{"a", default_priority}, {"a", 10}}, ""},
-        {"only a, Basic Automaton",
-         0,
-         {{"a", 0}},
-         "ERROR: in state S :\n  behavior not defined when not a\n"},
-        {"only a, Parallel Automata",
-         1,
-         {{"a", 0}},
-         "ERROR: in state S :\n  behavior not defined when not a\n"},
+        {"only a, Basic Automaton", 0, {{"a", 0}}, not_defined("not a")},
+        {"only a, Parallel Automata", 1, {{"a", 0}}, not_defined("not a")},
         {"only a, Light Esterel", 2, {{"a", 0}}, ""},
         {"only a, SyncCharts", 3, {{"a", 0}}, ""},
         {"a then Default 1", 0, {{"a", no_priority}, {"1", default_priority}}, ""},
-        {"an empty condition",
-         0,
-         {{"", 0}},
-         "ERROR: in state S :\n  behavior not defined when 1\n"},
+        {"an empty condition", 0, {{"", 0}}, not_defined("1")},
         {"an empty condition conflicts with nothing", 3, {{"", 0}, {"1", 0}}, ""},
         {"an output is not a variable",
          3,
          {{"o", 0}, {"a", 0}, {"a or b", 0}},
-         "PARSING ERROR about transition :o\n"
-         "ERROR: in state S :\n  several behaviors possible when a\n\n"},
-        {"a priority prefix is refused",
-         3,
-         {{"<2> a", 0}},
-         "PARSING ERROR about transition :<2> a\n"},
-        {"equal ranks do not mask",
-         3,
-         {{"a", 4}, {"a or b", 4}, {"b", 2}},
-         "ERROR: in state S :\n  several behaviors possible when a and not b\n\n"},
+         parse_error("o") + several("a")},
+        {"a priority prefix is refused", 3, {{"<2> a", 0}}, parse_error("<2> a")},
+        {"equal ranks do not mask", 3, {{"a", 4}, {"a or b", 4}, {"b", 2}}, several("a and not b")},
         // Masking the other way round would make a and b overlap.
         {"smaller number first",
          0,
          {{"a", 7}, {"a and b", 3}, {"b", 7}},
-         "ERROR: in state S :\n  behavior not defined when not a and not b\n"},
+         not_defined("not a and not b")},
         {"Default ranks after the largest priority",
          0,
          {{"b", default_priority}, {"a", 10}, {"not a", 7}},
@@ -104,11 +93,8 @@ TEST(Determinism, OneStateFindings) {
         {"several findings in order",
          0,
          {{"a", 0}, {"a and b", 0}, {"bad", 0}, {"c", 0}},
-         "PARSING ERROR about transition :bad\n"
-         "ERROR: in state S :\n  behavior not defined when not a and not c\n"
-         "ERROR: in state S :\n  several behaviors possible when a and b\n\n"
-         "ERROR: in state S :\n  several behaviors possible when a and c\n\n"
-         "ERROR: in state S :\n  several behaviors possible when a and b and c\n\n"},
+         parse_error("bad") + not_defined("not a and not c") + several("a and b") +
+             several("a and c") + several("a and b and c")},
     };
     for (report_case const& k : cases) {
         SCOPED_TRACE(k.what);
@@ -118,7 +104,7 @@ TEST(Determinism, OneStateFindings) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(b.report(), k.report);
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(b.result, String(k.report).empty() ? 1 : 0);
+        EXPECT_EQ(b.result, k.report.empty() ? 1 : 0);
     }
 }
 
@@ -136,7 +122,7 @@ TEST(Determinism, ChartWithoutStatesOrWithoutKind) {
     int const s = unset.state("S");
     unset.transition(s, "a", 0).transition(s, "a", 0);
     unset.chart.def_modele(velmor::model_none);
-    EXPECT_EQ(unset.report(), "Automaton Model undefined ...");
+    EXPECT_EQ(unset.report(), wording::undefined_model);
     EXPECT_EQ(unset.result, 0);
 }
 
@@ -153,6 +139,7 @@ TEST(Determinism, SeveralStatesInIndexOrder) {
     b.transition(s3, "b", 0, 1).transition(s0, "a", 1, 2).transition(unlabelled, "c", 0, 3);
     b.transition(s3, "b or c", 0, 0).transition(s0, "not a and b", 2);
     b.transition(unlabelled, "c", 0);
+    // Spelled out in full: the report's exact wording is checked here.
     EXPECT_EQ(b.report(),
               "ERROR: in state S0 :\n  behavior not defined when not a and not b\n"
               "ERROR: in state  :\n  behavior not defined when not c\n"

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "run_process.h"
@@ -16,6 +17,15 @@ void pick(const Editor& editor, unsigned long dialog, Point choice, int downs) {
     std::vector<std::string> keys(static_cast<size_t>(downs), "Down");
     keys.push_back("Return");
     editor.popup(dialog, choice, keys);
+}
+
+// With VELMOR_WRITE_FIXTURES set (tools/update_golden.sh sets it), what the
+// editor saves becomes the fixture before it is compared: after a
+// deliberate change to what the editor saves or exports.
+void write_fixture(const std::string& name, const std::string& text) {
+    const char* writing = std::getenv("VELMOR_WRITE_FIXTURES");
+    if (writing == nullptr || *writing == '\0' || fixture(name) == text) return;
+    std::ofstream(FIXTURE_DIR "/" + name, std::ios::binary) << text;
 }
 
 }  // namespace
@@ -66,6 +76,8 @@ void expect_saved(const Editor& editor, const std::string& base, const std::stri
     const std::string dir = editor.dir();
     const std::string saved = read_text(dir + "/" + base + ".vlm");
     const std::string exported = read_text(dir + "/" + base + export_extension);
+    write_fixture(fixture_base + ".vlm", saved);
+    write_fixture(fixture_base + export_extension, exported);
     EXPECT_EQ(saved, fixture(fixture_base + ".vlm"));
     EXPECT_EQ(exported, fixture(fixture_base + export_extension));
 

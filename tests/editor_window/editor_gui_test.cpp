@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "determinism_report.h"
 #include "editor_driver.h"
 #include "run_process.h"
 #include "scratch_dir.h"
@@ -505,7 +506,7 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     dir->write("det.vlm", deterministic);
     editor->file_load("det.vlm");
     editor->check_determinism();
-    EXPECT_TRUE(editor->dismiss_box()) << "No error detected ...";
+    EXPECT_TRUE(editor->dismiss_box()) << velmor::determinism::no_error;
     EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
 }
 
