@@ -176,7 +176,7 @@ public:
     // Number of actions of state s; out of range: two lines, 0.
     int nbr_actions(int s) const;
 
-    // ---- lookups by name: -1 when nothing matches ----
+    // ---- lookups by name: -1 (no_state for a state) when nothing matches ----
     int ident_etat(const String& name) const;  // first state with that label
     int ident_output(const char* name) const;
     int ident_output(const String& name) const;

@@ -61,7 +61,7 @@ public:
     String mes_renomages_param_run() const { return run.renomage(); }
     void change_ident_run(int i) { run.ident(i); }
     void change_renomages_param_run(const String& r) { run.renomage(r); }
-    // Adds delta to the module index unless it is -1.
+    // Adds delta to the module index unless it is no_run.
     void translate_ident_run(int delta);
 
     // Action indices, in the order the user gave them.
