@@ -14,8 +14,8 @@ namespace {
 const char* const type_labels[] = {" Weak transition ", " Strong transition ",
                                    " Suspend transition ", " Normal Term. transition "};
 
-// The priority menu, priority -1 to 10: the item, and the label the button
-// shows once it is picked.
+// The priority menu (priority_default, priority_none, then 1 to 10): the
+// item, and the label the button shows once it is picked.
 struct PriorityItem {
     const char* item;
     const char* label;

@@ -12,8 +12,8 @@
 
 class vlm_tpen_etat;
 
-// Kinds: 0 weak, 1 strong (default), 2 suspend, 3 normal termination.
-// Priority: 0 none (default), 1..10, -1 default.
+// Kinds: the transition_* values, transition_strong by default.
+// Priority: priority_none (by default), 1..10, priority_default.
 class vlm_tpen_transition {
 public:
     vlm_tpen_transition() = default;
@@ -92,7 +92,8 @@ public:
     double posymin() const;  // <= 1e12
 
     // ---- model-file writer (defined in model/ by the model-file code) ----
-    // One "Transition:" item; " Type: " is written for model kinds 2 and 3.
+    // One "Transition:" item; " Type: " is written for Light Esterel and
+    // SyncCharts charts.
     std::ostream& put_vlm(std::ostream& os, int model_kind) const;
     // ---- end model-file writer ----
 

@@ -59,7 +59,8 @@ TEST(SubCharts, ChangingTheKindRecomputesThem) {
     EXPECT_CHART_OK(c);
     c.def_modele(velmor::model_parallel_automata);
     EXPECT_EQ(c.composantes, L({{0}, {1}}));
-    // A numeric kind read from an old file may lie beyond 3: it recomputes too.
+    // A numeric kind read from an old file may lie beyond model_synccharts: it
+    // recomputes too.
     c.def_modele(4);
     c.add_fin_transition(arc(1, 0));
     EXPECT_EQ(c.composantes, L({{0, 1}}));
