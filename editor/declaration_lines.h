@@ -26,8 +26,8 @@ struct LineAdd {
 String name_check_message(const String& name, const String& tail);
 
 // ---- inputs, outputs, locals, variables, sensors ----
-// The Type choice: "pure" first in Light Esterel and SyncCharts charts
-// (model kinds 2 and 3), then the chart's type names in table order.
+// The Type choice: "pure" first in Light Esterel and SyncCharts charts,
+// then the chart's type names in table order.
 std::vector<String> io_type_items(int model, const std::vector<String>& types);
 String io_line(const vlm_declaration_variables& v);  // type ": " name
 // Type before the first ':', name from two characters after it.

@@ -16,7 +16,7 @@ namespace velmor {
 String file_menu_items();
 String types_menu_items();
 String check_menu_items();
-// The I/O menu of a model kind (kind 3 and any unknown kind share one).
+// The I/O menu of a model kind (SyncCharts and any unknown kind share one).
 String io_menu_items(int kind);
 // Item texts joined into the one text a menu's `add` takes.
 String menu_text(const std::vector<String>& items);
@@ -61,7 +61,7 @@ DeclarationCommand types_menu_command(int code);
 // True for code 1, the only entry of the Check menu.
 bool check_menu_determinism(int code);
 
-// The label of a model kind; "No model" for -1 and for any kind outside
+// The label of a model kind; "No model" for model_none and for any kind outside
 // the table, so a kind read from a file never indexes past it.
 const char* model_label(int kind);
 // The type names a model kind brings into the chart's type table.

@@ -14,8 +14,8 @@ namespace {
 const char* const type_labels[] = {" Weak transition ", " Strong transition ",
                                    " Suspend transition ", " Normal Term. transition "};
 
-// The priority menu, priority -1 to 10: the item, and the label the button
-// shows once it is picked.
+// The priority menu (priority_default, priority_none, then 1 to 10): the
+// item, and the label the button shows once it is picked.
 struct PriorityItem {
     const char* item;
     const char* label;
@@ -131,7 +131,7 @@ String apply_star_fields(vlm_tpen_etat& state, const StarFields& f, vlm_tpen_fic
     if (f.kind == state_final) state.final();
     state.replace_nom(clever_substitute_space(f.label, '_'));
     const String run = clever_substitute_space(f.run, '_');
-    state.change_ident_run(-1);
+    state.change_ident_run(no_run);
     state.change_renomages_param_run("");
     state.change_mon_diametre(1.0);
     String message;
@@ -143,7 +143,7 @@ String apply_star_fields(vlm_tpen_etat& state, const StarFields& f, vlm_tpen_fic
             state.change_mon_diametre(static_cast<double>(run.size()) / 3.4);
             state.change_renomages_param_run(f.run_parameters);
         }
-        if (shows_run(chart.mon_modele()) && state.mon_ident_run() == -1)
+        if (shows_run(chart.mon_modele()) && state.mon_ident_run() == no_run)
             message = run + "\n\nNOT FOUND in runs table: deleted !";
     }
     const std::list<int> actions = actions_from_texts(f.actions, state.mes_actions(), chart);

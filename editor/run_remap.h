@@ -11,7 +11,7 @@ class vlm_tpen_fichier;
 namespace velmor {
 
 // Entry i: the index of the last new module equal to old module i (same
-// path, file and module name), or -1 when none is.
+// path, file and module name), or no_run when none is.
 std::vector<int> run_map(const std::vector<vlm_declaration_progs>& old_table,
                          const std::vector<vlm_declaration_progs>& new_table);
 

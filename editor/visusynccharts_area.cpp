@@ -74,8 +74,8 @@ visu_area visusynccharts::transition_area(int t) const {
     if (!valid_transition(t)) return {};
     const vlm_tpen_transition& tr = table_transitions[t];
     int src = tr.mon_ident_etat_amont(), tgt = tr.mon_ident_etat_aval();
-    if (!valid_state(src)) src = -1;
-    if (!valid_state(tgt)) tgt = -1;
+    if (!valid_state(src)) src = velmor::no_state;
+    if (!valid_state(tgt)) tgt = velmor::no_state;
     // Every line, figure and handle lies within a state's radius and a
     // scale unit of the centres and control points the path runs through.
     visu_area path;

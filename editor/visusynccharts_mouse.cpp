@@ -142,7 +142,7 @@ void visusynccharts::step_xforms_move(int i, int x, int y) {
     // Self-loops and initial transitions travel with their state.
     for (vlm_tpen_transition& t : table_transitions) {
         const int src = t.mon_ident_etat_amont(), tgt = t.mon_ident_etat_aval();
-        if (tgt == i && (src == i || src == -1)) t.translation_points(dx, dy);
+        if (tgt == i && (src == i || src == velmor::no_state)) t.translation_points(dx, dy);
     }
 }
 
@@ -224,8 +224,9 @@ void visusynccharts::release(int x, int y) {
                 } else if (press_kind == ITEM_NONE) {
                     const model_point p = exact(*this, press_x, press_y);
                     const auto l = label_between(p.x, p.y, xh, yh);
-                    add_fin_transition(vlm_tpen_transition(-1, H, velmor::transition_strong,
-                                                           {p.x, p.y}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(velmor::no_state, H,
+                                                           velmor::transition_strong, {p.x, p.y},
+                                                           l.first, l.second));
                     xforms_draw();
                 }
             }
@@ -257,8 +258,9 @@ void visusynccharts::release(int x, int y) {
                     const vlm_tpen_etat& s = table_etats[P];
                     const model_point p = exact(*this, x, y);
                     const auto l = label_between(p.x, p.y, s.ma_posx(), s.ma_posy());
-                    add_fin_transition(vlm_tpen_transition(P, -1, velmor::transition_weak,
-                                                           {p.x, p.y}, l.first, l.second));
+                    add_fin_transition(vlm_tpen_transition(P, velmor::no_state,
+                                                           velmor::transition_weak, {p.x, p.y},
+                                                           l.first, l.second));
                 }
                 xforms_draw();
                 press_kind = ITEM_NONE;

@@ -139,8 +139,8 @@ bool visu_transition_walk::walk(sink& out) {
     src = tr.mon_ident_etat_amont();
     tgt = tr.mon_ident_etat_aval();
     // An end naming no state of the table counts as no end.
-    if (src >= n) src = -1;
-    if (tgt >= n) tgt = -1;
+    if (src >= n) src = velmor::no_state;
+    if (tgt >= n) tgt = velmor::no_state;
     const bool initial = src < 0;
 
     std::vector<point> points;

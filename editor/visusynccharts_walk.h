@@ -4,6 +4,8 @@
 // the canvas offset is added when a point is drawn or tested.
 #pragma once
 
+#include "chart_kinds.h"
+
 class visusynccharts;
 
 class visu_transition_walk {
@@ -46,6 +48,6 @@ private:
     int t;
     int kind;
     unsigned colour;
-    int src = -1, tgt = -1;
+    int src = velmor::no_state, tgt = velmor::no_state;
     double ox, oy;
 };

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "g_time.h"
 #include "simulator_logic.h"
 #include "simulator_panels.h"
 #include "form_building.h"
+#include "polling_loop.h"
 
 using velmor::forms_build::add_button;
 
@@ -57,43 +57,42 @@ void OFD_simulator_input::add(const String& name) {
 }
 
 void OFD_simulator_input::check(int* init, int* quit, std::vector<int>& values) {
-    for (;;) {
-        Fl::check();
-        Fl_Widget* changed = Fl::readqueue();
+    bool answered = false;
+    velmor::poll_window(*window, [&](Fl_Widget* changed) {
         if (changed == quit_button) {
             *quit = 1;
-            return;
-        }
-        if (changed == init_button) {
+        } else if (changed == init_button) {
             *quit = 0;
             signals->check_none();
             *init = 1;
-            return;
-        }
-        if (changed == go_button) {
+        } else if (changed == go_button) {
             *init = 0;
             *quit = 0;
-            std::vector<bool> checked(static_cast<size_t>(count)),
-                stays(static_cast<size_t>(count));
-            for (int i = 1; i <= count; ++i) {
-                checked[static_cast<size_t>(i - 1)] = signals->checked(i) != 0;
-                stays[static_cast<size_t>(i - 1)] = sticky->checked(i) != 0;
+            values = go();
+        } else {
+            if (changed) {
+                *quit = 0;
+                *init = 0;
             }
-            values = velmor::simulator::go_step(checked, stays);
-            for (int i = 1; i <= count; ++i)
-                if (!checked[static_cast<size_t>(i - 1)]) signals->checked(i, 0);
-            return;
+            return true;
         }
-        if (changed) {
-            *quit = 0;
-            *init = 0;
-        }
-        if (!window->shown()) {
-            *quit = 1;
-            return;
-        }
-        if (!changed) velmor::usleep(1000);
+        answered = true;
+        return false;
+    });
+    // The loop also ends when the panel's window is closed: that is QUIT.
+    if (!answered) *quit = 1;
+}
+
+std::vector<int> OFD_simulator_input::go() {
+    std::vector<bool> checked(static_cast<size_t>(count)), stays(static_cast<size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        checked[static_cast<size_t>(i - 1)] = signals->checked(i) != 0;
+        stays[static_cast<size_t>(i - 1)] = sticky->checked(i) != 0;
     }
+    std::vector<int> values = velmor::simulator::go_step(checked, stays);
+    for (int i = 1; i <= count; ++i)
+        if (!checked[static_cast<size_t>(i - 1)]) signals->checked(i, 0);
+    return values;
 }
 
 void OFD_simulator_input::eval(int* quit, const std::vector<int>& values) {

@@ -50,6 +50,9 @@ public:
 
 private:
     void build(int x, int h);
+    // GO: whether each signal is checked; then the signals that are not
+    // sticky are unchecked.
+    std::vector<int> go();
 
     Fl_Window* window = nullptr;
     Fl_Widget* quit_button = nullptr;

@@ -12,7 +12,7 @@ class vlm_tpen_fichier;
 
 namespace velmor {
 
-// An outgoing condition that parsed, with its priority (-1: default).
+// An outgoing condition that parsed, with its priority (priority_default: Default).
 struct ranked_condition {
     bdd function;
     int priority;

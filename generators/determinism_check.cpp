@@ -34,7 +34,7 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
     }
     if (kept.empty()) return clean;
 
-    // "No priority" (0) takes precedence over every numbered priority.
+    // "No priority" (priority_none) takes precedence over every numbered priority.
     std::vector<bdd> const e = velmor::masked_conditions(m, kept, true);
     int const kind = chart.mon_modele();
     if (kind == velmor::model_basic_automaton || kind == velmor::model_parallel_automata) {

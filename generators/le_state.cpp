@@ -11,7 +11,7 @@ std::ostream& vlm_tpen_etat::put_le(std::ostream& os,
                                     const std::vector<String>& table_actions) const {
     os << "state: " << un_nom();
     if (type == velmor::state_final) os << " final";
-    if (run.ident() != -1) {
+    if (run.ident() != velmor::no_run) {
         os << " run " << velmor::module_name_at(progs, run.ident());
         if (!run.renomage().empty()) os << "[" << run.renomage() << "]";
     }

@@ -27,9 +27,10 @@ const char* le_arrow(int kind) {
 std::ostream& vlm_tpen_transition::put_le(std::ostream& os,
                                           const std::vector<vlm_tpen_etat>& states,
                                           const std::vector<String>& table_actions) const {
-    if (ident_etat_amont == -1) os << "initial-> ";
-    if (ident_etat_aval == -1) os << "final-> ";
-    if (ident_etat_amont != -1) os << velmor::state_name_at(states, ident_etat_amont) << " ";
+    if (ident_etat_amont == velmor::no_state) os << "initial-> ";
+    if (ident_etat_aval == velmor::no_state) os << "final-> ";
+    if (ident_etat_amont != velmor::no_state)
+        os << velmor::state_name_at(states, ident_etat_amont) << " ";
     if (priorite == velmor::priority_default)
         os << "other ";
     else if (priorite != velmor::priority_none)
@@ -43,7 +44,7 @@ std::ostream& vlm_tpen_transition::put_le(std::ostream& os,
         os << sep << velmor::action_text(table_actions, a);
         sep = ",";
     }
-    if (ident_etat_aval != -1)
+    if (ident_etat_aval != velmor::no_state)
         os << " " << le_arrow(type_trans) << velmor::state_name_at(states, ident_etat_aval);
     return os << " geometry: <" << x_receptivite << "," << y_receptivite << ">;";
 }

@@ -87,7 +87,7 @@ bool put_initial_emits(std::ostream& os, const vlm_tpen_fichier& c,
     bool written = false;
     for (int t : index.touching[j]) {
         const vlm_tpen_transition& tr = c.table_transitions[t];
-        if (tr.mon_ident_etat_amont() != -1) continue;
+        if (tr.mon_ident_etat_amont() != velmor::no_state) continue;
         if (tr.mon_type_trans() != velmor::transition_weak &&
             tr.mon_type_trans() != velmor::transition_strong)
             continue;

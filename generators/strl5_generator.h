@@ -15,6 +15,6 @@ String strl5_recept(const String& condition);
 // points it at the chart's table just before sorting.
 extern const std::vector<vlm_tpen_transition>* table_transitions_prio;
 
-// True when transition a ranks before transition b: priority 0 first, then
-// 1 to 10 increasing, then -1 (Default) last.
+// True when transition a ranks before transition b: priority_none first,
+// then 1 to 10 increasing, then priority_default last.
 bool compare_prio(int a, int b);

@@ -85,7 +85,7 @@ void velmor::put_strl5_star(std::ostream& os, const vlm_tpen_fichier& c, const c
     const String name = e->un_nom();
     const std::list<int> actions = e->mes_actions();
     const bool final_state = e->mon_type() == velmor::state_final;
-    const bool runs = e->mon_ident_run() != -1;
+    const bool runs = e->mon_ident_run() != velmor::no_run;
     star_transitions k = classify(c, index, s);
 
     os << "    loop\n      [\n        % handling star " << name << "\n";

@@ -26,7 +26,7 @@ std::ostream& vlm_tpen_etat::put_xfig(std::ostream& os,
     if (type == velmor::state_final) circle(xfig_int(diametre * 500 - 100));
     os << xfig_text_centered << X << " " << xfig_int(posy * 1000 - diametre * 500 - 80) << " "
        << xfig_text(nom) << "\\001\n";
-    if (run.ident() != -1)
+    if (run.ident() != velmor::no_run)
         os << xfig_text_centered << X << " " << xfig_int((posy + 0.1) * 1000) << " "
            << xfig_text(velmor::module_name_at(progs, run.ident())) << "\\001\n";
     int i = 0;

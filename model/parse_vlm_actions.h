@@ -99,7 +99,7 @@ void vlm_install_states(vlm_states* states, int g, int a, const char* text);
 void vlm_install_transitions(vlm_transitions* transitions, int g, int a, const char* text);
 void vlm_encapsulation(int g, int a, const char* text);
 
-// A null run gives (-1, ""); null actions give none.
+// A null run gives (no_run, ""); null actions give none.
 vlm_tpen_etat* vlm_star(int type, String* name, double x, double y, vlm_run_instance* run,
                         vlm_ints* actions, int g, int a, const char* text);
 int vlm_type_etat(int type, int g, int a, const char* text);

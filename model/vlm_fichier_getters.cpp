@@ -98,14 +98,15 @@ int vlm_tpen_fichier::nbr_actions(int s) const {
 
 namespace {
 template <class T, class Key>
-int first_index(const std::vector<T>& table, Key key) {
+int first_index(const std::vector<T>& table, Key key, int none = -1) {
     const auto it = std::find_if(table.begin(), table.end(), key);
-    return it == table.end() ? -1 : static_cast<int>(it - table.begin());
+    return it == table.end() ? none : static_cast<int>(it - table.begin());
 }
 }  // namespace
 
 int vlm_tpen_fichier::ident_etat(const String& name) const {
-    return first_index(table_etats, [&](const vlm_tpen_etat& e) { return e.nom == name; });
+    return first_index(
+        table_etats, [&](const vlm_tpen_etat& e) { return e.nom == name; }, velmor::no_state);
 }
 int vlm_tpen_fichier::ident_output(const char* name) const {
     return name ? ident_output(String(name)) : -1;

@@ -100,7 +100,7 @@ void vlm_tpen_fichier::normalise_diametre_etats() {
             continue;
         }
         const int r = e.run.ident();
-        if (r == -1) continue;
+        if (r == velmor::no_run) continue;
         // A run index outside the module table names no module.
         double d = 1;
         if (r >= 0 && r < nbr_progs_externes())
@@ -143,10 +143,10 @@ void vlm_tpen_fichier::add_bootstate() {
     boot.replace_nom("bootstate");
     add_fin_etat(boot);
     const int b = nbr_etats() - 1;
-    int last_target = -1;
+    int last_target = velmor::no_state;
     bool found = false;
     for (vlm_tpen_transition& t : table_transitions) {
-        if (t.ident_etat_amont != -1) continue;
+        if (t.ident_etat_amont != velmor::no_state) continue;
         found = true;
         last_target = t.ident_etat_aval;
         t.ident_etat_aval = b;

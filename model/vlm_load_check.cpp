@@ -52,10 +52,10 @@ String vlm_check_chart(vlm_tpen_fichier& chart, const vlm_numbers_read& numbers,
         const int target = t.mon_ident_etat_aval();
         const char* which_end = nullptr;
         String value;
-        if (source != -1 && !inside(source, nb_etats)) {
+        if (source != velmor::no_state && !inside(source, nb_etats)) {
             which_end = "source";
             value = numbers.text('T', j, 0, source);
-        } else if (target != -1 && !inside(target, nb_etats)) {
+        } else if (target != velmor::no_state && !inside(target, nb_etats)) {
             which_end = "target";
             value = numbers.text('T', j, 1, target);
         }
@@ -78,11 +78,11 @@ String vlm_check_chart(vlm_tpen_fichier& chart, const vlm_numbers_read& numbers,
             for (int a : kept) e.add_action(a);
         }
         const int run = e.mon_ident_run();
-        if (run != -1 && !inside(run, nb_progs)) {
+        if (run != velmor::no_run && !inside(run, nb_progs)) {
             warnings << "warning: state " << i << ": run " << numbers.text('S', i, 0, run)
                      << " outside the external-module table (" << nb_progs << " modules), set to -1"
                      << std::endl;
-            e.change_ident_run(-1);
+            e.change_ident_run(velmor::no_run);
         }
     }
     for (int j = 0; j < chart.nbr_transitions(); ++j) {

@@ -24,9 +24,10 @@ struct vlm_numbers_read {
 
 // Repairs what a file from another writer may carry: an action index outside the action
 // table is dropped (state or transition) and a run index outside the
-// external-module table becomes -1, each with a warning line on `warnings`.
+// external-module table becomes no_run, each with a warning line on `warnings`.
 // Returns "" when the chart can be used, else one line naming what makes it
-// unusable: a model kind outside -1 .. 3 or a transition end outside
-// -1 .. states - 1. Numbers are shown as `numbers` kept them.
+// unusable: a model kind that is none of the kinds, or a transition end
+// that is neither no_state nor a state index. Numbers are shown as
+// `numbers` kept them.
 String vlm_check_chart(vlm_tpen_fichier& chart, const vlm_numbers_read& numbers,
                        std::ostream& warnings);

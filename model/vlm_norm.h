@@ -3,8 +3,7 @@
 //
 // Elements are identified by their index in their table; deleting a state,
 // a transition or an action renumbers every reference above it.
-// Model kinds: -1 none, 0 "Basic Automaton", 1 "Parallel Automata",
-// 2 "Light Esterel", 3 "SyncCharts".
+// The model kind is one of the model_* values of chart_kinds.h.
 #pragma once
 
 #include <iosfwd>
@@ -26,7 +25,7 @@ class bdd;
 
 class vlm_tpen_fichier {
 public:
-    // Empty chart: kind -1, module "", no states, no transitions,
+    // Empty chart: kind model_none, module "", no states, no transitions,
     // transition capacity 8, every table empty.
     vlm_tpen_fichier();
     // The reader's constructor: each list becomes its table in list order
@@ -58,7 +57,8 @@ public:
     // ---- identity ----
     String mon_nom_module() const { return nom_module; }
     void def_nom_module(const String& n) { nom_module = n; }
-    // Set the model kind; kinds other than 0 and -1 recompute the sub-charts.
+    // Set the model kind; a kind other than model_basic_automaton and
+    // model_none recomputes the sub-charts.
     virtual void select_modele(int m);
     virtual int mon_modele() const;
     virtual void def_modele(int m);
@@ -121,14 +121,17 @@ public:
     // Rebuilds every state's incoming and outgoing lists (transition order).
     void internal_raj_pre_post_transitions();
     void raj_pre_post_transitions();
-    // Recomputes the sub-charts, except for kinds 0 and -1 which never do.
+    // Recomputes the sub-charts, except for model_basic_automaton and
+    // model_none, which never do.
     void update_simple_connexite();
-    // Kinds 2 and 3: a state running a module gets max(1, name length / 3.4)
-    // (a run index outside the module table counts as 1); other kinds: 1.
+    // Light Esterel and SyncCharts: a state running a module gets
+    // max(1, name length / 3.4) (a run index outside the module table
+    // counts as 1); other kinds: 1.
     void normalise_diametre_etats();
     // Spreads the self-loops of state s around it; out of range: nothing.
     void homogenise_boucles_etat(int s);
-    // Kind 0 only: adds a "bootstate" in front of the initial transitions.
+    // A basic automaton only: adds a "bootstate" in front of the initial
+    // transitions.
     // Other kinds, or no initial transition: a line on stderr, exit status 1.
     void add_bootstate();
 
@@ -176,7 +179,7 @@ public:
     // Number of actions of state s; out of range: two lines, 0.
     int nbr_actions(int s) const;
 
-    // ---- lookups by name: -1 when nothing matches ----
+    // ---- lookups by name: -1 (no_state for a state) when nothing matches ----
     int ident_etat(const String& name) const;  // first state with that label
     int ident_output(const char* name) const;
     int ident_output(const String& name) const;
@@ -296,14 +299,15 @@ public:
     int encapsulation = 0;  // 1: the file carried "Encapsulation:"
 
 private:
-    // Kinds 0 ("Basic Automaton") and -1 (none) never recompute sub-charts.
+    // A basic automaton and a chart without kind never recompute sub-charts.
     bool recomputes_subcharts() const {
         return modele != velmor::model_basic_automaton && modele != velmor::model_none;
     }
     // Exchanges every field with other (the hand-over of the move constructor).
     void swap_contents(vlm_tpen_fichier& other) noexcept;
-    // Keeps the sub-charts of kinds 0 and -1, which are never recomputed,
-    // free of a deleted state: its index goes, those above move down one.
+    // Keeps the sub-charts of a basic automaton or a chart without kind,
+    // which are never recomputed, free of a deleted state: its index goes,
+    // those above move down one.
     void drop_state_from_composantes(int i);
     // The action lists of every state, then of every transition.
     std::vector<std::list<int>*> action_lists();

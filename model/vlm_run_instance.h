@@ -5,13 +5,14 @@
 #include <iosfwd>
 
 #include "Stringpp.h"
+#include "chart_kinds.h"
 
 class vlm_run_instance {
 public:
-    vlm_run_instance() = default;  // runs nothing: -1 and ""
+    vlm_run_instance() = default;  // runs nothing: no_run and ""
     vlm_run_instance(int module_index, const String& renaming);
 
-    // Index into the chart's external-module table; -1: runs nothing.
+    // Index into the chart's external-module table; no_run: runs nothing.
     int ident() const { return ident_; }
     void ident(int i) { ident_ = i; }
     // Renaming text handed to the module, as typed.
@@ -19,7 +20,7 @@ public:
     void renomage(const String& r) { renomage_ = r; }
 
 private:
-    int32_t ident_ = -1;
+    int32_t ident_ = velmor::no_run;
     String renomage_;
 };
 

@@ -48,7 +48,7 @@ String vlm_tpen_etat::un_nom() const {
 }
 
 void vlm_tpen_etat::translate_ident_run(int delta) {
-    if (run.ident() != -1) run.ident(vlm_action_list::shifted(run.ident(), delta));
+    if (run.ident() != velmor::no_run) run.ident(vlm_action_list::shifted(run.ident(), delta));
 }
 
 void vlm_tpen_etat::replace_action(int old_a, int new_a) {

@@ -23,7 +23,7 @@ String vlm_norm_genere_nom();
 
 class vlm_tpen_etat {
 public:
-    // Kind 1, label "", centre (0, 0), diameter 1, no run, new internal name.
+    // Kind state_normal, label "", centre (0, 0), diameter 1, no run, new internal name.
     vlm_tpen_etat();
     // Mouse editing: label copied from *label (null: ""), actions copied from
     // *actions when not null; diameter 1, new internal name.
@@ -39,7 +39,7 @@ public:
     vlm_tpen_etat(vlm_tpen_etat&&) noexcept = default;
     vlm_tpen_etat& operator=(vlm_tpen_etat&&) noexcept = default;
 
-    // Kind: 1 normal ("NS"), 2 final ("FS"); any other value converts to "".
+    // Kind: state_normal ("NS") or state_final ("FS"); any other value converts to "".
     int mon_type() const { return type; }
     void normal() { type = velmor::state_normal; }
     void final() { type = velmor::state_final; }
@@ -61,7 +61,7 @@ public:
     String mes_renomages_param_run() const { return run.renomage(); }
     void change_ident_run(int i) { run.ident(i); }
     void change_renomages_param_run(const String& r) { run.renomage(r); }
-    // Adds delta to the module index unless it is -1.
+    // Adds delta to the module index unless it is no_run.
     void translate_ident_run(int delta);
 
     // Action indices, in the order the user gave them.

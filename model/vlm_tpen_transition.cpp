@@ -53,8 +53,8 @@ int vlm_tpen_transition::test_syntaxe_receptivite() const {
 
 void vlm_tpen_transition::translate_ident_etats(int delta) {
     using vlm_action_list::shifted;
-    if (ident_etat_amont != -1) ident_etat_amont = shifted(ident_etat_amont, delta);
-    if (ident_etat_aval != -1) ident_etat_aval = shifted(ident_etat_aval, delta);
+    if (ident_etat_amont != velmor::no_state) ident_etat_amont = shifted(ident_etat_amont, delta);
+    if (ident_etat_aval != velmor::no_state) ident_etat_aval = shifted(ident_etat_aval, delta);
 }
 
 void vlm_tpen_transition::add_actions(const std::list<int>& a) {

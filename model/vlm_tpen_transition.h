@@ -1,4 +1,4 @@
-// A transition of a chart: source and target are state indices (-1: none;
+// A transition of a chart: source and target are state indices (no_state: none;
 // a transition without source is an initial transition).
 #pragma once
 
@@ -12,8 +12,8 @@
 
 class vlm_tpen_etat;
 
-// Kinds: 0 weak, 1 strong (default), 2 suspend, 3 normal termination.
-// Priority: 0 none (default), 1..10, -1 default.
+// Kinds: the transition_* values, transition_strong by default.
+// Priority: priority_none (by default), 1..10, priority_default.
 class vlm_tpen_transition {
 public:
     vlm_tpen_transition() = default;
@@ -54,8 +54,8 @@ public:
     int mon_ident_etat_aval() const { return ident_etat_aval; }
     void modif_ident_etat_amont(int s) { ident_etat_amont = s; }
     void modif_ident_etat_aval(int s) { ident_etat_aval = s; }
-    bool est_initiale() const { return ident_etat_amont == -1; }
-    // Adds delta to source and target, each unless it is -1.
+    bool est_initiale() const { return ident_etat_amont == velmor::no_state; }
+    // Adds delta to source and target, each unless it is no_state.
     void translate_ident_etats(int delta);
 
     std::list<int> mes_actions() const { return actions; }
@@ -92,7 +92,8 @@ public:
     double posymin() const;  // <= 1e12
 
     // ---- model-file writer (defined in model/ by the model-file code) ----
-    // One "Transition:" item; " Type: " is written for model kinds 2 and 3.
+    // One "Transition:" item; " Type: " is written for Light Esterel and
+    // SyncCharts charts.
     std::ostream& put_vlm(std::ostream& os, int model_kind) const;
     // ---- end model-file writer ----
 
@@ -115,8 +116,8 @@ private:
     double y_receptivite = 0;
     std::list<double> positions;
     std::list<int> actions;
-    int32_t ident_etat_amont = -1;
-    int32_t ident_etat_aval = -1;
+    int32_t ident_etat_amont = velmor::no_state;
+    int32_t ident_etat_aval = velmor::no_state;
 };
 
 // Moves (*x, *y), the centre of a circle of radius r, onto that circle in

@@ -84,7 +84,7 @@ std::ostream& vlm_tpen_etat::put_vlm(std::ostream& os, vlm_tpen_fichier&) const 
     os << convert_type() << ": ";
     quoted(os, nom) << ' ' << vlm_real_text(posx) << ' ' << vlm_real_text(posy) << " : "
                     << run.ident();
-    if (run.ident() != -1 && !run.renomage().empty()) quoted(os << ' ', run.renomage());
+    if (run.ident() != velmor::no_run && !run.renomage().empty()) quoted(os << ' ', run.renomage());
     os << " : ";
     for (int a : actions) os << a << ' ';
     return os << ' ';

@@ -115,9 +115,9 @@ void states(Checker& v, const vlm_tpen_fichier& c) {
         v.quoted(named("state", i, "label"), e.mon_nom());
         v.finite(named("state", i, "x"), e.ma_posx());
         v.finite(named("state", i, "y"), e.ma_posy());
-        v.index(named("state", i, "run"), e.mon_ident_run(), -1, c.nbr_progs_externes(),
+        v.index(named("state", i, "run"), e.mon_ident_run(), velmor::no_run, c.nbr_progs_externes(),
                 "-1 or an index of the external-module table");
-        if (e.mon_ident_run() != -1)
+        if (e.mon_ident_run() != velmor::no_run)
             v.quoted(named("state", i, "renaming"), e.mes_renomages_param_run());
         actions(v, named("state", i, "action"), e.mes_actions(), c.nbr_actions());
     }
@@ -127,10 +127,10 @@ void transitions(Checker& v, const vlm_tpen_fichier& c) {
     for (size_t j = 0; j < c.table_transitions.size() && v.ok(); ++j) {
         const vlm_tpen_transition& t = c.table_transitions[j];
         const char* state_range = "-1 or a state index";
-        v.index(named("transition", j, "source"), t.mon_ident_etat_amont(), -1, c.nbr_etats(),
-                state_range);
-        v.index(named("transition", j, "target"), t.mon_ident_etat_aval(), -1, c.nbr_etats(),
-                state_range);
+        v.index(named("transition", j, "source"), t.mon_ident_etat_amont(), velmor::no_state,
+                c.nbr_etats(), state_range);
+        v.index(named("transition", j, "target"), t.mon_ident_etat_aval(), velmor::no_state,
+                c.nbr_etats(), state_range);
         const std::list<double> points = t.liste_positions();
         if (v.ok() && points.size() % 2 != 0)
             v.fail(named("transition", j, "control points"), "odd number of coordinates");

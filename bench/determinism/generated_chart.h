@@ -1,6 +1,6 @@
 // Charts generated for the benchmarks: every state has 2 to 10 outgoing
 // transitions whose conditions are small sums of products over a few of
-// the chart's inputs, with priorities drawn among 0, 1 to 10 and Default.
+// the chart's inputs, with priorities drawn among none, 1 to 10 and Default.
 #pragma once
 
 #include <vector>
@@ -16,5 +16,5 @@ struct generated_workload {
 
 // Same seed, same workload.
 generated_workload generate_workload(int states, int inputs, unsigned seed);
-// A SyncCharts chart (kind 3) holding the workload.
+// A SyncCharts chart holding the workload.
 void build_chart(generated_workload const& w, int states, vlm_tpen_fichier& chart);

@@ -49,7 +49,8 @@ std::unique_ptr<vlm_tpen_fichier> make_chart(int states, int chain, bool signals
         std::list<int> actions = actions_of(s);
         std::list<double> points{(s % 10) * 3.0 + 1.5, (s / 10) * 3.0 + 1.0};
         double lx = (s % 10) * 3.0 + 1.5, ly = (s / 10) * 3.0 + 0.5;
-        if (s % 10 == 0) ts.emplace_back(-1, s, 1, &points, &lx, &ly, 0, &cond, &actions);
+        if (s % 10 == 0)
+            ts.emplace_back(velmor::no_state, s, 1, &points, &lx, &ly, 0, &cond, &actions);
         if (s % chain != chain - 1 && s + 1 < states)
             ts.emplace_back(s, s + 1, s % 4 == 0 ? 0 : 1, &points, &lx, &ly, s % 12 - 1, &cond,
                             &actions);

@@ -97,7 +97,7 @@ std::unique_ptr<vlm_tpen_fichier> random_chart(uint32_t seed, const RandomChartS
     std::vector<vlm_tpen_etat> etats;
     for (int i = 0; i < shape.states; ++i) {
         const String label = t.texte();
-        const int run = nb_progs && t.pile(0.4) ? t.entier(0, nb_progs - 1) : -1;
+        const int run = nb_progs && t.pile(0.4) ? t.entier(0, nb_progs - 1) : velmor::no_run;
         const std::list<int> actions = t.indices(nb_actions);
         vlm_tpen_etat e(1, &label, t.reel(), t.reel(), vlm_run_instance(run, t.texte()), &actions);
         if (t.pile(0.3)) e.final();
@@ -113,9 +113,10 @@ std::unique_ptr<vlm_tpen_fichier> random_chart(uint32_t seed, const RandomChartS
         const double y = t.reel();
         const String condition = t.texte();
         const std::list<int> actions = t.indices(nb_actions);
-        c->table_transitions.push_back(vlm_tpen_transition(
-            t.entier(-1, shape.states - 1), t.entier(-1, shape.states - 1), t.entier(0, 3), &points,
-            &x, &y, t.entier(-1, 10), &condition, &actions));
+        c->table_transitions.push_back(
+            vlm_tpen_transition(t.entier(velmor::no_state, shape.states - 1),
+                                t.entier(velmor::no_state, shape.states - 1), t.entier(0, 3),
+                                &points, &x, &y, t.entier(-1, 10), &condition, &actions));
     }
     c->capacite_transitions = std::max(8, shape.transitions);
     return c;

@@ -134,7 +134,8 @@ TEST(Determinism, SeveralStatesInIndexOrder) {
     int const s3 = b.state("S3");
     (void)quiet;
     // Initial transitions (no source) and the transition kinds play no part.
-    b.chart.add_fin_transition(vlm_tpen_transition(-1, s0, 0, 0.0, 0.0, 0, String("a"), {}));
+    b.chart.add_fin_transition(
+        vlm_tpen_transition(velmor::no_state, s0, 0, 0.0, 0.0, 0, String("a"), {}));
     // Transitions added out of state order: the report still follows the states.
     b.transition(s3, "b", 0, 1).transition(s0, "a", 1, 2).transition(unlabelled, "c", 0, 3);
     b.transition(s3, "b or c", 0, 0).transition(s0, "not a and b", 2);

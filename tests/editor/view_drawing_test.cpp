@@ -163,8 +163,8 @@ TEST_F(ViewTest, TransitionThroughBendPoints) {
 
 TEST_F(ViewTest, InitialTransitions) {
     state(5, 3);
-    transition(-1, 0, 1, {2, 3}, 3, 3);  // from the point (70, 150)
-    transition(-1, 0, 1, {}, 3, 3);      // no point: centre to the lowest point
+    transition(velmor::no_state, 0, 1, {2, 3}, 3, 3);  // from the point (70, 150)
+    transition(velmor::no_state, 0, 1, {}, 3, 3);      // no point: centre to the lowest point
     v.trans_xforms_draw(0, 3, VISU_BLACK);
     EXPECT_TRUE(rec.of_kind(K::pie).empty());
     EXPECT_EQ(args(K::line, VISU_BLACK).back(), (V{70, 150, 145, 150}));
@@ -180,7 +180,7 @@ TEST_F(ViewTest, ExitTransitionHasNoArrowhead) {
         chart.select_modele(kind);
         if (chart.nbr_etats() == 0) {
             state(2, 3);
-            transition(0, -1, 0, {5, 3}, 4, 4);
+            transition(0, velmor::no_state, 0, {5, 3}, 4, 4);
         }
         v.trans_xforms_draw(0, kind, VISU_BLACK);
         const auto l = args(K::line, VISU_BLACK);
@@ -190,8 +190,8 @@ TEST_F(ViewTest, ExitTransitionHasNoArrowhead) {
 }
 
 TEST_F(ViewTest, TransitionWithoutEndsDrawsNothing) {
-    transition(-1, -1, 1, {}, 3, 3);
-    transition(-1, -1, 1, {1, 1, 2, 2}, 3, 3);
+    transition(velmor::no_state, velmor::no_state, 1, {}, 3, 3);
+    transition(velmor::no_state, velmor::no_state, 1, {1, 1, 2, 2}, 3, 3);
     v.trans_xforms_draw(0, 3, VISU_BLACK);
     EXPECT_TRUE(rec.calls.empty());
     v.trans_xforms_draw(1, 3, VISU_BLACK);

@@ -9,6 +9,8 @@
 namespace {
 
 using L = std::list<double>;
+using velmor::no_run;
+using velmor::no_state;
 
 int px(double u) { return static_cast<int>(10 + 30 * u); }
 int py(double v) { return static_cast<int>(60 + 30 * v); }
@@ -72,7 +74,7 @@ TEST_F(MouseTest, ClicksOnEmptyCanvasCreateNumberedStates) {
         EXPECT_EQ(e.ma_posx(), 3);
         EXPECT_EQ(e.ma_posy(), 1);
         EXPECT_EQ(e.mon_type(), 1);
-        EXPECT_EQ(e.mon_ident_run(), -1);
+        EXPECT_EQ(e.mon_ident_run(), no_run);
         EXPECT_EQ(e.mon_diametre(), 1);
         EXPECT_TRUE(e.mes_actions().empty());
         EXPECT_EQ(fresh.state_counter, 2u);
@@ -151,7 +153,7 @@ TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
     state(5, 3);
     gesture(70, 150, px(5), py(3));
     ASSERT_EQ(v.nbr_transitions(), 1);
-    EXPECT_EQ(tr(0).mon_ident_etat_amont(), -1);
+    EXPECT_EQ(tr(0).mon_ident_etat_amont(), no_state);
     EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
     EXPECT_EQ(tr(0).mon_type_trans(), 1);
     EXPECT_EQ(points(0), (L{2, 3}));
@@ -198,7 +200,7 @@ TEST_F(MouseTest, ExitTransitionsOnlyInLightEsterel) {
         const vlm_tpen_transition& t = fresh.table_transitions[0];
         EXPECT_EQ(t.mon_type_trans(), 0);
         EXPECT_EQ(t.mon_ident_etat_amont(), 0);
-        EXPECT_EQ(t.mon_ident_etat_aval(), -1);
+        EXPECT_EQ(t.mon_ident_etat_aval(), no_state);
         EXPECT_EQ(t.liste_positions(), (L{6, 4}));
         EXPECT_EQ(t.posx_receptivite(), 4.5);
         EXPECT_EQ(t.posy_receptivite(), 4);
@@ -270,7 +272,7 @@ TEST_F(MouseTest, ReleaseTable) {
         }
         if (String(c.what) == "label to state") {
             // An initial transition from the press position into B.
-            EXPECT_EQ(tr(2).mon_ident_etat_amont(), -1);
+            EXPECT_EQ(tr(2).mon_ident_etat_amont(), no_state);
             EXPECT_EQ(tr(2).mon_ident_etat_aval(), 1);
             EXPECT_EQ(points(2), (L{(px(8) + 5 - 10) / 30.0, (py(8) + 5 - 60) / 30.0}));
         }
@@ -304,10 +306,10 @@ TEST_F(MouseTest, InsDragDoesNotTestLabels) {
 TEST_F(MouseTest, MovingAStateCarriesItsLoopsAndInitialTransitions) {
     v.change_mode(MODE_MOV);
     const int a = state(2, 3), b = state(6, 3);
-    transition(a, a, 1, {3, 4, 3, 2}, 3, 3);  // self-loop
-    transition(-1, a, 1, {1, 1}, 1.5, 2);     // initial
-    transition(a, b, 1, {4, 5}, 4, 4);        // to another state
-    transition(b, a, 1, {4, 1}, 4, 1);        // from another state
+    transition(a, a, 1, {3, 4, 3, 2}, 3, 3);     // self-loop
+    transition(no_state, a, 1, {1, 1}, 1.5, 2);  // initial
+    transition(a, b, 1, {4, 5}, 4, 4);           // to another state
+    transition(b, a, 1, {4, 1}, 4, 1);           // from another state
     v.motion(px(2), py(3));
     v.push(px(2), py(3));
     v.drag(90, 100, 0, 0);
@@ -369,14 +371,14 @@ TEST_F(MouseTest, DeleteAStateWithItsTransitionsAndRenumber) {
     transition(0, 1);
     transition(1, 2);
     transition(2, 0, 1, {8, 6}, 1, 1);
-    transition(-1, 2, 1, {9, 1}, 1, 1);
+    transition(no_state, 2, 1, {9, 1}, 1, 1);
     click(px(5), py(3));
     ASSERT_EQ(v.nbr_etats(), 2);
     EXPECT_EQ(v.table_etats[1].mon_nom(), "c");
     ASSERT_EQ(v.nbr_transitions(), 2);
     EXPECT_EQ(tr(0).mon_ident_etat_amont(), 1);
     EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
-    EXPECT_EQ(tr(1).mon_ident_etat_amont(), -1);
+    EXPECT_EQ(tr(1).mon_ident_etat_amont(), no_state);
     EXPECT_EQ(tr(1).mon_ident_etat_aval(), 1);
     EXPECT_EQ(v.highlight_kind, ITEM_NONE);
 }
@@ -504,7 +506,7 @@ TEST_F(MouseTest, APressActsOnTheItemUnderItsOwnPosition) {
         EXPECT_EQ(state_dialogs, c.state_dialogs);
         EXPECT_EQ(transition_dialogs, c.transition_dialogs);
         if (c.mode == MODE_INS) {
-            EXPECT_EQ(tr(1).mon_ident_etat_amont(), -1);
+            EXPECT_EQ(tr(1).mon_ident_etat_amont(), no_state);
         }
     }
 }
@@ -532,7 +534,7 @@ TEST_F(MouseTest, AReleaseActsOnTheItemUnderItsOwnPosition) {
         {"Ins from A to B", MODE_INS, on_a, none, on_b, 2, 2, 0, 1, unmoved, {}},
         {"Ins from A over empty canvas to B", MODE_INS, on_a, empty, on_b, 2, 2, 0, 1, unmoved, {}},
         {"Ins from A over B to empty canvas", MODE_INS, on_a, on_b, empty, 2, 1, 0, 1, unmoved, {}},
-        {"Ins from empty canvas to B", MODE_INS, empty, none, on_b, 2, 2, -1, 1, unmoved, {}},
+        {"Ins from empty canvas to B", MODE_INS, empty, none, on_b, 2, 2, no_state, 1, unmoved, {}},
         {"Ins from empty canvas over A to empty canvas",
          MODE_INS,
          empty,
@@ -556,7 +558,7 @@ TEST_F(MouseTest, AReleaseActsOnTheItemUnderItsOwnPosition) {
          unmoved,
          {{"STAR to TRANSITION", "FORBIDDEN", ""}}},
         {"Ins click on the label", MODE_INS, on_label, none, on_label, 2, 1, 0, 1, unmoved, {}},
-        {"Ins from the label to B", MODE_INS, on_label, none, on_b, 2, 2, -1, 1, unmoved, {}},
+        {"Ins from the label to B", MODE_INS, on_label, none, on_b, 2, 2, no_state, 1, unmoved, {}},
         {"Mov A over (3, 1) to (4, 6)",
          MODE_MOV,
          on_a,

@@ -123,13 +123,13 @@ TEST(StarDialog, OkAppliesLabelKindRunAndDiameter) {
     };
     const String not_found = "\n\nNOT FOUND in runs table: deleted !";
     for (const Case& c : std::vector<Case>{
-             {"blanks in the label", 3, "  my state ", "", "my_state", -1, 1.0, ""},
+             {"blanks in the label", 3, "  my state ", "", "my_state", no_run, 1.0, ""},
              {"run found", 3, "s", "  counter ", "s", 1, 7 / 3.4, ""},
              {"short module name", 3, "s", "abc", "s", 2, 3 / 3.4, ""},
              {"last equal module wins", 2, "s", "P", "s", 3, 1 / 3.4, ""},
-             {"run not found", 2, "s", "nothing", "s", -1, 1.0, "nothing" + not_found},
-             {"run name with blanks", 3, "s", "my run", "s", -1, 1.0, "my_run" + not_found},
-             {"basic automaton: silent", 0, "s", "nothing", "s", -1, 1.0, ""}}) {
+             {"run not found", 2, "s", "nothing", "s", no_run, 1.0, "nothing" + not_found},
+             {"run name with blanks", 3, "s", "my run", "s", no_run, 1.0, "my_run" + not_found},
+             {"basic automaton: silent", 0, "s", "nothing", "s", no_run, 1.0, ""}}) {
         SCOPED_TRACE(c.what);
         Chart chart(c.model, {"P", "counter", "abc", "P"}, {});
         vlm_tpen_etat state;
@@ -145,7 +145,7 @@ TEST(StarDialog, OkAppliesLabelKindRunAndDiameter) {
         EXPECT_EQ(state.mon_nom(), c.stored_label);
         EXPECT_EQ(state.mon_ident_run(), c.run_index);
         EXPECT_DOUBLE_EQ(state.mon_diametre(), c.diameter);
-        EXPECT_EQ(state.mes_renomages_param_run(), c.run_index == -1 ? "" : " a => b ");
+        EXPECT_EQ(state.mes_renomages_param_run(), c.run_index == no_run ? "" : " a => b ");
     }
 }
 

@@ -305,7 +305,7 @@ TEST(SaveDocument, LabelsOfNewStatesDoNotRepeatAfterALoad) {
     for (int x : {100, 280, 460}) click(*drawn.view, x, 150);  // (3, 3), (9, 3), (15, 3)
     drawn.view->change_mode(MODE_DEL);
     click(*drawn.view, 280, 150);
-    drawn.view->add_fin_transition(vlm_tpen_transition(-1, 0, 1, {1, 1}, 2, 2));
+    drawn.view->add_fin_transition(vlm_tpen_transition(velmor::no_state, 0, 1, {1, 1}, 2, 2));
     drawn.view->add_fin_transition(vlm_tpen_transition(0, 1, 0, {}, 9, 4));
     velmor::save_document(*drawn.view, dir.file("m"), "m");
 

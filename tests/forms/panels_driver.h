@@ -24,6 +24,7 @@ public:
     std::string answer(size_t n);
     int wait_exit() { return child_->wait(); }
     bool running() { return child_->running(); }
+    long cpu_ticks() const { return ::cpu_ticks(child_->pid()); }
 
 private:
     std::vector<std::string> lines();

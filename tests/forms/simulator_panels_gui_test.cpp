@@ -2,7 +2,11 @@
 // panels_demo and driven with xdotool; pixels and printed answers checked.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "panels_driver.h"
 
@@ -106,6 +110,22 @@ TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
     EXPECT_EQ(run_->answer(6), "go 0 0 0");
     click(window, at.quit_x(), at.buttons_y());
     EXPECT_EQ(run_->answer(7), "quit");
+    EXPECT_EQ(run_->wait_exit(), 0);
+}
+
+// Over two seconds of waiting for a button the panel uses far less than
+// one core.
+TEST_F(Panels, InputPanelWaitLeavesTheProcessorFree) {
+    start({"input", "300", "0"});
+    const unsigned long window = find_window("Inputs Pannel");
+    ASSERT_NE(window, 0u);
+    const long ticks_per_second = sysconf(_SC_CLK_TCK);
+    // The measure is the point of the test: two seconds of waiting.
+    const long before = run_->cpu_ticks();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_LT(run_->cpu_ticks() - before, ticks_per_second * 2 / 10);
+    click(window, InputPlaces().quit_x(), InputPlaces().buttons_y());
+    EXPECT_EQ(run_->answer(1), "quit");
     EXPECT_EQ(run_->wait_exit(), 0);
 }
 

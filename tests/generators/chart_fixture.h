@@ -12,6 +12,7 @@
 
 namespace gentest {
 
+using velmor::no_state;
 using velmor_test::ChartBuilder;
 
 enum class Format { le, strl, fig };

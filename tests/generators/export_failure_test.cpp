@@ -21,7 +21,7 @@ bool write(const vlm_tpen_fichier& c, Format f, const std::string& path, String*
 
 TEST(ExportFailure, ReportedAndNothingReplaced) {
     ChartBuilder b(3);
-    b.trans(-1, b.state("A", 0, 0));
+    b.trans(no_state, b.state("A", 0, 0));
     for (Format f : {Format::le, Format::strl, Format::fig}) {
         std::string dir = temp_dir();
         // The target's directory does not exist.

@@ -106,7 +106,7 @@ TEST(LeTransition, Lines) {
         const char* want;
     };
     std::vector<Case> cases = {
-        {-1, A, 1, 0, "", {}, 1, 2, "initial->  []  strong-> A geometry: <1,2>;"},
+        {no_state, A, 1, 0, "", {}, 1, 2, "initial->  []  strong-> A geometry: <1,2>;"},
         {A, B, 1, -1, "x", {}, 3, 4.5, "A other  [x]  strong-> B geometry: <3,4.5>;"},
         {A, B, 0, 2, "x", {}, 0, 0, "A 2  [x]  weak-> B geometry: <0,0>;"},
         {A,
@@ -119,7 +119,7 @@ TEST(LeTransition, Lines) {
          0,
          "A  [value:S == 3] / o1,o2 normalterm-> B geometry: <0,0>;"},
         {A, B, 1, 0, "#S", {a1}, 0, 0, "A  [value:#S] / o1 strong-> B geometry: <0,0>;"},
-        {A, -1, 1, 0, "x", {}, 0, 0, "final-> A  [x]  geometry: <0,0>;"},
+        {A, no_state, 1, 0, "x", {}, 0, 0, "final-> A  [x]  geometry: <0,0>;"},
     };
     for (const auto& c : cases) {
         int t = b.trans(c.src, c.dst, c.kind, c.prio, c.cond, c.acts, {}, c.lx, c.ly);
@@ -179,7 +179,7 @@ TEST(LeFile, SingleFormWholeFile) {
     int o = b.action("o");
     int A = b.state("A", 1, 1);
     int B = b.state("B", 3, 1, 2, {o});
-    b.trans(-1, A, 1, 0, "", {}, {}, 0.5, 0.5);
+    b.trans(no_state, A, 1, 0, "", {}, {}, 0.5, 0.5);
     b.trans(A, B, 0, 1, "go", {o}, {}, 2, 1.5);
     MessageRecorder rec;
     EXPECT_EQ(export_text(*b, Format::le, "ctl"),
@@ -241,9 +241,9 @@ TEST(LeFile, ParallelFormDeclaresOnlyWhatEachSubChartUses) {
     int B = b.state("B", 2, 0);
     int C = b.state("C", 0, 4);
     int D = b.state("D", 2, 4, 1, {emit_o});
-    b.trans(-1, A);
+    b.trans(no_state, A);
     b.trans(A, B, 1, 0, "l and b or a");
-    b.trans(-1, C);
+    b.trans(no_state, C);
     b.trans(C, D, 1, 0, "ab", {emit_l});  // "ab" names neither a nor b
     ASSERT_EQ(b->nombre_SC(), 2);
     MessageRecorder rec;
@@ -315,8 +315,8 @@ TEST(LeFile, ParallelFormSubChartsSharingATransitionAndRunningAModule) {
     int B = b.state("B", 2, 0);
     b.state("C", 4, 0);
     b.trans(A, B, 1, 0, "go", {o});
-    b.trans(-1, B);
-    b.trans(-1, A);
+    b.trans(no_state, B);
+    b.trans(no_state, A);
     ASSERT_EQ(b->nombre_SC(), 3);
     MessageRecorder rec;
     EXPECT_EQ(export_text(*b, Format::le, "K"),

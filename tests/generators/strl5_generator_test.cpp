@@ -36,7 +36,7 @@ TEST(Strl5Priority, ZeroFirstThenIncreasingThenDefaultLast) {
     ChartBuilder b(3);
     int A = b.state("A", 0, 0);
     int B = b.state("B", 2, 0);
-    b.trans(-1, A);
+    b.trans(no_state, A);
     int t0 = b.trans(A, B, 1, -1, "d");
     int t1 = b.trans(A, B, 1, 2, "p2a");
     int t2 = b.trans(A, B, 1, 0, "p0");
@@ -94,7 +94,7 @@ TEST(Strl5Module, WholeSyncChartsModule) {
     int o = b.action("o");
     int A = b.state("A", 0, 0);
     int B = b.state("B", 2, 0, 2, {o});
-    b.trans(-1, A);
+    b.trans(no_state, A);
     b.trans(A, B, 0, 0, "go");
     MessageRecorder rec;
     EXPECT_EQ(export_text(*b, Format::strl, "W"), lines({"module W : ",
@@ -166,8 +166,8 @@ TEST(Strl5Module, TwoSubChartsDeclareAndAwaitBothTerminates) {
         if (with_local) b.local("l", "integer");
         int A = b.state("A", 0, 0);
         int B = b.state("B", 0, 3);
-        b.trans(-1, A, 0, 0, "", {b.action("x")});
-        b.trans(-1, B);
+        b.trans(no_state, A, 0, 0, "", {b.action("x")});
+        b.trans(no_state, B);
         std::string text = export_text(*b, Format::strl, "T");
         EXPECT_THAT(
             text,
@@ -186,7 +186,7 @@ TEST(Strl5Module, TwoSubChartsDeclareAndAwaitBothTerminates) {
 TEST(Strl5Module, FinalStateEmitsTheTerminateOfTheNameGiven) {
     ChartBuilder b(3, "stored");
     int F = b.state("F", 0, 0, 2);
-    b.trans(-1, F);
+    b.trans(no_state, F);
     std::string text = export_text(*b, Format::strl, "given");
     EXPECT_THAT(text, HasSubstr(lines({"        present start_F then", "               loop",
                                        "             emit given_ctl0_terminate",
@@ -203,7 +203,7 @@ TEST(Strl5Star, ActionsRunsAndSuspends) {
     int a2 = b.action("second");
     int A = b.state("A", 0, 0, 1, {a1, a2}, vlm_run_instance(0, "a/b"));
     int S = b.state("S", 3, 0);
-    b.trans(-1, A);
+    b.trans(no_state, A);
     b.trans(S, A, 2, 0, "s or t");
     std::string text = export_text(*b, Format::strl);
     EXPECT_THAT(text, HasSubstr(lines({"        present start_A then", "             suspend",
@@ -223,7 +223,7 @@ TEST(Strl5Star, WeakAbortOnlyInSyncCharts) {
         ChartBuilder b(kind);
         int A = b.state("A", 0, 0);
         int B = b.state("B", 2, 0);
-        b.trans(-1, A);
+        b.trans(no_state, A);
         b.trans(A, B, 0, 0, "go");
         std::string text = export_text(*b, Format::strl);
         const char* open = kind == 3 ? "          weak abort\n" : "          abort\n";
@@ -240,10 +240,10 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     int A = b.state("A", 0, 0, 1, {o});
     int B = b.state("B", 2, 0);
     int C = b.state("C", 4, 0);
-    b.trans(-1, A);
+    b.trans(no_state, A);
     b.trans(A, B, 3, 0, "", {o});
     b.trans(A, C, 1, 0, "x");
-    b.trans(A, -1, 1, 0, "y", {o});  // no target: its case and emits stay, no start signal
+    b.trans(A, no_state, 1, 0, "y", {o});  // no target: its case and emits stay, no start signal
     std::string text = export_text(*b, Format::strl);
     EXPECT_THAT(text, HasSubstr(lines({"               each tick", "          ;",
                                        "             emit o;", "             emit start_B",
@@ -255,8 +255,8 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     ChartBuilder n(3);
     int p = n.action("p");
     int D = n.state("D", 0, 0, 1, {p});
-    n.trans(-1, D);
-    n.trans(D, -1, 3, 0, "", {p});
+    n.trans(no_state, D);
+    n.trans(D, no_state, 3, 0, "", {p});
     EXPECT_THAT(export_text(*n, Format::strl),
                 HasSubstr(lines({"               each tick", "          ;", "             emit p;",
                                  "        else"})));
@@ -265,7 +265,7 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     ChartBuilder two(3);
     int E = two.state("E", 0, 0);
     int F = two.state("F", 2, 0);
-    two.trans(-1, E);
+    two.trans(no_state, E);
     two.trans(E, F, 3);
     two.trans(E, F, 3);
     EXPECT_THAT(
@@ -281,11 +281,11 @@ TEST(Strl5Module, InitialEmitsFollowTheTransitionTable) {
     int A = b.state("A", 0, 0);
     int B = b.state("B", 2, 0);
     int C = b.state("C", 0, 4);
-    b.trans(-1, C);
+    b.trans(no_state, C);
     b.trans(A, B);
-    b.trans(-1, B, 0, 0, "", {b.action("x")});
-    b.trans(-1, A, 2);
-    b.trans(-1, A);
+    b.trans(no_state, B, 0, 0, "", {b.action("x")});
+    b.trans(no_state, A, 2);
+    b.trans(no_state, A);
     ASSERT_EQ(b->nombre_SC(), 2);
     std::string text = export_text(*b, Format::strl);
     EXPECT_THAT(text, HasSubstr(lines({"  signal start_A", "       , start_B", "         in",
@@ -303,7 +303,7 @@ TEST(Strl5Module, WarningsWithoutInitialTransition) {
     ChartBuilder two(3);
     two.state("A", 0, 0);
     two.state("B", 0, 3);
-    two.trans(-1, 0, 2);  // a suspend initial transition is not written
+    two.trans(no_state, 0, 2);  // a suspend initial transition is not written
     MessageRecorder rec;
     export_text(*one, Format::strl);
     std::string text = export_text(*two, Format::strl);

@@ -69,15 +69,15 @@ TEST(StrlStructure, EdgeCaseChartsGiveSoundModules) {
     int B = b.state("B", 2, 0, 2);
     int C = b.state("C", 4, 0, 1, {}, vlm_run_instance(0, ""));
     int D = b.state("D", 0, 5);
-    b.trans(-1, A, 0, 0, "", {l});
+    b.trans(no_state, A, 0, 0, "", {l});
     b.trans(A, B, 0, 3, "x or l", {o});
     b.trans(A, C, 1, -1, "#s");
-    b.trans(A, -1, 1, 0, "s", {o});
+    b.trans(A, no_state, 1, 0, "s", {o});
     b.trans(C, B, 3, 0, "", {o});
     b.trans(B, A, 2, 0, "<1> s and not x");
     b.trans(C, C, 2, 0, "s");
-    b.trans(-1, D);
-    b.trans(D, -1, 3, 0, "", {});
+    b.trans(no_state, D);
+    b.trans(D, no_state, 3, 0, "", {});
     ASSERT_EQ(b->nombre_SC(), 2);
     EXPECT_THAT(strl_structure_faults(export_text(*b, Format::strl)), IsEmpty());
 }

@@ -80,8 +80,8 @@ struct random_chart {
         std::list<vlm_tpen_etat> states;
         for (int s = 0; s < n; ++s) {
             const String label = chance(80) ? "S" + std::to_string(s) : "";
-            const int run =
-                chance(80) ? -1 : (chance(80) ? below(std::max(nb_progs, 1)) : nb_progs + 1);
+            const int run = chance(80) ? velmor::no_run
+                                       : (chance(80) ? below(std::max(nb_progs, 1)) : nb_progs + 1);
             std::list<int> as = actions(nb_actions);
             states.emplace_back(chance(20) ? 2 : 1, &label, s * 1.0, 0.0, vlm_run_instance(run, ""),
                                 &as);
@@ -96,9 +96,9 @@ struct random_chart {
             ts.emplace_back(source, target, below(4), &points, &lx, &ly, below(3) - 1, &cond, &as);
         };
         for (int s = 0; s < n; ++s) {
-            if (chance(30)) add(-1, s);
+            if (chance(30)) add(no_state, s);
             if (chance(70) && s + 1 < n) add(s, s + 1);
-            if (chance(10)) add(s, -1);
+            if (chance(10)) add(s, no_state);
             if (chance(5)) add(s, below(n));  // joins sub-charts now and then
         }
         c->parse_transitions(&ts);
@@ -177,7 +177,7 @@ std::string listing(const std::set<vlm_declaration_variables>& set) {
 std::string reference_initial_emits(const vlm_tpen_fichier& c, const std::list<int>& states) {
     std::ostringstream os;
     for (const vlm_tpen_transition& tr : c.table_transitions) {
-        if (tr.mon_ident_etat_amont() != -1) continue;
+        if (tr.mon_ident_etat_amont() != no_state) continue;
         if (tr.mon_type_trans() != velmor::transition_weak &&
             tr.mon_type_trans() != velmor::transition_strong)
             continue;

@@ -86,7 +86,7 @@ TEST(XfigTransition, PolylinesAndLabels) {
          {3, 3, 4, 3, 4.5, 3},
          polyline(5, "2500 3000 3000 3000 4000 3000 4500 3000 4500 3000 ") +
              "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <other> x/o,p\\001"},
-        {-1,
+        {no_state,
          B,
          0,
          "",
@@ -95,7 +95,7 @@ TEST(XfigTransition, PolylinesAndLabels) {
          polyline(4, "0 3000 1000 3000 3000 3000 4500 3000 ") +
              "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 \\001"},
         {A,
-         -1,
+         no_state,
          10,
          "c\\d",
          {},
@@ -103,11 +103,17 @@ TEST(XfigTransition, PolylinesAndLabels) {
          polyline(3, "2500 3000 3000 3000 4000 3000 ") +
              "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 <10> c\\\\d\\001"},
         // A single point to draw makes no polyline: the label alone remains.
-        {-1, B, 0, "i", {}, {}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 i\\001"},
-        {A, -1, 0, "f", {}, {}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 f\\001"},
-        {-1, -1, 0, "g", {}, {1, 1}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 g\\001"},
+        {no_state, B, 0, "i", {}, {}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 i\\001"},
+        {A, no_state, 0, "f", {}, {}, "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 f\\001"},
+        {no_state,
+         no_state,
+         0,
+         "g",
+         {},
+         {1, 1},
+         "4 0 0 50 -1 0 24 0.0000 4 135 780 3500 3000 g\\001"},
         // Nothing to draw at all.
-        {-1, -1, 0, "h", {}, {}, ""},
+        {no_state, no_state, 0, "h", {}, {}, ""},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -120,8 +126,8 @@ TEST(XfigTransition, PolylinesAndLabels) {
 TEST(XfigFile, StatesThenTransitionsEachClosed) {
     ChartBuilder b(3);
     int A = b.state("A", 2, 3);
-    b.trans(-1, A, 1, 0, "", {}, {}, 0, 0);
-    b.trans(-1, -1);
+    b.trans(no_state, A, 1, 0, "", {}, {}, 0, 0);
+    b.trans(no_state, no_state);
     EXPECT_EQ(export_text(*b, Format::fig),
               header +
                   " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n" +

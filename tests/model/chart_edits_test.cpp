@@ -8,6 +8,7 @@
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
+using velmor::no_state;
 
 static std::vector<std::pair<int, int>> arcs_of(const vlm_tpen_fichier& c) {
     std::vector<std::pair<int, int>> v;
@@ -133,7 +134,7 @@ TEST(ChartAppends, CapacityDoublesWhenFull) {
 
 TEST(ChartAppends, TransitionsToNoStateAreInNoList) {
     vlm_tpen_fichier c;
-    build_chart(c, 3, 2, {{2, 0}, {-1, 1}, {0, 7}});
+    build_chart(c, 3, 2, {{2, 0}, {no_state, 1}, {0, 7}});
     // Only the ends that are states record it.
     EXPECT_EQ(c.ma_table_etats()[0].mes_transitions_post(), (std::list<int>{2}));
     EXPECT_TRUE(c.ma_table_etats()[1].mes_transitions_post().empty());
@@ -183,10 +184,10 @@ TEST(ChartDeletions, SupEtatRenumbers) {
 
 TEST(ChartDeletions, SupEtatTakesItsSelfLoopAndNothingElse) {
     vlm_tpen_fichier c;
-    build_chart(c, 3, 3, {{0, 1}, {1, 1}, {2, 0}, {1, 2}, {-1, 0}, {-1, 1}});
+    build_chart(c, 3, 3, {{0, 1}, {1, 1}, {2, 0}, {1, 2}, {no_state, 0}, {no_state, 1}});
     c.table_transitions[2].modif_receptivite("kept");
     c.sup_etat(1);
-    EXPECT_EQ(arcs_of(c), (std::vector<std::pair<int, int>>{{1, 0}, {-1, 0}}));
+    EXPECT_EQ(arcs_of(c), (std::vector<std::pair<int, int>>{{1, 0}, {no_state, 0}}));
     EXPECT_EQ(c.receptivite_transition(0), "kept");
     EXPECT_CHART_OK(c);
 }
@@ -371,18 +372,19 @@ TEST(ChartMaintenance, HomogeniseBoucles) {
 
 TEST(ChartMaintenance, BootStateKeepsTheListsConsistent) {
     vlm_tpen_fichier c;
-    build_chart(c, 0, 2, {{-1, 0}, {0, 1}, {-1, 1}});
+    build_chart(c, 0, 2, {{no_state, 0}, {0, 1}, {no_state, 1}});
     c.add_bootstate();
     ASSERT_EQ(c.nbr_etats(), 3);
     EXPECT_EQ(c.nom_etat(2), "bootstate");
-    EXPECT_EQ(arcs_of(c), (std::vector<std::pair<int, int>>{{-1, 2}, {0, 1}, {-1, 2}, {2, 1}}));
+    EXPECT_EQ(arcs_of(c),
+              (std::vector<std::pair<int, int>>{{no_state, 2}, {0, 1}, {no_state, 2}, {2, 1}}));
     EXPECT_EQ(c.receptivite_transition(3), "1");
     EXPECT_CHART_OK(c);
 }
 
 TEST(ChartMaintenanceDeathTest, BootStateRefusals) {
     vlm_tpen_fichier other_kind;
-    build_chart(other_kind, 3, 1, {{-1, 0}});
+    build_chart(other_kind, 3, 1, {{no_state, 0}});
     EXPECT_EXIT(other_kind.add_bootstate(), testing::ExitedWithCode(1),
                 "ERROR: adding a boot state is not implemented about this model \\.\\.\\.");
     vlm_tpen_fichier no_initial;

@@ -2,7 +2,8 @@
 // - each state's incoming and outgoing lists equal a rebuild from the
 //   transition table, in transition order;
 // - every index in the sub-charts is a state, named at most once;
-// - for the kinds that keep sub-charts (all but 0 and -1), each state is in exactly
+// - for the kinds that keep sub-charts (all but model_basic_automaton and
+//   model_none), each state is in exactly
 //   one sub-chart and two states share one exactly when non-initial
 //   transitions join them (checked against a union-find of our own);
 // - the reported transition capacity is never below the count.

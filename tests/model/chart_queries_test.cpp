@@ -90,7 +90,7 @@ TEST_F(ChartQueries, GettersOutOfRangeWriteTwoLines) {
 
 TEST_F(ChartQueries, LookupsByName) {
     EXPECT_EQ(c.ident_etat("S1"), 1);
-    EXPECT_EQ(c.ident_etat("S9"), -1);
+    EXPECT_EQ(c.ident_etat("S9"), velmor::no_state);
     EXPECT_EQ(c.ident_output("o"), 0);
     EXPECT_EQ(c.ident_output(String("x")), -1);
     EXPECT_EQ(c.ident_local("l"), 0);
@@ -113,7 +113,7 @@ TEST(ChartGraph, SinksAndNeighbours) {
     EXPECT_TRUE(vlm_tpen_fichier().liste_etats_puits().empty());
 
     vlm_tpen_fichier d;
-    build_chart(d, 3, 3, {{0, 1}, {-1, 1}, {0, 1}, {1, 2}});
+    build_chart(d, 3, 3, {{0, 1}, {velmor::no_state, 1}, {0, 1}, {1, 2}});
     EXPECT_EQ(d.ident_etats_pre(1), (std::list<int>{0, 0}));
     EXPECT_EQ(d.ident_etats_post(0), (std::list<int>{1, 1}));
     EXPECT_EQ(d.ident_etats_post(1), (std::list<int>{2}));

@@ -5,7 +5,7 @@
 
 TEST(SubCharts, MergeAndSplitKeepTheWalkOrder) {
     vlm_tpen_fichier c;
-    build_chart(c, 3, 3, {{0, 1}, {-1, 2}});
+    build_chart(c, 3, 3, {{0, 1}, {velmor::no_state, 2}});
     EXPECT_EQ(c.composantes, L({{0, 1}, {2}}));
     c.add_fin_transition(arc(2, 0));
     EXPECT_EQ(c.composantes, L({{0, 2, 1}}));
@@ -27,7 +27,7 @@ TEST(SubCharts, SourcesOfIncomingBeforeTargetsOfOutgoing) {
 
 TEST(SubCharts, IndicesOutsideTheStateTableAreNotFollowed) {
     vlm_tpen_fichier c;
-    build_chart(c, 3, 2, {{0, 5}, {7, 1}, {-1, 0}});
+    build_chart(c, 3, 2, {{0, 5}, {7, 1}, {velmor::no_state, 0}});
     EXPECT_EQ(c.composantes, L({{0}, {1}}));
     EXPECT_CHART_OK(c);
 }
@@ -59,7 +59,8 @@ TEST(SubCharts, ChangingTheKindRecomputesThem) {
     EXPECT_CHART_OK(c);
     c.def_modele(velmor::model_parallel_automata);
     EXPECT_EQ(c.composantes, L({{0}, {1}}));
-    // A numeric kind read from an old file may lie beyond 3: it recomputes too.
+    // A numeric kind read from an old file may lie beyond model_synccharts: it
+    // recomputes too.
     c.def_modele(4);
     c.add_fin_transition(arc(1, 0));
     EXPECT_EQ(c.composantes, L({{0, 1}}));
@@ -88,7 +89,7 @@ TEST(SubChartExtents, OneStateAlone) {
 
 TEST(SubChartExtents, TransitionsWidenTheBoxOfEachStateTheyTouch) {
     vlm_tpen_fichier c;
-    build_chart(c, 3, 3, {{-1, 2}});
+    build_chart(c, 3, 3, {{velmor::no_state, 2}});
     c.table_transitions[0].modif_receptivite("a and b");  // seven characters
     c.table_transitions[0].modif_coords_condition(4, -3);
     c.table_transitions[0].add_point(-2, 9);

@@ -24,7 +24,7 @@ struct SmallChart {
             vlm_tpen_etat(velmor::state_normal, &a, 1.0, 2.0, vlm_run_instance(), &actions));
         chart.add_fin_etat(
             vlm_tpen_etat(velmor::state_final, &b, 4.0, 2.0, vlm_run_instance(), nullptr));
-        chart.add_fin_transition(vlm_tpen_transition(-1, 0, 0.5, 0.5));
+        chart.add_fin_transition(vlm_tpen_transition(velmor::no_state, 0, 0.5, 0.5));
         vlm_tpen_transition t(0, 1, 2.0, 2.0);
         t.modif_receptivite(condition);
         chart.add_fin_transition(t);

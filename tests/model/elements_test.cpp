@@ -22,7 +22,7 @@ TEST(State, DefaultsAndInternalName) {
     EXPECT_EQ(e.ma_posx(), 0);
     EXPECT_EQ(e.ma_posy(), 0);
     EXPECT_EQ(e.mon_diametre(), 1.0);
-    EXPECT_EQ(e.mon_ident_run(), -1);
+    EXPECT_EQ(e.mon_ident_run(), velmor::no_run);
     EXPECT_EQ(e.mes_renomages_param_run(), "");
     EXPECT_TRUE(e.mes_actions().empty());
     const String internal = e.un_nom();
@@ -53,7 +53,7 @@ TEST(State, CopyKeepsItsNameConstructionDrawsANewOne) {
     const double x = 1.5, y = 2.5;
     vlm_tpen_etat read(1, &label, &x, &y, nullptr, nullptr);
     EXPECT_EQ(read.ma_posx(), 1.5);
-    EXPECT_EQ(read.mon_ident_run(), -1);
+    EXPECT_EQ(read.mon_ident_run(), velmor::no_run);
     EXPECT_TRUE(read.mes_actions().empty());
 }
 
@@ -125,7 +125,7 @@ TEST(State, TransitionListsAndRun) {
     EXPECT_TRUE(e.mes_transitions_post().empty());
 
     e.translate_ident_run(3);
-    EXPECT_EQ(e.mon_ident_run(), -1);
+    EXPECT_EQ(e.mon_ident_run(), velmor::no_run);
     e.change_ident_run(2);
     e.translate_ident_run(3);
     EXPECT_EQ(e.mon_ident_run(), 5);
@@ -172,7 +172,7 @@ TEST(State, DebugForm) {
 }
 
 TEST(RunInstance, ComparisonAndDebugForm) {
-    EXPECT_TRUE(vlm_run_instance() == vlm_run_instance(-1, ""));
+    EXPECT_TRUE(vlm_run_instance() == vlm_run_instance(velmor::no_run, ""));
     EXPECT_TRUE(vlm_run_instance(0, "a") != vlm_run_instance(0, "b"));
     EXPECT_TRUE(vlm_run_instance(0, "a") != vlm_run_instance(1, "a"));
     std::ostringstream os;
@@ -185,7 +185,7 @@ TEST(Transition, ConstructorsAndStates) {
     EXPECT_EQ(d.mon_type_trans(), 1);
     EXPECT_EQ(d.ma_priorite(), 0);
     EXPECT_TRUE(d.est_initiale());
-    EXPECT_EQ(d.mon_ident_etat_aval(), -1);
+    EXPECT_EQ(d.mon_ident_etat_aval(), velmor::no_state);
 
     const std::list<double> pts{1, 2};
     const double lx = 3, ly = 4;
@@ -199,10 +199,10 @@ TEST(Transition, ConstructorsAndStates) {
     EXPECT_EQ(r.ma_receptivite(), "a and b");
     EXPECT_EQ(r.mes_actions(), acts);
 
-    vlm_tpen_transition m(-1, 2, 0, pts, 5, 6);
+    vlm_tpen_transition m(velmor::no_state, 2, 0, pts, 5, 6);
     EXPECT_TRUE(m.mes_actions().empty());
     m.translate_ident_etats(3);
-    EXPECT_EQ(m.mon_ident_etat_amont(), -1);
+    EXPECT_EQ(m.mon_ident_etat_amont(), velmor::no_state);
     EXPECT_EQ(m.mon_ident_etat_aval(), 5);
     m.translate_ident_etats(INT32_MAX);
     EXPECT_EQ(m.mon_ident_etat_aval(), INT32_MIN + 4);

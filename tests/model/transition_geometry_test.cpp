@@ -70,7 +70,7 @@ TEST(TransitionPoints, AlignePoints) {
     EXPECT_DOUBLE_EQ(two.posx_receptivite(), 0.2);
     EXPECT_DOUBLE_EQ(two.posy_receptivite(), 2.5);
 
-    vlm_tpen_transition initial(-1, 1, 1, std::list<double>{7, 7}, 9, 9);
+    vlm_tpen_transition initial(velmor::no_state, 1, 1, std::list<double>{7, 7}, 9, 9);
     vlm_tpen_transition dangling(0, 5, 1, std::list<double>{7, 7}, 9, 9);
     for (vlm_tpen_transition* t : {&initial, &dangling}) {
         t->aligne_points(states);

@@ -167,7 +167,7 @@ TEST(VlmLoader, OutOfRangeActionsAndRunsAreRepairedWithWarnings) {
         "warning: transition 1: action 88888888888 outside the action table (1 actions), "
         "dropped\n");
     EXPECT_EQ(l.chart->table_etats[0].mes_actions(), std::list<int>{0});
-    EXPECT_EQ(l.chart->table_etats[0].mon_ident_run(), -1);
+    EXPECT_EQ(l.chart->table_etats[0].mon_ident_run(), velmor::no_run);
     EXPECT_EQ(l.chart->table_transitions[0].mes_actions(), std::list<int>{0});
     // The finishing operations ran on the repaired chart.
     EXPECT_EQ(l.chart->table_etats[0].mes_transitions_post(), std::list<int>{0});

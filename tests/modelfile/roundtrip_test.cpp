@@ -50,7 +50,7 @@ void memes_charts(const vlm_tpen_fichier& lu, const vlm_tpen_fichier& c) {
         proche(a.ma_posy(), b.ma_posy(), "y");
         EXPECT_EQ(a.mon_ident_run(), b.mon_ident_run());
         EXPECT_EQ(a.mes_renomages_param_run(),
-                  b.mon_ident_run() == -1 ? "" : b.mes_renomages_param_run());
+                  b.mon_ident_run() == velmor::no_run ? "" : b.mes_renomages_param_run());
         EXPECT_EQ(a.mes_actions(), b.mes_actions());
     }
     ASSERT_EQ(lu.nbr_transitions(), c.nbr_transitions());

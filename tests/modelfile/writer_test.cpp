@@ -13,7 +13,7 @@
 
 namespace {
 
-vlm_tpen_etat etat(const String& label, double x, double y, int run = -1,
+vlm_tpen_etat etat(const String& label, double x, double y, int run = velmor::no_run,
                    const String& renaming = "", std::list<int> actions = {}) {
     return vlm_tpen_etat(velmor::state_normal, &label, x, y, vlm_run_instance(run, renaming),
                          &actions);
@@ -68,10 +68,11 @@ TEST(VlmWriter, StateAndTransitionItems) {
         return os.str();
     };
     EXPECT_EQ(star(etat("A", 1, 2.5)), "NS: \"A\" 1 2.5 : -1 :  ");
-    EXPECT_EQ(star(etat("Idle", 1.5, 2, -1, "", {0, 3})), "NS: \"Idle\" 1.5 2 : -1 : 0 3  ");
+    EXPECT_EQ(star(etat("Idle", 1.5, 2, velmor::no_run, "", {0, 3})),
+              "NS: \"Idle\" 1.5 2 : -1 : 0 3  ");
     EXPECT_EQ(star(etat("A", 0, 0, 0, "")), "NS: \"A\" 0 0 : 0 :  ");
     EXPECT_EQ(star(etat("A", 0, 0, 0, "x/y")), "NS: \"A\" 0 0 : 0 \"x/y\" :  ");
-    EXPECT_EQ(star(etat("A", 0, 0, -1, "lost")), "NS: \"A\" 0 0 : -1 :  ");
+    EXPECT_EQ(star(etat("A", 0, 0, velmor::no_run, "lost")), "NS: \"A\" 0 0 : -1 :  ");
     vlm_tpen_etat final = etat("F", 0.00001, 1234567);
     final.final();
     EXPECT_EQ(star(final), "FS: \"F\" 0.00001 1234570 : -1 :  ");
@@ -81,7 +82,8 @@ TEST(VlmWriter, StateAndTransitionItems) {
         t.put_vlm(os, kind);
         return os.str();
     };
-    const vlm_tpen_transition t = transition(-1, 0, 1, {2, 3.5}, 2.5, 4, 0, "go", {1, 2});
+    const vlm_tpen_transition t =
+        transition(velmor::no_state, 0, 1, {2, 3.5}, 2.5, 4, 0, "go", {1, 2});
     EXPECT_EQ(item(t, 3), "From: -1 To: 0 Type: 1 By: 2,3.5 : 2.5 4 0 \"go\" / 1 2");
     EXPECT_EQ(item(t, 2), "From: -1 To: 0 Type: 1 By: 2,3.5 : 2.5 4 0 \"go\" / 1 2");
     EXPECT_EQ(item(t, 0), "From: -1 To: 0 By: 2,3.5 : 2.5 4 0 \"go\" / 1 2");
@@ -187,17 +189,19 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
          "state 0 run: 2 is not -1 or an index of the external-module table"},
         {"target",
          [](vlm_tpen_fichier& c) {
-             c.add_fin_transition(transition(-1, 3, 1, {}, 0, 0, 0, "", {}));
+             c.add_fin_transition(transition(velmor::no_state, 3, 1, {}, 0, 0, 0, "", {}));
          },
          "transition 0 target: 3 is not -1 or a state index"},
         {"action",
          [](vlm_tpen_fichier& c) {
-             c.add_fin_transition(transition(-1, -1, 1, {}, 0, 0, 0, "", {0}));
+             c.add_fin_transition(
+                 transition(velmor::no_state, velmor::no_state, 1, {}, 0, 0, 0, "", {0}));
          },
          "transition 0 action: 0 is not an index of the action table"},
         {"condition",
          [](vlm_tpen_fichier& c) {
-             c.add_fin_transition(transition(-1, -1, 1, {}, 0, 0, 0, "\"", {}));
+             c.add_fin_transition(
+                 transition(velmor::no_state, velmor::no_state, 1, {}, 0, 0, 0, "\"", {}));
          },
          "transition 0 condition: contains '\"'"},
     };
