@@ -12,7 +12,7 @@
 #include <limits>
 
 #include "OFL_vision_sheet.h"
-#include "chart_view_user.h"
+#include "editor_user.h"
 #include "vlm_norm.h"
 #include "zoom_scroll.h"
 
@@ -149,8 +149,8 @@ public:
     int press_x = 0, press_y = 0;
     int mode = MODE_INS;
     unsigned int state_counter = 0;
-    // Message box and dialogs of the mouse editing.
-    chart_view_user user = toolkit_chart_view_user();
+    // What the view asks the user: its boxes and the Edit mode's dialogs.
+    editor_user user = toolkit_editor_user();
 
 private:
     // The position of the last pointer event the view was handed.
