@@ -90,6 +90,13 @@ public:
     void step_xforms_move(int i, int x, int y);
     void trans_xforms_move(int t, int x, int y);
     void cond_trans_xforms_move(int t, int x, int y);
+    // The Edit mode's step: the user's dialog on a copy of state i
+    // (transition t) and, on OK, the answer put in the chart: the element
+    // replaced, a state's self-loops spread around it again, the actions
+    // nothing refers to any more dropped. True when the chart took the
+    // answer; nothing is redrawn.
+    bool edit_state_dialog(int i);
+    bool edit_transition_dialog(int t);
 
     // ---- drawing, highlighting and hit tests ----
     void xforms_draw();

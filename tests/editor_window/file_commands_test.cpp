@@ -30,10 +30,8 @@ enum class Chart {
 
 std::unique_ptr<visusynccharts> chart(Chart c, const ScratchDir& dir) {
     switch (c) {
-        case Chart::none:
-            return nullptr;
-        case Chart::no_kind:
-            return std::make_unique<visusynccharts>();
+        case Chart::none: return nullptr;
+        case Chart::no_kind: return std::make_unique<visusynccharts>();
         case Chart::unnamed:
         case Chart::lone: {
             auto view = std::make_unique<visusynccharts>();
@@ -41,8 +39,8 @@ std::unique_ptr<visusynccharts> chart(Chart c, const ScratchDir& dir) {
             if (c == Chart::lone) {
                 view->def_nom_module("m");
                 const String label = "s";
-                view->add_fin_etat(vlm_tpen_etat(velmor::state_normal, &label, 2, 2,
-                                                 vlm_run_instance(), nullptr));
+                view->add_fin_etat(
+                    vlm_tpen_etat(velmor::state_normal, &label, 2, 2, vlm_run_instance(), nullptr));
             }
             return view;
         }
@@ -91,29 +89,59 @@ TEST(FileCommands, EachRoadAsksShowsAndWrites) {
         {"Name, no chart", name, Chart::none, "x", {}, {first}, nullptr, {}},
         {"Name, no model kind", name, Chart::no_kind, "x", {}, {first}, "", {}},
         {"Name cancelled or emptied", name, Chart::alarm, "", {ask_name}, {}, "alarm", {}},
-        {"Name confirmed, blanks kept", name, Chart::alarm, " my module ", {ask_name}, {},
-         " my module ", {}},
-        {"Name of an unnamed chart", name, Chart::unnamed, "n", {{"New module name", ""}}, {},
-         "n", {}},
+        {"Name confirmed, blanks kept",
+         name,
+         Chart::alarm,
+         " my module ",
+         {ask_name},
+         {},
+         " my module ",
+         {}},
+        {"Name of an unnamed chart",
+         name,
+         Chart::unnamed,
+         "n",
+         {{"New module name", ""}},
+         {},
+         "n",
+         {}},
 
         {"Save, no chart", save, Chart::none, "x", {}, {}, nullptr, {}},
         {"Save, no model kind", save, Chart::no_kind, "x", {}, {no_kind}, "", {}},
         {"Save, no module name", save, Chart::unnamed, "x", {}, {unnamed}, "", {}},
         {"Save, chooser cancelled", save, Chart::alarm, std::nullopt, {ask_vlm}, {}, "alarm", {}},
-        {"Save, module name refused", save, Chart::two_words, "@/t",
+        {"Save, module name refused",
+         save,
+         Chart::two_words,
+         "@/t",
          {{"save vlm file", "*.vlm", "two words.vlm"}},
          {{"", "@/t.vlm NOT WRITTEN!",
            "module name: \"two words\" is not a word (letters, digits and '_', not digits "
            "alone)"}},
          "two words",
          {}},
-        {"Save, file refused", save, Chart::alarm, "@/gone/x", {ask_vlm},
-         {{"", "@/gone/x.vlm NOT WRITTEN!", "No such file or directory"}}, "alarm", {}},
-        {"Save, written with its export", save, Chart::alarm, "@/out.vlm", {ask_vlm}, {},
+        {"Save, file refused",
+         save,
+         Chart::alarm,
+         "@/gone/x",
+         {ask_vlm},
+         {{"", "@/gone/x.vlm NOT WRITTEN!", "No such file or directory"}},
          "alarm",
-         {{"out.vlm", "Name: alarm : synccharts_model:;\n"}, {"out.strl", "=syncchart_alarm.strl"}}},
-        {"Save, the generator's warning", save, Chart::lone, "@/e", {{"save vlm file", "*.vlm",
-         "m.vlm"}},
+         {}},
+        {"Save, written with its export",
+         save,
+         Chart::alarm,
+         "@/out.vlm",
+         {ask_vlm},
+         {},
+         "alarm",
+         {{"out.vlm", "Name: alarm : synccharts_model:;\n"},
+          {"out.strl", "=syncchart_alarm.strl"}}},
+        {"Save, the generator's warning",
+         save,
+         Chart::lone,
+         "@/e",
+         {{"save vlm file", "*.vlm", "m.vlm"}},
          {{"WARNING: No initial transition found!\n\nEsterel code generation will be "
            "incomplete ..."}},
          "m",
@@ -122,14 +150,30 @@ TEST(FileCommands, EachRoadAsksShowsAndWrites) {
         {"Export xfig, no chart", export_xfig, Chart::none, "x", {}, {}, nullptr, {}},
         {"Export xfig, no model kind", export_xfig, Chart::no_kind, "x", {}, {no_kind}, "", {}},
         {"Export xfig, no module name", export_xfig, Chart::unnamed, "x", {}, {unnamed}, "", {}},
-        {"Export xfig, chooser cancelled", export_xfig, Chart::alarm, std::nullopt, {ask_fig}, {},
-         "alarm", {}},
-        {"Export xfig, file refused", export_xfig, Chart::alarm, "@/gone/x", {ask_fig},
+        {"Export xfig, chooser cancelled",
+         export_xfig,
+         Chart::alarm,
+         std::nullopt,
+         {ask_fig},
+         {},
+         "alarm",
+         {}},
+        {"Export xfig, file refused",
+         export_xfig,
+         Chart::alarm,
+         "@/gone/x",
+         {ask_fig},
          {{"", "@/gone/x.fig NOT WRITTEN!",
            "cannot write @/gone/x.fig: No such file or directory"}},
          "alarm",
          {}},
-        {"Export xfig, written", export_xfig, Chart::alarm, "@/pic.vlm", {ask_fig}, {}, "alarm",
+        {"Export xfig, written",
+         export_xfig,
+         Chart::alarm,
+         "@/pic.vlm",
+         {ask_fig},
+         {},
+         "alarm",
          {{"pic.fig", "=syncchart_alarm.fig"}}},
     };
     for (const Road& road : roads) {
