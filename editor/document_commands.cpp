@@ -1,10 +1,9 @@
 // The document commands of the File and Check menus: New, Name, Load, Save,
 // Export xfig, Change model, Determinism and About.
-#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Window.H>
 
 #include "determinism_report.h"
-#include "editor_boxes.h"
+#include "file_commands.h"
 #include "formspp.h"
 #include "message_sink.h"
 #include "ofd_editeur.h"
@@ -30,17 +29,10 @@ void OFD_editeur::new_chart(int kind) {
     change_menu_IO(kind);
 }
 
-void OFD_editeur::name() {
-    if (!current || current->mon_modele() == velmor::model_none) {
-        velmor::three_line_box("", "CREATE OR LOAD AN AUTOMATON FIRST!", "");
-        return;
-    }
-    const String answer = fl_show_Sinput("New module name", current->mon_nom_module());
-    if (!answer.empty()) current->def_nom_module(answer);
-}
+void OFD_editeur::name() { velmor::name_command(current.get(), user); }
 
 void OFD_editeur::load(const char* file, int scale) {
-    velmor::LoadedDocument loaded = velmor::load_document(file, toolkit_document_user());
+    velmor::LoadedDocument loaded = velmor::load_document(file, user);
     // A file not read or refused leaves the chart as it was, mode and zoom.
     if (!loaded.view) return;
     const int kind = loaded.view->mon_modele();
@@ -52,23 +44,9 @@ void OFD_editeur::load(const char* file, int scale) {
     change_menu_IO(kind);
 }
 
-void OFD_editeur::save() {
-    if (!current || !current->correct_initialisation()) return;
-    const String module = current->mon_nom_module();
-    const String proposed = module + ".vlm";
-    const char* chosen = fl_file_chooser("save vlm file", "*.vlm", proposed.c_str(), 0);
-    if (!chosen) return;
-    velmor::save_document(*current, chosen, module);
-}
+void OFD_editeur::save() { velmor::save_command(current.get(), user); }
 
-void OFD_editeur::export_xfig() {
-    if (!current || !current->correct_initialisation()) return;
-    const String module = current->mon_nom_module();
-    const String proposed = module + ".fig";
-    const char* chosen = fl_file_chooser("save xfig file", "*.fig", proposed.c_str(), 0);
-    if (!chosen) return;
-    current->export_xfig(chosen, module);
-}
+void OFD_editeur::export_xfig() { velmor::export_xfig_command(current.get(), user); }
 
 void OFD_editeur::change_model(int kind) {
     if (!current) return;

@@ -1,5 +1,5 @@
 // The state and transition dialogs in the form the mouse editing opens
-// them (chart_view_user's edit_state and edit_transition): the element's
+// them (editor_user's edit_state and edit_transition): the element's
 // copy is edited in place and 1 is returned for OK, 0 for Cancel.
 #pragma once
 

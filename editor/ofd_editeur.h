@@ -7,6 +7,7 @@
 
 #include "Stringpp.h"
 #include "editor_menus.h"
+#include "editor_user.h"
 #include "zoom_scroll.h"
 
 class Fl_Widget;
@@ -82,6 +83,8 @@ private:
     Fl_Widget* mov_button = nullptr;
     Fl_Widget* del_button = nullptr;
     std::unique_ptr<visusynccharts> current;
+    // What the File commands ask the user.
+    editor_user user = toolkit_editor_user();
 
     String version;
     String title;  // the title box's label and the About box's first line

@@ -64,7 +64,7 @@ bool model_file_readable(const String& path) {
     return access(path.c_str(), R_OK) == 0;
 }
 
-LoadedDocument load_document(const char* file, const document_user& user) {
+LoadedDocument load_document(const char* file, const editor_user& user) {
     LoadedDocument loaded;
     String path;
     if (file) {

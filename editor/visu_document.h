@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Stringpp.h"
-#include "document_user.h"
+#include "editor_user.h"
 
 class visusynccharts;
 
@@ -35,7 +35,7 @@ struct LoadedDocument {
 // The Load command without the window: reads `file`, or the file the user
 // chooses when it is null; an old ".sct" name is read after a warning, and
 // an encapsulated chart is refused.
-LoadedDocument load_document(const char* file, const document_user& user);
+LoadedDocument load_document(const char* file, const editor_user& user);
 
 // The writers behind sauve and the exports: the file name rules of Save and
 // Export, then the writer. A chart the writer refuses or a file it cannot

@@ -12,7 +12,7 @@
 #include <limits>
 
 #include "OFL_vision_sheet.h"
-#include "chart_view_user.h"
+#include "editor_user.h"
 #include "vlm_norm.h"
 #include "zoom_scroll.h"
 
@@ -90,6 +90,13 @@ public:
     void step_xforms_move(int i, int x, int y);
     void trans_xforms_move(int t, int x, int y);
     void cond_trans_xforms_move(int t, int x, int y);
+    // The Edit mode's step: the user's dialog on a copy of state i
+    // (transition t) and, on OK, the answer put in the chart: the element
+    // replaced, a state's self-loops spread around it again, the actions
+    // nothing refers to any more dropped. True when the chart took the
+    // answer; nothing is redrawn.
+    bool edit_state_dialog(int i);
+    bool edit_transition_dialog(int t);
 
     // ---- drawing, highlighting and hit tests ----
     void xforms_draw();
@@ -149,8 +156,8 @@ public:
     int press_x = 0, press_y = 0;
     int mode = MODE_INS;
     unsigned int state_counter = 0;
-    // Message box and dialogs of the mouse editing.
-    chart_view_user user = toolkit_chart_view_user();
+    // What the view asks the user: its boxes and the Edit mode's dialogs.
+    editor_user user = toolkit_editor_user();
 
 private:
     // The position of the last pointer event the view was handed.

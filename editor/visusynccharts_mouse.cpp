@@ -73,20 +73,10 @@ void visusynccharts::push(int x, int y) {
             press_index = i;
             break;
         case MODE_EDIT:
-            if (highlight_kind == ITEM_STATE && valid_state(i) && user.edit_state) {
-                vlm_tpen_etat copy = table_etats[i];
-                if (user.edit_state(window, *this, copy) != 1 || !valid_state(i)) return;
-                table_etats[i] = copy;
-                homogenise_boucles_etat(i);
-                internal_raj_actions();
-                xforms_draw();
-            } else if (highlight_kind == ITEM_TRANSITION && valid_transition(i) &&
-                       user.edit_transition) {
-                vlm_tpen_transition copy = table_transitions[i];
-                if (user.edit_transition(window, *this, copy) != 1 || !valid_transition(i)) return;
-                replace_transition(i, copy);
-                internal_raj_actions();
-                xforms_redraw(scale);
+            if (highlight_kind == ITEM_STATE) {
+                if (edit_state_dialog(i)) xforms_draw();
+            } else if (highlight_kind == ITEM_TRANSITION) {
+                if (edit_transition_dialog(i)) xforms_redraw(scale);
             }
             break;
         case MODE_DEL:

@@ -18,7 +18,6 @@
 #include <map>
 
 #include "declaration_tables.h"
-#include "element_dialogs.h"
 #include "vlm_loader.h"
 #include "visusynccharts.h"
 
@@ -36,23 +35,13 @@ const std::map<String, Command>& table_commands() {
     return commands;
 }
 
-// The Edit-mode press: the dialog on a copy, the element replaced on OK.
-int edit_element(visusynccharts& view, Fl_Window* parent, const String& kind, int index) {
-    if (kind == "star" && index >= 0 && index < view.nbr_etats()) {
-        vlm_tpen_etat state = view.table_etats[static_cast<size_t>(index)];
-        if (!velmor::open_star_dialog(parent, view, state)) return 0;
-        view.table_etats[static_cast<size_t>(index)] = state;
-        view.homogenise_boucles_etat(index);
-        view.internal_raj_actions();
-        return 1;
-    }
-    if (kind == "trans" && index >= 0 && index < view.nbr_transitions()) {
-        vlm_tpen_transition transition = view.table_transitions[static_cast<size_t>(index)];
-        if (!velmor::open_trans_dialog(parent, view, transition)) return 0;
-        view.replace_transition(index, transition);
-        view.internal_raj_actions();
-        return 1;
-    }
+// The Edit-mode press on the view's window, as the editor makes it; -1 for
+// an element that is not there.
+int edit_element(visusynccharts& view, const String& kind, int index) {
+    if (kind == "star" && index >= 0 && index < view.nbr_etats())
+        return view.edit_state_dialog(index) ? 1 : 0;
+    if (kind == "trans" && index >= 0 && index < view.nbr_transitions())
+        return view.edit_transition_dialog(index) ? 1 : 0;
     return -1;
 }
 
@@ -82,7 +71,7 @@ int main(int argc, char** argv) {
     if (command != table_commands().end()) {
         result = command->second(view, &parent);
     } else {
-        result = edit_element(view, &parent, dialog, argc > 4 ? std::atoi(argv[4]) : -1);
+        result = edit_element(view, dialog, argc > 4 ? std::atoi(argv[4]) : -1);
     }
     if (result < 0) return 2;
     std::cout << "result " << result << std::endl;

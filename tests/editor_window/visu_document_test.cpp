@@ -5,13 +5,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "document_fixture.h"
 #include "scratch_dir.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
@@ -19,40 +18,7 @@
 
 namespace {
 
-const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool exists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
-// A view whose three-line boxes are recorded instead of shown.
-struct RecordedView {
-    std::unique_ptr<visusynccharts> view;
-    std::vector<std::vector<String>> boxes;
-    explicit RecordedView(visusynccharts* v) : view(v) {
-        view->user.message = [this](const String& a, const String& b, const String& c) {
-            boxes.push_back({a, b, c});
-        };
-    }
-};
-
-// Loads a copy of an example chart from the scratch directory, so that its
-// trace file is written there.
-RecordedView load_copy(const ScratchDir& dir, const std::string& example) {
-    dir.write(example, read_file(examples + example));
-    testing::internal::CaptureStderr();
-    visusynccharts* view = parse_visusynccharts(dir.file(example));
-    testing::internal::GetCapturedStderr();
-    return RecordedView(view);
-}
+using namespace document_test;
 
 TEST(CorrectInitialisation, NeedsAModelKindThenAModuleName) {
     struct Case {
@@ -124,24 +90,6 @@ TEST(ParseVisusynccharts, MissingAndRejectedFilesGiveNoView) {
     EXPECT_TRUE(velmor::model_file_readable(examples + "basic_lights.vlm"));
 }
 
-// A user whose chooser gives `answer`, recording what Load asked and showed.
-struct ScriptedUser {
-    std::optional<String> answer;
-    std::vector<std::vector<String>> asked;
-    std::vector<std::vector<String>> boxes;
-    document_user user() {
-        document_user u;
-        u.message = [this](const String& a, const String& b, const String& c) {
-            boxes.push_back({a, b, c});
-        };
-        u.choose_file = [this](const String& title, const String& pattern, const String& name) {
-            asked.push_back({title, pattern, name});
-            return answer;
-        };
-        return u;
-    }
-};
-
 TEST(LoadDocument, EachRoadItsBoxesAndWhatTheEditorGets) {
     ScratchDir dir("velmor_visu");
     dir.write("good.vlm", read_file(examples + "syncchart_alarm.vlm"));
@@ -152,7 +100,6 @@ TEST(LoadDocument, EachRoadItsBoxesAndWhatTheEditorGets) {
               "Type: ; Input: ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
               "Function: ; Constant: ; Pre: ; Action: ;\nEncapsulation: ;\n");
     mkdir(dir.file("folder.vlm").c_str(), 0755);
-    using Texts = std::vector<String>;
     const Texts careful{"BE CAREFUL !",
                         "Due to problems of transmissions with some mailer systems,",
                         "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
@@ -181,7 +128,7 @@ TEST(LoadDocument, EachRoadItsBoxesAndWhatTheEditorGets) {
     for (const Case& c : cases) {
         const std::string file = c.given ? c.given : c.chosen ? c.chosen : "(cancelled)";
         ScriptedUser user;
-        if (c.chosen) user.answer = dir.file(c.chosen);
+        if (c.chosen) user.chosen = dir.file(c.chosen);
         const std::string given = c.given ? dir.file(c.given) : "";
         testing::internal::CaptureStderr();
         velmor::LoadedDocument loaded =

@@ -1,18 +1,24 @@
-// The real message box and file chooser of the document commands.
-#include "document_user.h"
+// The real boxes, file chooser and element dialogs of the editor.
+#include "editor_user.h"
 
 #include <FL/Fl_File_Chooser.H>
 
 #include "editor_boxes.h"
+#include "element_dialogs.h"
+#include "formspp.h"
 
-document_user toolkit_document_user() {
-    document_user u;
+editor_user toolkit_editor_user() {
+    editor_user u;
+    // The editor's boxes all go through the one message sink.
     u.message = velmor::three_line_box;
+    u.input = fl_show_Sinput;
     u.choose_file = [](const String& title, const String& pattern,
                        const String& proposed) -> std::optional<String> {
         const char* chosen = fl_file_chooser(title.c_str(), pattern.c_str(), proposed.c_str(), 0);
         if (!chosen) return std::nullopt;
         return String(chosen);
     };
+    u.edit_state = velmor::open_star_dialog;
+    u.edit_transition = velmor::open_trans_dialog;
     return u;
 }
