@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 
 #include "fd_streambuf.h"
 #include "pending_files.h"
+#include "signal_cleanup.h"
 
 namespace velmor {
 
@@ -39,12 +39,6 @@ void reopen_standard_descriptors() {
             ::close(opened);
         }
     }
-}
-
-extern "C" void on_signal(int sig) {
-    remove_pending_files();
-    // The handler was reset on entry: the signal now ends the process.
-    raise(sig);
 }
 
 // Standard output goes through a buffer that keeps the cause of its first
@@ -81,16 +75,7 @@ extern "C" void at_exit() {
 
 void guard_process() {
     reopen_standard_descriptors();
-    struct sigaction action {};
-    action.sa_handler = on_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
-        struct sigaction previous {};
-        // A signal ignored by whoever started us stays ignored (nohup).
-        if (sigaction(sig, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
-        sigaction(sig, &action, nullptr);
-    }
+    install_signal_cleanup();
     standard_output = new FdStreambuf;
     standard_output->attach(1);
     std::cout.rdbuf(standard_output);

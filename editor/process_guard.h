@@ -6,8 +6,7 @@ namespace velmor {
 
 // - Any of the descriptors 0, 1 and 2 that is closed is opened on /dev/null,
 //   so that no file the run opens takes its place (warnings would land in it).
-// - SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the pending temporary files
-//   before the signal ends the process as it would have.
+// - No signal leaves a temporary file behind (signal_cleanup.h).
 // - An exception nothing caught (memory exhausted, above all) gives a message
 //   on standard error, removes the temporary files and ends with status 1.
 // - At exit, a failed write on standard output gives a message on standard

@@ -1,7 +1,6 @@
 #include "atomic_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "in_place_rewrite.h"
 #include "pending_files.h"
+#include "terminating_signals.h"
 
 namespace velmor {
 
@@ -128,13 +128,14 @@ void AtomicFile::open_temporary(const struct stat* existing) {
     name.insert(name.end(), suffix, suffix + sizeof suffix);  // keeps the NUL
     // A signal between the creation and the registration would leave the
     // temporary file behind: both happen with signals held back.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    const int fd = mkostemp(name.data(), O_CLOEXEC);
-    const int why = errno;
-    if (fd >= 0) remember_pending_file(name.data());
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    int fd = -1;
+    int why = 0;
+    {
+        const HeldSignals held;
+        fd = mkostemp(name.data(), O_CLOEXEC);
+        why = errno;
+        if (fd >= 0) remember_pending_file(name.data());
+    }
     if (fd < 0) {
         const bool folder_refuses = why == EACCES || why == EPERM || why == EROFS;
         // The file itself may be writable (checked by the caller): it takes

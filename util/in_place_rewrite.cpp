@@ -1,7 +1,6 @@
 #include "in_place_rewrite.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "terminating_signals.h"
 #include "write_seam.h"
 
 namespace velmor {
@@ -42,23 +42,6 @@ public:
 
 private:
     int fd_;
-};
-
-// Holds back every signal that can be held while alive, then lets the
-// pending ones through.
-class HeldSignals {
-public:
-    HeldSignals() {
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &previous_);
-    }
-    ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-private:
-    sigset_t previous_;
 };
 
 // Copies all of `from` to `to`, both from their start: 0 or the errno.

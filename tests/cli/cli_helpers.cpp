@@ -6,17 +6,28 @@
 #include <unistd.h>
 
 #include <chrono>
-
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
+
+#include "terminating_signals.h"
 
 std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::set<std::string> names_in(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
 }
 
 std::string example(const std::string& name) {
@@ -43,15 +54,30 @@ void write_states(const std::string& path, int n) {
     out << "\n;\n\nTransition:\nFrom: -1 To: 0 Type: 0 By: : 0 0 0 \"\" / \n;\n";
 }
 
-pid_t start_export(const std::string& dir, const char* option) {
+pid_t start_export(const std::string& dir, const char* option, std::initializer_list<int> ignored) {
+    // Made before the fork: the child of a test with threads may only make
+    // async-signal-safe calls until it runs velmor.
+    std::vector<char*> environment;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0) environment.push_back(*e);  // no box to click
+    environment.push_back(nullptr);
+    const std::vector<int>& terminating = velmor::terminating_signals();
+    const char* const argv[] = {VELMOR_EXE, "m", option, nullptr};
+
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        unsetenv("DISPLAY");  // a warning box would wait for a click
+        // Whatever the test runner ignores or holds back, the run starts with
+        // the default actions, but for `ignored`.
+        for (int sig : terminating) signal(sig, SIG_DFL);
+        for (int sig : ignored) signal(sig, SIG_IGN);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         const int null = ::open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execl(VELMOR_EXE, VELMOR_EXE, "m", option, static_cast<char*>(nullptr));
+        execve(VELMOR_EXE, const_cast<char* const*>(argv), environment.data());
         _exit(127);
     }
     return pid;

@@ -1,12 +1,10 @@
 // The real executable against hostile or careless surroundings: long tokens,
 // special files as export targets, closed standard streams, a full standard
-// output, exhausted memory, endless model files and signals.
+// output, exhausted memory and endless model files.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -20,18 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
 
 TEST(HostileInput, LongTokensAreScannedInLinearTime) {
     // Before the scanner read in blocks, 256 KB of label or 128 KB of blanks
@@ -166,57 +152,6 @@ TEST(HostileInput, ExhaustedMemoryIsAMessageAndStatusOne) {
     EXPECT_NE(r.err.find("OUT OF MEMORY ! m.vlm is too large to be loaded\n"), std::string::npos)
         << r.err;
     EXPECT_EQ(read(d.file("m.le")), "good old export\n");
-}
-
-bool temporary_export_exists(const std::string& dir) {
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().rfind("m.fig.tmp", 0) == 0) return true;
-    return false;
-}
-
-// Starts velmor on a chart large enough that its export takes a while,
-// waits until the temporary export file exists, then sends `sig`. A run
-// that ends before its temporary file was seen (a busy machine) is tried
-// again; a signal that lands after the rename leaves the complete export.
-TEST(HostileInput, InterruptedRunRemovesItsTemporaryFile) {
-    ScratchDir d("velmor_hostile_signal");
-    write_states(d.file("m.vlm"), 300000);
-    {
-        const pid_t pid = start_export(d.path(), "-xfig");
-        ASSERT_GT(pid, 0);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    const std::string complete = read(d.file("m.fig"));
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(sig));
-        bool interrupted = false;
-        for (int attempt = 0; attempt < 5 && !interrupted; ++attempt) {
-            d.write("m.fig", "good old export\n");
-            const pid_t pid = start_export(d.path(), "-xfig");
-            ASSERT_GT(pid, 0);
-            int status = 0;
-            if (!signal_when(
-                    pid, sig, [&d] { return temporary_export_exists(d.path()); }, status))
-                continue;
-            interrupted = true;
-            if (WIFEXITED(status)) {
-                // The export finished before the signal arrived.
-                EXPECT_EQ(WEXITSTATUS(status), 0);
-                EXPECT_TRUE(read(d.file("m.fig")) == complete);
-            } else {
-                ASSERT_TRUE(WIFSIGNALED(status));
-                EXPECT_EQ(WTERMSIG(status), sig);
-                const std::string now = read(d.file("m.fig"));
-                EXPECT_TRUE(now == "good old export\n" || now == complete)
-                    << "a half-written export";
-            }
-            for (const auto& e : fs::directory_iterator(d.path()))
-                EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
-        }
-        EXPECT_TRUE(interrupted) << "the export never showed its temporary file";
-    }
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> names_in(const std::string& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
-
 // A private mount of a small file system, or why the machine refuses one.
 std::string why_no_small_file_system(const ScratchDir& d) {
     fs::create_directory(d.file("probe"));
