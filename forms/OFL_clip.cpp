@@ -212,10 +212,10 @@ std::vector<OFL_area> ofl_pie_spans(int x, int y, int w, int h, double a1, doubl
             }
         }
         const bool same =
-            row.size() == open.size() &&
-            std::equal(row.begin(), row.end(), open.begin(), [](const OFL_area& a, const OFL_area& b) {
-                return a.x == b.x && a.w == b.w;
-            });
+            row.size() == open.size() && std::equal(row.begin(), row.end(), open.begin(),
+                                                    [](const OFL_area& a, const OFL_area& b) {
+                                                        return a.x == b.x && a.w == b.w;
+                                                    });
         if (same) {
             for (OFL_area& a : open) ++a.h;
             continue;

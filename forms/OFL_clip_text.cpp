@@ -97,9 +97,29 @@ private:
     int64_t column = 0;
 };
 
+// Whether the toolkit shows the bytes as they are: no tab, no control
+// character, no @.
+bool plain(const char* begin, const char* end) {
+    return std::none_of(begin, end, [](char c) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7f || b == '@';
+    });
+}
+
+// The width of the line, measured until it exceeds `enough`.
 double line_width(const char* begin, const char* end, OFL_drawing& m, double enough) {
-    chunk_walk w(begin, end, m);
     double total = 0;
+    if (plain(begin, end)) {
+        for (const char* p = begin; p < end && total <= enough;) {
+            const char* q = p;
+            for (size_t n = 0; q < end && n < chunk; ++n)
+                for (++q; q < end && continuation(*q);) ++q;
+            total += m.text_width(p, static_cast<int>(q - p));
+            p = q;
+        }
+        return total;
+    }
+    chunk_walk w(begin, end, m);
     while (total <= enough && w.next()) total += w.width;
     return total;
 }

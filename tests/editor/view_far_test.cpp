@@ -30,7 +30,8 @@ TEST_F(ViewTest, AFarChartReachesTheToolkitCutToTheCanvas) {
         }
         if (d.kind == K::line || d.kind == K::rect || d.kind == K::rectf || d.kind == K::arc ||
             d.kind == K::pie || d.kind == K::text || d.kind == K::push_clip) {
-            for (int i = 0; i < 4; ++i) EXPECT_TRUE(ofl_safe(d.arg[i])) << d.kind << " " << d.arg[i];
+            for (int i = 0; i < 4; ++i)
+                EXPECT_TRUE(ofl_safe(d.arg[i])) << d.kind << " " << d.arg[i];
         }
     }
     // A and its name only: B is far.

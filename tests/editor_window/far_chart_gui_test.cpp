@@ -30,7 +30,8 @@ bool any_dark(const Frame& f, const Box& b) {
 bool dashed_row(const Frame& f, int y0, int y1, int x0, int x1) {
     const int n = x1 - x0;
     for (int y = y0; y <= y1; ++y)
-        if (f.count(x0, y, x1, y, black) > n / 2 && f.count(x0, y, x1, y, grey) > n / 8) return true;
+        if (f.count(x0, y, x1, y, black) > n / 2 && f.count(x0, y, x1, y, grey) > n / 8)
+            return true;
     return false;
 }
 

@@ -44,7 +44,9 @@ TEST(Clip, LinesKeepTheirVisiblePartAndTheirDirection) {
         {"crossing the bottom edge, vertical", {500, 300, 500, 1000000}, true},
         {"across the area, horizontal", {-1000000, 300, 1000000, 300}, true},
         {"across the area, diagonal", {-1000000, -1000000, 1000000, 1000000}, true},
-        {"through the top right corner", {-1000000, 1000000 + 1020, 1000000, -1000000 + 1020}, true},
+        {"through the top right corner",
+         {-1000000, 1000000 + 1020, 1000000, -1000000 + 1020},
+         true},
         {"passing above the area", {-1000000, 0, 1000000, 0}, false},
         {"passing beside a corner", {-1000000, -1000000 + 1100, 1000000, 1000000 + 1100}, false},
         {"int range, horizontal", {INT_MIN, 300, INT_MAX, 300}, true},
@@ -135,7 +137,8 @@ TEST(Clip, BoxesOutsideInsideOrHuge) {
 
 TEST(Clip, FarRectangleOutlinesAreTheirEdges) {
     EXPECT_EQ(ofl_rect_edges(10, 20, 5, 3),
-              (std::vector<OFL_line>{{10, 20, 14, 20}, {14, 20, 14, 22}, {14, 22, 10, 22}, {10, 22, 10, 20}}));
+              (std::vector<OFL_line>{
+                  {10, 20, 14, 20}, {14, 20, 14, 22}, {14, 22, 10, 22}, {10, 22, 10, 20}}));
     EXPECT_TRUE(ofl_rect_edges(10, 20, 0, 3).empty());
     const auto far = ofl_rect_edges(INT_MAX - 5, 0, INT_MAX, 10);
     EXPECT_EQ(far[0], (OFL_line{INT_MAX - 5, 0, INT_MAX, 0}));
@@ -176,8 +179,8 @@ TEST(Clip, FarArcsBecomeCloseVisiblePolylines) {
     EXPECT_TRUE(ofl_arc_polylines(c.x(), c.y(), c.d(), c.d(), -80, 80, canvas).empty());
     // A circle around the whole area draws nothing on it.
     const Circle around{500, 300, 100000};
-    EXPECT_TRUE(ofl_arc_polylines(around.x(), around.y(), around.d(), around.d(), 0, 360, canvas)
-                    .empty());
+    EXPECT_TRUE(
+        ofl_arc_polylines(around.x(), around.y(), around.d(), around.d(), 0, 360, canvas).empty());
 }
 
 TEST(Clip, FilledSectorsAreTheirPixelRows) {
@@ -217,7 +220,8 @@ TEST(Clip, FilledSectorsFillThePixelsWhoseCentresLieInside) {
                 double angle = std::atan2(v, u) * 180 / pi - a1;
                 angle = std::fmod(std::fmod(angle, 360) + 360, 360);
                 const bool inside = u * u + v * v <= 1 && angle <= a2 - a1;
-                EXPECT_EQ(filled.count({i, j}) == 1, inside) << a1 << " to " << a2 << " at " << i << ", " << j;
+                EXPECT_EQ(filled.count({i, j}) == 1, inside)
+                    << a1 << " to " << a2 << " at " << i << ", " << j;
             }
     }
 }

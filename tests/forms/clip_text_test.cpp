@@ -50,8 +50,8 @@ TEST(ClipText, FateOfATextInItsBox) {
         {"ending left of the canvas", label, -300, 102, 300, 30, left, OFL_text_fate::hidden},
         {"below the canvas", label, 130, 700, 300, 30, left, OFL_text_fate::hidden},
         {"far below", label, 130, 70000, 300, 30, left, OFL_text_fate::hidden},
-        {"more lines than the canvas has rows, from far above", std::string(2000, '\n') + "x",
-         130, -20000, 300, 30, top, OFL_text_fate::cut},
+        {"more lines than the canvas has rows, from far above", std::string(2000, '\n') + "x", 130,
+         -20000, 300, 30, top, OFL_text_fate::cut},
         {"starting far left, its tail seen", digits(20000), -100000, 102, 300, 30, left,
          OFL_text_fate::cut},
         {"a long name centred far right", digits(12000), 40000, 102, 30, 30, centre,
@@ -97,8 +97,7 @@ TEST(ClipText, PiecesAreTheVisibleCharactersWhereTheyWere) {
     // Characters from 12,497 (at -24) to 12,623 (at 984).
     EXPECT_EQ(pieces(d, -100000, 102, 300, 30, left), (P{{d.substr(12497, 127), -24, 109, 1016}}));
     // 12,000 characters centred on 48,015: from 15 on.
-    EXPECT_EQ(pieces(digits(12000), 48000, 102, 30, 30, centre),
-              (P{{digits(123), 15, 109, 984}}));
+    EXPECT_EQ(pieces(digits(12000), 48000, 102, 30, 30, centre), (P{{digits(123), 15, 109, 984}}));
     // Right-aligned to end at 1,000: the last 128 characters start at -24.
     EXPECT_EQ(pieces(d, -10, 102, 1010, 30, right), (P{{d.substr(19872, 127), -24, 109, 1016}}));
     // Nothing of a text ending left of the canvas, or starting right of it.

@@ -13,7 +13,10 @@ namespace {
 using K = OFL_drawn::Kind;
 using V = std::vector<int>;
 
-bool drawn(K k) { return k == K::line || k == K::rect || k == K::rectf || k == K::arc || k == K::pie || k == K::text; }
+bool drawn(K k) {
+    return k == K::line || k == K::rect || k == K::rectf || k == K::arc || k == K::pie ||
+           k == K::text;
+}
 
 // Every coordinate handed on is safe, and every figure comes near the
 // canvas (its box grown by the margin meets it).
@@ -53,7 +56,8 @@ TEST_F(ClippingDrawing, ClipsMeetTheOnesBelow) {
     clip.line(100, 120, 200, 120);
     clip.pop_clip();
     clip.pop_clip();
-    EXPECT_EQ(args(K::push_clip), (std::vector<V>{{10, 60, 950, 500}, {10, 100, 950, 50}, {10, 100, 0, 0}}));
+    EXPECT_EQ(args(K::push_clip),
+              (std::vector<V>{{10, 60, 950, 500}, {10, 100, 950, 50}, {10, 100, 0, 0}}));
     EXPECT_EQ(args(K::line), (std::vector<V>{{100, 120, 200, 120}}));
     EXPECT_EQ(rec.clip_depth(), 0);
 }
