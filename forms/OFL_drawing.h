@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "OFL_shown_text.h"
 #include "Stringpp.h"
 
 class OFL_drawing {
@@ -26,6 +27,17 @@ public:
     virtual void font(int face, int size) = 0;
     // The text in the box with that alignment, symbols on.
     virtual void text(const char* s, int x, int y, int w, int h, unsigned align) = 0;
+
+    // Measures in the current font: the width of n bytes of text drawn as
+    // they are, the height of a line and the part of it below the baseline.
+    // A target that draws nowhere answers a fixed metric: 8 pixels a
+    // character, lines 16 pixels high with 4 below the baseline.
+    virtual double text_width(const char* s, int n);
+    virtual int line_height() { return 16; }
+    virtual int descent() { return 4; }
+    // Where a figure can show now; without a window, all that X's 16-bit
+    // coordinates reach.
+    virtual OFL_area visible() { return {-32768, -32768, 65536, 65536}; }
 };
 
 // Draws with the toolkit on whatever window is current.
@@ -42,9 +54,15 @@ public:
     void pie(int x, int y, int w, int h, double a1, double a2) override;
     void font(int face, int size) override;
     void text(const char* s, int x, int y, int w, int h, unsigned align) override;
+    double text_width(const char* s, int n) override;
+    int line_height() override;
+    int descent() override;
+    // The current window's bounds within the toolkit's clip.
+    OFL_area visible() override;
 };
 
-// The one toolkit target every sheet uses unless told otherwise.
+// The one toolkit target every sheet uses unless told otherwise: the
+// toolkit's, behind the clipping target of OFL_clipping_drawing.h.
 OFL_drawing& ofl_toolkit_drawing();
 
 // One recorded call. `colour`, `face` and `size` are the ones current when

@@ -3,6 +3,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include "OFL_clipping_drawing.h"
 #include "OFL_drawing.h"
 #include "OFL_shown_text.h"
 
@@ -21,16 +22,24 @@ void OFL_toolkit_drawing::pie(int x, int y, int w, int h, double a1, double a2) 
 }
 void OFL_toolkit_drawing::font(int face, int size) { fl_font(face, size); }
 void OFL_toolkit_drawing::text(const char* s, int x, int y, int w, int h, unsigned align) {
+    fl_draw(ofl_shown_text(s, x, w, align, visible()).c_str(), x, y, w, h,
+            static_cast<Fl_Align>(align), nullptr, 1);
+}
+double OFL_toolkit_drawing::text_width(const char* s, int n) { return fl_width(s, n); }
+int OFL_toolkit_drawing::line_height() { return fl_height(); }
+int OFL_toolkit_drawing::descent() { return fl_descent(); }
+
+OFL_area OFL_toolkit_drawing::visible() {
     // What the current window shows through the current clip; without a
     // window, all that X coordinates can reach.
-    OFL_area visible{-32768, -32768, 65535, 65535};
+    OFL_area area = OFL_drawing::visible();
     if (const Fl_Window* window = Fl_Window::current())
-        fl_clip_box(0, 0, window->w(), window->h(), visible.x, visible.y, visible.w, visible.h);
-    fl_draw(ofl_shown_text(s, x, w, align, visible).c_str(), x, y, w, h,
-            static_cast<Fl_Align>(align), nullptr, 1);
+        fl_clip_box(0, 0, window->w(), window->h(), area.x, area.y, area.w, area.h);
+    return area;
 }
 
 OFL_drawing& ofl_toolkit_drawing() {
     static OFL_toolkit_drawing toolkit;
-    return toolkit;
+    static OFL_clipping_drawing clipped(toolkit);
+    return clipped;
 }

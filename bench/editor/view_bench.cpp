@@ -6,6 +6,7 @@
 #include <cmath>
 #include <list>
 
+#include "OFL_clipping_drawing.h"
 #include "visusynccharts.h"
 
 namespace {
@@ -41,10 +42,13 @@ void build(visusynccharts& v, int n) {
     v.select_modele(velmor::model_synccharts);  // sub-charts once, and the SyncCharts figures
 }
 
-void BM_FullRedraw(benchmark::State& st) {
+// Through the recording target, or through the clipping target over it as
+// the toolkit's target is.
+void full_redraw(benchmark::State& st, bool clipped) {
     OFL_recording_drawing rec;
+    OFL_clipping_drawing clip(rec);
     visusynccharts v;
-    v.draw_offscreen(rec, 10, 60, 950, 500);
+    v.draw_offscreen(clipped ? static_cast<OFL_drawing&>(clip) : rec, 10, 60, 950, 500);
     build(v, static_cast<int>(st.range(0)));
     for (auto _ : st) {
         rec.calls.clear();
@@ -86,10 +90,14 @@ void BM_FullRedrawCounted(benchmark::State& st) {
     st.SetComplexityN(st.range(0));
 }
 
-void BM_PointerMotion(benchmark::State& st) {
+void BM_FullRedraw(benchmark::State& st) { full_redraw(st, false); }
+void BM_FullRedrawClipped(benchmark::State& st) { full_redraw(st, true); }
+
+void pointer_motion(benchmark::State& st, bool clipped) {
     OFL_recording_drawing rec;
+    OFL_clipping_drawing clip(rec);
     visusynccharts v;
-    v.draw_offscreen(rec, 10, 60, 950, 500);
+    v.draw_offscreen(clipped ? static_cast<OFL_drawing&>(clip) : rec, 10, 60, 950, 500);
     build(v, static_cast<int>(st.range(0)));
     // Alternately over a state (highlight) and over empty canvas (removal).
     const int on_state = static_cast<int>(v.model_to_pixel_x(1)), empty = 5000;
@@ -103,20 +111,36 @@ void BM_PointerMotion(benchmark::State& st) {
     st.SetComplexityN(st.range(0));
 }
 
+void BM_PointerMotion(benchmark::State& st) { pointer_motion(st, false); }
+void BM_PointerMotionClipped(benchmark::State& st) { pointer_motion(st, true); }
+
+// One label of 5 MB starting far left of the canvas, its tail on it: the
+// clipping target measures what lies left of the canvas a chunk at a time.
+void BM_FarLabel(benchmark::State& st) {
+    OFL_recording_drawing rec;
+    OFL_clipping_drawing clip(rec);
+    const String label(5 << 20, 'a');
+    clip.push_clip(10, 60, 950, 500);
+    for (auto _ : st) {
+        rec.calls.clear();
+        clip.text(label.c_str(), static_cast<int>(st.range(0)), 100, 300, 30, 4);
+        benchmark::DoNotOptimize(rec.calls.data());
+    }
+}
+
+// Charts of 2,000 and 20,000 states, the cost growing with the chart.
+void chart_sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(2000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_FullRedraw)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullRedrawCounted)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PointerMotion)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+// A chart of 20 states too, for the cost of the clipping target on a
+// normal chart.
+BENCHMARK(BM_FullRedraw)->Arg(20)->Apply(chart_sizes);
+BENCHMARK(BM_FullRedrawCounted)->Apply(chart_sizes);
+BENCHMARK(BM_FullRedrawClipped)->Arg(20)->Apply(chart_sizes);
+BENCHMARK(BM_PointerMotion)->Apply(chart_sizes);
+BENCHMARK(BM_PointerMotionClipped)->Apply(chart_sizes);
+// Where the label starts: 100,000 and 40,000,000 pixels left of the canvas.
+BENCHMARK(BM_FarLabel)->Arg(-100000)->Arg(-40000000)->Unit(benchmark::kMillisecond);
