@@ -5,6 +5,7 @@
 // wide, its button off the screen.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "editor_driver.h"
@@ -28,6 +29,10 @@ struct LongName {
     // it is too long for the file system.
     bool renamed;
 };
+
+void PrintTo(const LongName& name, std::ostream* os) {
+    *os << (name.renamed ? "a b" : "b") << " and " << name.length << " x's";
+}
 
 class MessageBoxGui : public ::testing::TestWithParam<LongName> {};
 
