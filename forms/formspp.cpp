@@ -8,8 +8,10 @@
 
 #include <cstdio>
 
+#include "box_label.h"
 #include "forms_text.h"
 
+using velmor::fitted_box_label;
 using velmor::literal_label;
 
 void fl_set_Sinput(Fl_Widget* input, const String& text) {
@@ -24,10 +26,13 @@ void fl_set_object_Slabel(Fl_Widget* widget, const String& text, int n) {
     widget->copy_label(literal_label(velmor::label_prefix(text, n)).c_str());
 }
 
-void fl_show_Smessages(const String& text) { fl_message("%s", literal_label(text).c_str()); }
+void fl_show_Smessages(const String& text) {
+    fl_message("%s", fitted_box_label(text, false).c_str());
+}
 
 String fl_show_Sinput(const String& question, const String& default_text) {
-    const char* answer = fl_input("%s", default_text.c_str(), literal_label(question).c_str());
+    const char* answer =
+        fl_input("%s", default_text.c_str(), fitted_box_label(question, true).c_str());
     return answer ? String(answer) : String();
 }
 
@@ -57,7 +62,7 @@ template <typename T>
 T ask_number(const char* question, T default_value, const char* format) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, default_value);
-    const char* answer = fl_input("%s", buffer, literal_label(question).c_str());
+    const char* answer = fl_input("%s", buffer, fitted_box_label(question, true).c_str());
     T value = default_value;
     if (answer && std::sscanf(answer, format, &value) != 1) value = default_value;
     return value;
@@ -77,10 +82,11 @@ int fl_show_int(const char* question, int default_value) {
 }
 
 int fl_show_Squestion(const String& text, int) {
-    return fl_choice("%s", fl_no, fl_yes, nullptr, literal_label(text).c_str()) == 1 ? 1 : 0;
+    const String label = fitted_box_label(text, false);
+    return fl_choice("%s", fl_no, fl_yes, nullptr, label.c_str()) == 1 ? 1 : 0;
 }
 
-void fl_show_Salert(const String& text) { fl_alert("%s", literal_label(text).c_str()); }
+void fl_show_Salert(const String& text) { fl_alert("%s", fitted_box_label(text, false).c_str()); }
 
 void fl_line(int x1, int y1, int x2, int y2, unsigned colour) {
     fl_color(colour);

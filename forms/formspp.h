@@ -3,6 +3,8 @@
 //
 // Every text handed to a box or a label is shown literally: '%' is passed
 // through a "%s" format and '@' (the toolkit's symbol prefix) is doubled.
+// The message, alert, question and input boxes show what of their text
+// fits the screen (box_text.h); their callers keep the whole text.
 // No wrapper checks its widget argument. The boxes must only be reached when
 // a display can be opened (see message_box_sink.h for the batch road).
 #pragma once

@@ -219,6 +219,18 @@ unsigned long find_window(const std::string& title) {
     return found;
 }
 
+unsigned long find_window_of(pid_t pid) {
+    unsigned long found = 0;
+    wait_until(
+        [&] {
+            for (unsigned long w : shown_windows())
+                if (window_pid(w) == pid) found = w;
+            return found != 0;
+        },
+        20000);
+    return found;
+}
+
 bool wait_window_gone(const std::string& title) {
     return wait_until([&] { return titled(title) == 0; });
 }
@@ -246,12 +258,22 @@ void close_window(unsigned long window) {
 }
 
 WindowSize window_size(unsigned long window) {
-    WindowSize size;
+    const WindowPlace place = window_place(window);
+    return {place.width, place.height};
+}
+
+WindowSize screen_size() {
+    Display* display = x_display();
+    return display ? window_size(DefaultRootWindow(display)) : WindowSize{};
+}
+
+WindowPlace window_place(unsigned long window) {
+    WindowPlace place;
     Display* display = x_display();
     XWindowAttributes attributes;
     if (display && XGetWindowAttributes(display, window, &attributes))
-        size = {attributes.width, attributes.height};
-    return size;
+        place = {attributes.x, attributes.y, attributes.width, attributes.height};
+    return place;
 }
 
 Rgb Frame::at(int x, int y) const {

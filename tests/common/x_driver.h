@@ -75,6 +75,9 @@ std::string window_title(unsigned long window);
 std::string xdotool(const std::vector<std::string>& args);
 // The id of the shown window with exactly that title, or 0 after 10 s.
 unsigned long find_window(const std::string& title);
+// A shown window of the process, or 0 after 20 s (a loaded machine may be
+// slow to start a program).
+unsigned long find_window_of(pid_t pid);
 // True once no shown window has exactly that title (false after 10 s).
 bool wait_window_gone(const std::string& title);
 // Gives the keyboard focus to the window (there is no window manager).
@@ -89,6 +92,14 @@ struct WindowSize {
     int height = 0;
 };
 WindowSize window_size(unsigned long window);
+// The screen: the size of the root window.
+WindowSize screen_size();
+
+// Where a top-level window lies on the screen, and its size.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+WindowPlace window_place(unsigned long window);
 
 struct Rgb {
     int r = -1, g = -1, b = -1;

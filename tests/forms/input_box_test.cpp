@@ -20,14 +20,7 @@ std::string answer_after(const std::vector<std::string>& keys) {
         Child child({FORMS_DEMO, "input", "Name @->?", "dflt"}, out);
         // The box has no title: it is the window this program shows. A window
         // of the previous test that is still going away must not take the keys.
-        unsigned long window = 0;
-        wait_until(
-            [&] {
-                for (unsigned long w : shown_windows())
-                    if (window_pid(w) == child.pid()) window = w;
-                return window != 0;
-            },
-            20000);
+        const unsigned long window = find_window_of(child.pid());
         if (window == 0) return "";
         focus(window);
         std::vector<std::string> args{"key", "--delay", "50"};
