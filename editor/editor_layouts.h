@@ -30,8 +30,8 @@ struct InputColumns {
 
     // The box of input k, counted down the first column, then the next.
     constexpr WidgetBox box(int k) const {
-        return {first.x + k / per_column * column_step, first.y + k % per_column * first.h,
-                first.w, first.h};
+        return {first.x + k / per_column * column_step, first.y + k % per_column * first.h, first.w,
+                first.h};
     }
 };
 
@@ -72,11 +72,11 @@ inline constexpr WidgetBox canvas{10, 60, 950, 500};
 
 // The table dialogs whose browser fills their right side and whose inputs
 // stand above add and del: the signal tables, the types and the constants.
-inline constexpr TableLayout side_browser{{590, 360},                            // form
-                                          {350, 20, 230, 330},                   // browser
-                                          {40, 150, 80, 40}, {160, 150, 80, 40},  // add, del
-                                          {30, 20, 260, 30},                     // title
-                                          {60, 280, 40, 40}, {170, 280, 60, 40}};  // OK, cancel
+inline constexpr TableLayout side_browser{{590, 360},                                // form
+                                          {350, 20, 230, 330},                       // browser
+                                          {40, 150, 80, 40},   {160, 150, 80, 40},   // add, del
+                                          {30, 20, 260, 30},                         // title
+                                          {60, 280, 40, 40},   {170, 280, 60, 40}};  // OK, cancel
 
 namespace io_form {
 inline constexpr TableLayout table = side_browser;
@@ -99,11 +99,11 @@ inline constexpr WidgetBox type_choice{40, 60, 80, 30};
 // The browser on the right; the module's inputs, with the browse button
 // beside them, above add and del.
 namespace prog_form {
-inline constexpr TableLayout table{{660, 300},                              // form
-                                   {400, 20, 250, 270},                     // browser
-                                   {100, 160, 80, 40}, {230, 160, 80, 40},  // add, del
-                                   {60, 25, 260, 30},                       // title
-                                   {120, 230, 40, 40}, {240, 230, 60, 40}};  // OK, cancel
+inline constexpr TableLayout table{{660, 300},                                // form
+                                   {400, 20, 250, 270},                       // browser
+                                   {100, 160, 80, 40},  {230, 160, 80, 40},   // add, del
+                                   {60, 25, 260, 30},                         // title
+                                   {120, 230, 40, 40},  {240, 230, 60, 40}};  // OK, cancel
 inline constexpr WidgetBox browse_button{340, 60, 50, 90};
 inline constexpr WidgetBox module_input{80, 60, 250, 30};
 inline constexpr WidgetBox file_input{80, 90, 250, 30};
@@ -111,12 +111,13 @@ inline constexpr WidgetBox path_input{80, 120, 250, 30};
 }  // namespace prog_form
 
 namespace function_form {
-inline constexpr TableLayout table{{690, 360},                              // form
-                                   {340, 20, 330, 330},                     // browser
-                                   {110, 140, 80, 40}, {230, 140, 80, 40},  // add, del
-                                   {150, 20, 260, 30},                      // title
-                                   {120, 300, 40, 40}, {230, 300, 60, 40}};  // OK, cancel
-inline constexpr WidgetBox type_choice{90, 100, 190, 30};  // the return type
+inline constexpr TableLayout table{{690, 360},                                // form
+                                   {340, 20, 330, 330},                       // browser
+                                   {110, 140, 80, 40},  {230, 140, 80, 40},   // add, del
+                                   {150, 20, 260, 30},                        // title
+                                   {120, 300, 40, 40},  {230, 300, 60, 40}};  // OK, cancel
+// The return type.
+inline constexpr WidgetBox type_choice{90, 100, 190, 30};
 inline constexpr WidgetBox name_input{120, 60, 190, 30};
 inline constexpr WidgetBox param_type_choice{120, 200, 190, 30};
 inline constexpr WidgetBox add_param_button{110, 240, 80, 40};
@@ -124,11 +125,11 @@ inline constexpr WidgetBox del_param_button{230, 240, 80, 40};
 }  // namespace function_form
 
 namespace pre_form {
-inline constexpr TableLayout table{{640, 360},                              // form
-                                   {400, 20, 230, 330},                     // browser
-                                   {120, 200, 80, 40}, {240, 200, 80, 40},  // add, del
-                                   {120, 20, 260, 30},                      // title
-                                   {140, 300, 40, 40}, {250, 300, 60, 40}};  // OK, cancel
+inline constexpr TableLayout table{{640, 360},                                // form
+                                   {400, 20, 230, 330},                       // browser
+                                   {120, 200, 80, 40},  {240, 200, 80, 40},   // add, del
+                                   {120, 20, 260, 30},                        // title
+                                   {140, 300, 40, 40},  {250, 300, 60, 40}};  // OK, cancel
 inline constexpr WidgetBox name_input{180, 60, 190, 30};
 inline constexpr WidgetBox signal_choice{180, 100, 190, 30};
 inline constexpr WidgetBox constant_choice{180, 140, 190, 30};

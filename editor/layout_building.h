@@ -25,7 +25,8 @@ Fl_Menu_Button* add_menu_button_at(const WidgetBox& box, const char* label, cons
 // Plain inputs without labels, input k at columns.box(k).
 template <std::size_t N>
 void add_input_columns(const InputColumns& columns, std::array<Fl_Widget*, N>& inputs) {
-    for (std::size_t k = 0; k < N; ++k) inputs[k] = add_input_at(columns.box(static_cast<int>(k)), "");
+    for (std::size_t k = 0; k < N; ++k)
+        inputs[k] = add_input_at(columns.box(static_cast<int>(k)), "");
 }
 
 }  // namespace velmor
