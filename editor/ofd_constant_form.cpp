@@ -7,11 +7,12 @@ OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent, int,
                                      const std::vector<String>& types)
     : dialog(parent), type{types} {
     if (!types_defined(types)) return;
-    dialog.begin_layout(side_browser_layout, "add signal", "del signal");
-    name_input = add_table_input(130, 60, 200, 30, "");
-    value_input = add_table_input(130, 100, 200, 30, "value");
-    type.add(40, 60, 80, 30, "Type");
-    dialog.end_layout(side_browser_layout, " Constant monitor", table, constant_line);
+    namespace place = layouts::constant_form;
+    dialog.begin_layout(place::table, "add signal", "del signal");
+    name_input = add_table_input(place::name_input, "");
+    value_input = add_table_input(place::value_input, "value");
+    type.add(place::type_choice, "Type");
+    dialog.end_layout(place::table, " Constant monitor", table, constant_line);
 }
 
 void OFD_CONSTANT_form::add() {

@@ -13,6 +13,7 @@
 
 #include "declaration_tables.h"
 #include "form_building.h"
+#include "layout_building.h"
 #include "message_box_sink.h"
 #include "polling_loop.h"
 #include "visusynccharts.h"
@@ -27,12 +28,28 @@ void close_unless_escape(Fl_Widget* w, void*) {
     Fl::default_atclose(static_cast<Fl_Window*>(w), nullptr);
 }
 
-using velmor::forms_build::add_menu_button;
+namespace place = velmor::layouts::main_window;
 
-Fl_Widget* add_mode_button(int x, const char* label) {
-    Fl_Widget* button = fl_add_button(FL_RADIO_BUTTON, x, 20, 30, 30, label);
+Fl_Widget* add_mode_button(const velmor::WidgetBox& box, const char* label) {
+    Fl_Widget* button = velmor::add_button_at(box, FL_RADIO_BUTTON, label);
     velmor::forms_build::use_times_labels(button);
     return button;
+}
+
+// A box with its label inside in Times 14: the model kind and the title.
+Fl_Widget* add_label_box(const velmor::WidgetBox& box, Fl_Boxtype type, const char* label) {
+    Fl_Widget* shown = fl_add_box(type, box.x, box.y, box.w, box.h, label);
+    shown->align(FL_ALIGN_INSIDE);
+    shown->labelfont(FL_TIMES);
+    shown->labelsize(14);
+    return shown;
+}
+
+// A nice slider of that direction whose values run from 0 to `max`.
+Fl_Widget* add_scroll_slider(const velmor::WidgetBox& box, int type, double max) {
+    Fl_Widget* slider = fl_add_slider(type, box.x, box.y, box.w, box.h, "");
+    fl_set_slider_bounds(slider, 0, max);
+    return slider;
 }
 
 void set_button(Fl_Widget* button, int value) { static_cast<Fl_Button*>(button)->value(value); }
@@ -50,40 +67,33 @@ OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::
     current = std::make_unique<visusynccharts>();
     current->select_modele(velmor::model_none);
 
-    window = fl_bgn_form(FL_NO_BOX, 1000, 600);
-    fl_add_box(FL_UP_BOX, 0, 0, 1000, 600, "");
+    window = fl_bgn_form(FL_NO_BOX, place::form.w, place::form.h);
+    fl_add_box(FL_UP_BOX, 0, 0, place::form.w, place::form.h, "");
     model_box =
-        fl_add_box(FL_ROUNDED_BOX, 840, 20, 120, 30, velmor::model_label(velmor::model_none));
-    model_box->align(FL_ALIGN_INSIDE);
-    model_box->labelfont(FL_TIMES);
-    model_box->labelsize(14);
-    v_fine_slider = fl_add_slider(FL_VERT_NICE_SLIDER, 960, 60, 20, 500, "");
-    fl_set_slider_bounds(v_fine_slider, 0, 1000);
-    v_coarse_slider = fl_add_slider(FL_VERT_NICE_SLIDER, 980, 60, 20, 520, "");
-    fl_set_slider_bounds(v_coarse_slider, 0, 10000);
-    h_fine_slider = fl_add_slider(FL_HOR_NICE_SLIDER, 10, 560, 950, 20, "");
-    fl_set_slider_bounds(h_fine_slider, 0, 1000);
+        add_label_box(place::model_box, FL_ROUNDED_BOX, velmor::model_label(velmor::model_none));
+    v_fine_slider = add_scroll_slider(place::v_fine_slider, FL_VERT_NICE_SLIDER, 1000);
+    v_coarse_slider = add_scroll_slider(place::v_coarse_slider, FL_VERT_NICE_SLIDER, 10000);
+    h_fine_slider = add_scroll_slider(place::h_fine_slider, FL_HOR_NICE_SLIDER, 1000);
     fl_set_slider_value(h_fine_slider, 0);
-    h_coarse_slider = fl_add_slider(FL_HOR_NICE_SLIDER, 10, 580, 970, 20, "");
-    fl_set_slider_bounds(h_coarse_slider, 0, 10000);
+    h_coarse_slider = add_scroll_slider(place::h_coarse_slider, FL_HOR_NICE_SLIDER, 10000);
     fl_set_slider_value(h_coarse_slider, 0);
-    minus_button = fl_add_button(FL_NORMAL_BUTTON, 380, 20, 30, 30, "-");
-    plus_button = fl_add_button(FL_NORMAL_BUTTON, 420, 20, 30, 30, "+");
+    minus_button = velmor::add_button_at(place::minus_button, FL_NORMAL_BUTTON, "-");
+    plus_button = velmor::add_button_at(place::plus_button, FL_NORMAL_BUTTON, "+");
     title = "velmor: Synccharts Editor  v. " + version;
-    title_box = fl_add_box(FL_NO_BOX, 460, 20, 260, 30, title.c_str());
-    title_box->align(FL_ALIGN_INSIDE);
-    title_box->labelfont(FL_TIMES);
-    title_box->labelsize(14);
-    file_menu = add_menu_button(20, 20, 60, 30, "File", velmor::file_menu_items().c_str());
-    io_menu = add_menu_button(100, 20, 80, 30, "I/O",
-                              velmor::io_menu_items(velmor::model_basic_automaton).c_str());
-    types_menu = add_menu_button(200, 20, 70, 30, "Types", velmor::types_menu_items().c_str());
-    check_menu = add_menu_button(290, 20, 70, 30, "Check", velmor::check_menu_items().c_str());
+    title_box = add_label_box(place::title_box, FL_NO_BOX, title.c_str());
+    file_menu =
+        velmor::add_menu_button_at(place::file_menu, "File", velmor::file_menu_items().c_str());
+    io_menu = velmor::add_menu_button_at(
+        place::io_menu, "I/O", velmor::io_menu_items(velmor::model_basic_automaton).c_str());
+    types_menu =
+        velmor::add_menu_button_at(place::types_menu, "Types", velmor::types_menu_items().c_str());
+    check_menu =
+        velmor::add_menu_button_at(place::check_menu, "Check", velmor::check_menu_items().c_str());
     fl_bgn_group();
-    ins_button = add_mode_button(710, "Ins");
-    edit_button = add_mode_button(740, "Edit");
-    mov_button = add_mode_button(770, "Mov");
-    del_button = add_mode_button(800, "Del");
+    ins_button = add_mode_button(place::ins_button, "Ins");
+    edit_button = add_mode_button(place::edit_button, "Edit");
+    mov_button = add_mode_button(place::mov_button, "Mov");
+    del_button = add_mode_button(place::del_button, "Del");
     fl_end_group();
     fl_end_form();
     window->resizable(title_box);
@@ -100,7 +110,8 @@ void OFD_editeur::fl_scale_set_slider_value(Fl_Widget* slider, double factor) {
 
 void OFD_editeur::add_visusynccharts(visusynccharts* view, int scale) {
     fl_freeze_form(window);
-    view->fl_add_visusynccharts(window, 10, 60, 950, 500, 50, scale);
+    const velmor::WidgetBox& canvas = place::canvas;
+    view->fl_add_visusynccharts(window, canvas.x, canvas.y, canvas.w, canvas.h, 50, scale);
     fl_unfreeze_form(window);
     view->change_scale(scale);
     view->change_mode(MODE_INS);

@@ -11,16 +11,18 @@ OFD_FUNCTION_form::OFD_FUNCTION_form(Fl_Window* parent, int,
                                      const std::vector<String>& types)
     : dialog(parent), type{types} {
     if (!types_defined(types)) return;
-    dialog.open_form(690, 360);
-    type.add(90, 100, 190, 30, "Return type");
-    add_form_title(150, 20, 260, 30, "Functions monitor");
-    name_input = add_table_input(120, 60, 190, 30, "Function name");
-    dialog.add_line_buttons(110, 230, 140, "Add function", "Del function");
-    param_type_choice = add_choice(120, 200, 190, 30, "Param type", type.items);
-    add_param_button = add_button(110, 240, 80, 40, "Add param");
-    del_param_button = add_button(230, 240, 80, 40, "Del param");
-    dialog.add_ok_cancel(120, 230, 300);
-    dialog.add_browser(340, 20, 330, 330);
+    namespace place = layouts::function_form;
+    const WidgetBox& param = place::param_type_choice;
+    dialog.open_form(place::table);
+    type.add(place::type_choice, "Return type");
+    dialog.add_title(place::table, "Functions monitor");
+    name_input = add_table_input(place::name_input, "Function name");
+    dialog.add_line_buttons(place::table, "Add function", "Del function");
+    param_type_choice = add_choice(param.x, param.y, param.w, param.h, "Param type", type.items);
+    add_param_button = add_table_button(place::add_param_button, "Add param");
+    del_param_button = add_table_button(place::del_param_button, "Del param");
+    dialog.add_ok_cancel(place::table);
+    dialog.add_browser(place::table);
     dialog.end_form(table, function_line);
 }
 

@@ -6,10 +6,11 @@ OFD_IO_form::OFD_IO_form(Fl_Window* parent, int model_kind, const String& title,
                          const std::vector<vlm_declaration_variables>& table,
                          const std::vector<String>& types)
     : dialog(parent), type{io_type_items(model_kind, types)} {
-    dialog.begin_layout(side_browser_layout, "add signal", "del signal");
-    name_input = add_table_input(10, 60, 200, 30, "");
-    type.add(250, 60, 80, 30, "Type");
-    dialog.end_layout(side_browser_layout, title + " monitor", table, io_line);
+    namespace place = layouts::io_form;
+    dialog.begin_layout(place::table, "add signal", "del signal");
+    name_input = add_table_input(place::name_input, "");
+    type.add(place::type_choice, "Type");
+    dialog.end_layout(place::table, title + " monitor", table, io_line);
 }
 
 void OFD_IO_form::add() {

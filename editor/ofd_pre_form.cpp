@@ -3,7 +3,6 @@
 #include <iostream>
 
 using namespace velmor;
-using namespace velmor::forms_build;
 
 OFD_PRE_form::OFD_PRE_form(Fl_Window* parent, const std::vector<vlm_declaration_pres>& pres,
                            const std::vector<vlm_declaration_variables>& inputs,
@@ -13,15 +12,16 @@ OFD_PRE_form::OFD_PRE_form(Fl_Window* parent, const std::vector<vlm_declaration_
     : dialog(parent), signal{pre_signal_items(inputs, outputs, locals)} {
     for (const auto& c : constants) constant.items.push_back(c.name());
 
-    dialog.open_form(640, 360);
-    add_form_title(120, 20, 260, 30, "Pres monitor");
-    name_input = add_table_input(180, 60, 190, 30, "Pre name");
-    signal.add(180, 100, 190, 30, "Associated signal name");
+    namespace place = layouts::pre_form;
+    dialog.open_form(place::table);
+    dialog.add_title(place::table, "Pres monitor");
+    name_input = add_table_input(place::name_input, "Pre name");
+    signal.add(place::signal_choice, "Associated signal name");
     // Starts at the first constant: an empty initial value cannot be saved.
-    constant.add(180, 140, 190, 30, "Initial constant value");
-    dialog.add_browser(400, 20, 230, 330);
-    dialog.add_line_buttons(120, 240, 200, "add signal", "del signal");
-    dialog.add_ok_cancel(140, 250, 300);
+    constant.add(place::constant_choice, "Initial constant value");
+    dialog.add_browser(place::table);
+    dialog.add_line_buttons(place::table, "add signal", "del signal");
+    dialog.add_ok_cancel(place::table);
     dialog.end_form(pres, pre_line);
 }
 

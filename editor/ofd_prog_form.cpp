@@ -17,25 +17,18 @@ std::unique_ptr<visusynccharts> read_module_chart(const String& path) {
     return std::unique_ptr<visusynccharts>(parse_visusynccharts(path));
 }
 
-// The browser on the right; the module's inputs, with the browse button
-// beside them, above add and del.
-constexpr TableLayout runs_layout{660, 300,            // form
-                                  400, 20,  250, 270,  // browser
-                                  100, 230, 160,       // add and del
-                                  60,  25,             // title
-                                  120, 240, 230};      // OK and cancel
-
 }  // namespace
 
 OFD_PROG_form::OFD_PROG_form(Fl_Window* parent, const String& title,
                              const std::vector<vlm_declaration_progs>& table)
     : dialog(parent) {
-    dialog.begin_layout(runs_layout, "add run", "del run");
-    browse_button = add_button(340, 60, 50, 90, "browse");
-    module_input = add_table_input(80, 60, 250, 30, "Module name");
-    file_input = add_table_input(80, 90, 250, 30, "File name");
-    path_input = add_table_input(80, 120, 250, 30, "Path");
-    dialog.end_layout(runs_layout, title + " monitor", table, [](const vlm_declaration_progs& p) {
+    namespace place = layouts::prog_form;
+    dialog.begin_layout(place::table, "add run", "del run");
+    browse_button = add_table_button(place::browse_button, "browse");
+    module_input = add_table_input(place::module_input, "Module name");
+    file_input = add_table_input(place::file_input, "File name");
+    path_input = add_table_input(place::path_input, "Path");
+    dialog.end_layout(place::table, title + " monitor", table, [](const vlm_declaration_progs& p) {
         return prog_line(p.nom_module(), p.chemin(), p.nom_fichier());
     });
 }

@@ -2,6 +2,7 @@
 
 #include "form_building.h"
 #include "formspp.h"
+#include "layout_building.h"
 #include "vlm_norm.h"
 
 using namespace velmor;
@@ -9,21 +10,20 @@ using namespace velmor::forms_build;
 
 OFD_star_form::OFD_star_form(Fl_Window* parent_window, const vlm_tpen_etat& edited)
     : dialog(parent_window), state(edited) {
-    dialog.form.reset(begin_dialog_form(300, 570));
-    type_text = add_bold_text(70, 25, 50, 20, "Type");
-    label_input = add_bold_input(130, 70, 150, 30, "Label");
-    run_input = add_bold_input(130, 110, 150, 30, "Run");
-    run_parameters_input = add_bold_input(130, 140, 150, 30, "Run parameters");
+    namespace place = layouts::star_form;
+    dialog.form.reset(begin_dialog_form(place::form.w, place::form.h));
+    type_text = add_bold_text_at(place::type_text, "Type");
+    label_input = add_bold_input_at(place::label_input, "Label");
+    run_input = add_bold_input_at(place::run_input, "Run");
+    run_parameters_input = add_bold_input_at(place::run_parameters_input, "Run parameters");
     fl_bgn_group();
-    normal_button = fl_add_button(FL_RADIO_BUTTON, 130, 20, 30, 30, "N");
-    final_button = fl_add_button(FL_RADIO_BUTTON, 170, 20, 30, 30, "F");
+    normal_button = add_button_at(place::normal_button, FL_RADIO_BUTTON, "N");
+    final_button = add_button_at(place::final_button, FL_RADIO_BUTTON, "F");
     fl_end_group();
-    actions_text = add_bold_text(100, 190, 80, 20, "Actions");
-    for (int k = 0; k < action_input_count; ++k)
-        action_inputs[static_cast<size_t>(k)] =
-            fl_add_input(FL_NORMAL_INPUT, 20, 210 + 20 * k, 260, 20, "");
-    dialog.ok_button = fl_add_button(FL_NORMAL_BUTTON, 70, 510, 50, 40, "Ok");
-    dialog.cancel_button = fl_add_button(FL_NORMAL_BUTTON, 150, 510, 80, 40, "Cancel");
+    actions_text = add_bold_text_at(place::actions_text, "Actions");
+    add_input_columns(place::action_inputs, action_inputs);
+    dialog.ok_button = add_button_at(place::ok_button, FL_NORMAL_BUTTON, "Ok");
+    dialog.cancel_button = add_button_at(place::cancel_button, FL_NORMAL_BUTTON, "Cancel");
     fl_end_form();
 }
 

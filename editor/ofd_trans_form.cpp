@@ -4,6 +4,7 @@
 
 #include "form_building.h"
 #include "formspp.h"
+#include "layout_building.h"
 #include "vlm_norm.h"
 
 using namespace velmor;
@@ -18,24 +19,21 @@ constexpr int suspend_item = transition_suspend;
 
 OFD_trans_form::OFD_trans_form(Fl_Window* parent_window, const vlm_tpen_transition& edited, int mk)
     : dialog(parent_window), transition(edited) {
+    namespace place = layouts::trans_form;
     const bool kinds = mk == model_light_esterel || mk == model_synccharts;
-    const int row = kinds ? 70 : 40;
-    dialog.form.reset(begin_dialog_form(580, 360));
-    actions_text = add_bold_text(80, 120, 80, 20, "Actions");
-    priority_menu =
-        add_menu_button(10, row, 120, 30, "Priority", transition_priority_items().c_str());
-    condition_input = fl_add_input(FL_NORMAL_INPUT, 220, row, 330, 30, "Condition");
-    type_menu = add_menu_button(160, 20, 160, 30, "", transition_type_items().c_str());
+    const int row = kinds ? place::priority_menu.y : place::row_without_kinds;
+    dialog.form.reset(begin_dialog_form(place::form.w, place::form.h));
+    actions_text = add_bold_text_at(place::actions_text, "Actions");
+    priority_menu = add_menu_button_at(at_row(place::priority_menu, row), "Priority",
+                                       transition_priority_items().c_str());
+    condition_input = add_input_at(at_row(place::condition_input, row), "Condition");
+    type_menu = add_menu_button_at(place::type_menu, "", transition_type_items().c_str());
     if (mk == model_light_esterel)
         type_menu->mode(suspend_item, type_menu->mode(suspend_item) | FL_MENU_INACTIVE);
     if (!kinds) type_menu->hide();
-    for (int k = 0; k < action_input_count; ++k) {
-        const int x = k < 7 ? 20 : 290;
-        const int y = k < 7 ? 150 + 20 * k : 10 + 20 * k;
-        action_inputs[static_cast<size_t>(k)] = fl_add_input(FL_NORMAL_INPUT, x, y, 260, 20, "");
-    }
-    dialog.ok_button = fl_add_button(FL_NORMAL_BUTTON, 170, 310, 50, 40, "Ok");
-    dialog.cancel_button = fl_add_button(FL_NORMAL_BUTTON, 230, 310, 80, 40, "Cancel");
+    add_input_columns(place::action_inputs, action_inputs);
+    dialog.ok_button = add_button_at(place::ok_button, FL_NORMAL_BUTTON, "Ok");
+    dialog.cancel_button = add_button_at(place::cancel_button, FL_NORMAL_BUTTON, "Cancel");
     fl_end_form();
 }
 

@@ -10,9 +10,10 @@ String type_name(const String& line) { return line; }
 }  // namespace
 
 OFD_TYPE_form::OFD_TYPE_form(Fl_Window* parent, const std::vector<String>& types) : dialog(parent) {
-    dialog.begin_layout(side_browser_layout, "add type", "del type");
-    name_input = add_table_input(10, 60, 200, 30, "");
-    dialog.end_layout(side_browser_layout, "Types monitor", types, type_name);
+    namespace place = layouts::type_form;
+    dialog.begin_layout(place::table, "add type", "del type");
+    name_input = add_table_input(place::name_input, "");
+    dialog.end_layout(place::table, "Types monitor", types, type_name);
 }
 
 void OFD_TYPE_form::add() {

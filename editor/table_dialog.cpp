@@ -3,6 +3,8 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Choice.H>
 
+#include "layout_building.h"
+
 namespace velmor {
 
 String choice_item(const std::vector<String>& items, int i) {
@@ -25,29 +27,37 @@ bool add_browser_line(Fl_Widget* browser, const LineAdd& outcome) {
 
 void TableDialog::begin_layout(const TableLayout& layout, const char* add_label,
                                const char* del_label) {
-    open_form(layout.form_w, layout.form_h);
-    add_browser(layout.browser_x, layout.browser_y, layout.browser_w, layout.browser_h);
-    add_line_buttons(layout.add_x, layout.del_x, layout.line_y, add_label, del_label);
+    open_form(layout);
+    add_browser(layout);
+    add_line_buttons(layout, add_label, del_label);
 }
 
-void TableDialog::open_form(int w, int h) { form.reset(forms_build::begin_dialog_form(w, h)); }
+void TableDialog::open_form(const TableLayout& layout) {
+    form.reset(forms_build::begin_dialog_form(layout.form.w, layout.form.h));
+}
 
-void TableDialog::add_browser(int x, int y, int w, int h) {
-    browser = static_cast<Fl_Browser*>(fl_add_browser(FL_HOLD_BROWSER, x, y, w, h, ""));
+void TableDialog::add_browser(const TableLayout& layout) {
+    const WidgetBox& b = layout.browser;
+    browser = static_cast<Fl_Browser*>(fl_add_browser(FL_HOLD_BROWSER, b.x, b.y, b.w, b.h, ""));
     // A line is a record's text, never formatting codes.
     browser->format_char(0);
     forms_build::use_times_labels(browser);
 }
 
-void TableDialog::add_line_buttons(int add_x, int del_x, int y, const char* add_label,
+void TableDialog::add_line_buttons(const TableLayout& layout, const char* add_label,
                                    const char* del_label) {
-    add_button = forms_build::add_button(add_x, y, 80, 40, add_label);
-    del_button = forms_build::add_button(del_x, y, 80, 40, del_label);
+    add_button = add_table_button(layout.add_button, add_label);
+    del_button = add_table_button(layout.del_button, del_label);
 }
 
-void TableDialog::add_ok_cancel(int ok_x, int cancel_x, int y) {
-    ok_button = forms_build::add_button(ok_x, y, 40, 40, "OK", FL_BOLD);
-    cancel_button = forms_build::add_button(cancel_x, y, 60, 40, "cancel", FL_BOLD);
+void TableDialog::add_title(const TableLayout& layout, const String& title) {
+    const WidgetBox& t = layout.title;
+    forms_build::add_form_title(t.x, t.y, t.w, t.h, title);
+}
+
+void TableDialog::add_ok_cancel(const TableLayout& layout) {
+    ok_button = add_table_button(layout.ok_button, "OK", FL_BOLD);
+    cancel_button = add_table_button(layout.cancel_button, "cancel", FL_BOLD);
 }
 
 int TableDialog::run(const std::function<void()>& add, const std::function<bool()>& accept,
@@ -66,8 +76,12 @@ int TableDialog::run(const std::function<void()>& add, const std::function<bool(
 
 String ItemChoice::chosen() const { return item(choice->value()); }
 
-Fl_Widget* add_table_input(int x, int y, int w, int h, const char* label) {
-    Fl_Widget* input = fl_add_input(FL_NORMAL_INPUT, x, y, w, h, label);
+Fl_Widget* add_table_button(const WidgetBox& box, const char* label, Fl_Font font) {
+    return forms_build::add_button(box.x, box.y, box.w, box.h, label, font);
+}
+
+Fl_Widget* add_table_input(const WidgetBox& box, const char* label) {
+    Fl_Widget* input = add_input_at(box, label);
     forms_build::use_times_labels(input);
     return input;
 }

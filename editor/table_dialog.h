@@ -15,6 +15,7 @@
 #include "declaration_checks.h"
 #include "declaration_lines.h"
 #include "dialog_loop.h"
+#include "editor_layouts.h"
 #include "form_building.h"
 #include "formspp.h"
 
@@ -60,25 +61,6 @@ bool accept_table(Fl_Widget* browser, MakeRecord record, Check problem, std::lis
     return true;
 }
 
-// Where the widgets every table dialog has stand: its form, the browser,
-// the add and del buttons (80 by 40, on one row), the title (260 by 30) and
-// the OK and cancel buttons (40 and 60 wide, 40 high, on one row).
-struct TableLayout {
-    int form_w, form_h;
-    int browser_x, browser_y, browser_w, browser_h;
-    int add_x, del_x, line_y;
-    int title_x, title_y;
-    int ok_x, cancel_x, ok_y;
-};
-
-// The layout of the dialogs whose browser fills their right side and whose
-// inputs stand above add and del.
-inline constexpr TableLayout side_browser_layout{590, 360,            // form
-                                                 350, 20,  230, 330,  // browser
-                                                 40,  160, 150,       // add and del
-                                                 30,  20,             // title
-                                                 60,  170, 280};      // OK and cancel
-
 // What every table dialog holds besides its form and OK and cancel: the
 // browser of its lines and the add and del buttons. The builders add to the
 // form opened last, so that each dialog keeps its own order of widgets.
@@ -90,19 +72,19 @@ struct TableDialog : DialogForm {
     // Adds the title, then OK and cancel, and ends the form as end_form() does.
     template <class Table, class Line>
     void end_layout(const TableLayout& layout, const String& title, const Table& table, Line line) {
-        forms_build::add_form_title(layout.title_x, layout.title_y, 260, 30, title);
-        add_ok_cancel(layout.ok_x, layout.cancel_x, layout.ok_y);
+        add_title(layout, title);
+        add_ok_cancel(layout);
         end_form(table, line);
     }
 
     // The builders begin_layout() and end_layout() are made of, for the dialogs that
-    // place their widgets in another order.
-    void open_form(int w, int h);
+    // place their widgets in another order; each puts its widgets where `layout` says.
+    void open_form(const TableLayout& layout);
     // A hold browser, its lines shown literally.
-    void add_browser(int x, int y, int w, int h);
-    void add_line_buttons(int add_x, int del_x, int y, const char* add_label,
-                          const char* del_label);
-    void add_ok_cancel(int ok_x, int cancel_x, int y);
+    void add_browser(const TableLayout& layout);
+    void add_line_buttons(const TableLayout& layout, const char* add_label, const char* del_label);
+    void add_title(const TableLayout& layout, const String& title);
+    void add_ok_cancel(const TableLayout& layout);
     // Ends the form and shows one line a record of `table` in the browser.
     template <class Table, class Line>
     void end_form(const Table& table, Line line) {
@@ -125,8 +107,8 @@ struct TableDialog : DialogForm {
 // A choice and the texts of its items.
 struct ItemChoice {
     // Adds the choice listing the items, the first chosen.
-    void add(int x, int y, int w, int h, const char* label) {
-        choice = forms_build::add_choice(x, y, w, h, label, items);
+    void add(const WidgetBox& box, const char* label) {
+        choice = forms_build::add_choice(box.x, box.y, box.w, box.h, label, items);
     }
     // The text of item i; "" when there is none (a choice with nothing
     // chosen gives -1).
@@ -138,7 +120,9 @@ struct ItemChoice {
     Fl_Choice* choice = nullptr;
 };
 
+// A plain button of a table dialog, its label in `font` at size 12.
+Fl_Widget* add_table_button(const WidgetBox& box, const char* label, Fl_Font font = FL_TIMES);
 // A plain input of a table dialog, its label in Times 12.
-Fl_Widget* add_table_input(int x, int y, int w, int h, const char* label);
+Fl_Widget* add_table_input(const WidgetBox& box, const char* label);
 
 }  // namespace velmor

@@ -78,9 +78,9 @@ unsigned long Editor::menu_dialog(MenuButton button, int item,
 }
 
 void Editor::mode(ModeButton button) const {
-    const Box face{button - 15, button_row - 15, 30, 30};
+    const Box face = mode_face(button);
     const Frame before = region(face);
-    click({button, button_row});
+    click(centre(face));
     if (!wait_until([&] { return !(region(face) == before); }))
         ADD_FAILURE() << "the mode button at " << button << " was not pressed";
 }

@@ -1,19 +1,22 @@
-// Where the editor's widgets are and the colours it draws with, from the
-// fixed layouts of its windows: the main window's buttons, sliders, menus
-// and canvas, the dialogs' fields and buttons, the file choosers' titles.
-// The GUI tests click these places, never bare coordinates.
+// Where the editor's widgets are and the colours it draws with: the main
+// window's buttons, sliders, menus and canvas, the dialogs' fields and
+// buttons, all taken from the layouts the editor builds its windows from,
+// and the file choosers' titles. The GUI tests click these places, never
+// bare coordinates.
 #pragma once
 
+#include "editor_layouts.h"
 #include "x_driver.h"
 
 struct Point {
     int x, y;
 };
-struct Box {
-    int x, y, w, h;
-};
+using Box = velmor::WidgetBox;
 // The square of side 2 r + 1 centred on p.
 constexpr Box around(Point p, int r = 2) { return {p.x - r, p.y - r, 2 * r + 1, 2 * r + 1}; }
+// The middle of a widget, where a click reaches it.
+constexpr Point centre(const Box& b) { return {b.x + b.w / 2, b.y + b.h / 2}; }
+constexpr WindowSize size_of(velmor::FormSize form) { return {form.w, form.h}; }
 
 // The toolkit's colours: the background (of the canvas too), outlines,
 // state discs, the highlight, and the marks of normal terminations and
@@ -23,35 +26,60 @@ constexpr Rgb grey{192, 192, 192}, black{0, 0, 0}, white{255, 255, 255}, red{255
 
 // ---- The main window ----
 
-constexpr WindowSize main_window_size{1000, 600};
+namespace main_place = velmor::layouts::main_window;
 
-// The canvas sits at (10, 60); a model point (u, v) is drawn at
-// u * scale + 10, v * scale + 60 (truncated), at 30 pixels per unit
-// until the zoom changes it.
-constexpr Box canvas_box{10, 60, 950, 500};
+constexpr WindowSize main_window_size = size_of(main_place::form);
+
+// A model point (u, v) is drawn at u * scale + x, v * scale + y of the
+// canvas's corner (truncated), at 30 pixels per unit until the zoom
+// changes it.
+constexpr Box canvas_box = main_place::canvas;
 constexpr int start_scale = 30;
 constexpr int canvas_x(double u, int scale = start_scale) {
-    return static_cast<int>(u * scale + 10);
+    return static_cast<int>(u * scale + canvas_box.x);
 }
 constexpr int canvas_y(double v, int scale = start_scale) {
-    return static_cast<int>(v * scale + 60);
+    return static_cast<int>(v * scale + canvas_box.y);
 }
 // A point of the canvas that the charts of the tests leave empty.
 constexpr Point empty_canvas{700, 450};
 // A point of the canvas that shows its background once it is drawn.
 constexpr Point canvas_middle{500, 300};
 
-// The buttons above the canvas, all centred on the row y = 35: the menus,
-// the zoom and the mouse modes.
-constexpr int button_row = 35;
-enum MenuButton { file_menu = 50, io_menu = 140, types_menu = 235, check_menu = 325 };
-enum ModeButton { ins_mode = 725, edit_mode = 755, mov_mode = 785, del_mode = 815 };
-constexpr Point zoom_out_button{395, button_row}, zoom_in_button{435, button_row};
+// The buttons above the canvas, all centred on one row: the menus, the
+// zoom and the mouse modes, each named by the x of its centre.
+constexpr int button_row = centre(main_place::file_menu).y;
+enum MenuButton {
+    file_menu = centre(main_place::file_menu).x,
+    io_menu = centre(main_place::io_menu).x,
+    types_menu = centre(main_place::types_menu).x,
+    check_menu = centre(main_place::check_menu).x
+};
+enum ModeButton {
+    ins_mode = centre(main_place::ins_button).x,
+    edit_mode = centre(main_place::edit_button).x,
+    mov_mode = centre(main_place::mov_button).x,
+    del_mode = centre(main_place::del_button).x
+};
+// The face of a mode button, which is drawn pressed once it is chosen.
+constexpr Box mode_face(ModeButton button) {
+    return button == ins_mode    ? main_place::ins_button
+           : button == edit_mode ? main_place::edit_button
+           : button == mov_mode  ? main_place::mov_button
+                                 : main_place::del_button;
+}
+constexpr Point zoom_out_button = centre(main_place::minus_button),
+                zoom_in_button = centre(main_place::plus_button);
 
-// The sliders' knobs at their start: the fine and the coarse horizontal
-// one below the canvas, the fine and the coarse vertical one at its right.
-constexpr Point h_fine_knob{15, 570}, h_coarse_knob{15, 590}, v_fine_knob{970, 65},
-    v_coarse_knob{990, 65};
+// The sliders' knobs at their start, 5 pixels in from their top or left
+// end: the fine and the coarse horizontal one below the canvas, the fine
+// and the coarse vertical one at its right.
+constexpr Point horizontal_knob(const Box& s) { return {s.x + 5, centre(s).y}; }
+constexpr Point vertical_knob(const Box& s) { return {centre(s).x, s.y + 5}; }
+constexpr Point h_fine_knob = horizontal_knob(main_place::h_fine_slider),
+                h_coarse_knob = horizontal_knob(main_place::h_coarse_slider),
+                v_fine_knob = vertical_knob(main_place::v_fine_slider),
+                v_coarse_knob = vertical_knob(main_place::v_coarse_slider);
 
 // The menus' items, as the number of Down keys from the opened menu.
 enum FileItem {
@@ -100,31 +128,51 @@ struct TableDialog {
     Point first_line;  // of the browser
 };
 
-constexpr TableDialog io_dialog{{590, 360}, {110, 75},  {80, 170},           {200, 170},
-                                {80, 300},  {200, 300}, {350, 20, 230, 330}, {450, 28}};
-constexpr TableDialog type_dialog = io_dialog;
-constexpr TableDialog constant_dialog{{590, 360}, {230, 75},  {80, 170},           {200, 170},
-                                      {80, 300},  {200, 300}, {350, 20, 230, 330}, {450, 28}};
-constexpr TableDialog prog_dialog{{660, 300}, {205, 75},  {140, 180},          {270, 180},
-                                  {140, 250}, {270, 250}, {400, 20, 250, 270}, {500, 28}};
-constexpr TableDialog function_dialog{{690, 360}, {215, 75},  {150, 160},          {270, 160},
-                                      {140, 320}, {260, 320}, {340, 20, 330, 330}, {500, 28}};
-constexpr TableDialog pre_dialog{{640, 360}, {275, 75},  {160, 220},          {280, 220},
-                                 {160, 320}, {280, 320}, {400, 20, 230, 330}, {500, 28}};
+// The places of a table dialog whose name input stands at `name`; the
+// first line of the browser is looked for in the middle of its top row.
+constexpr TableDialog table_dialog(const velmor::TableLayout& t, const Box& name) {
+    return {size_of(t.form),
+            centre(name),
+            centre(t.add_button),
+            centre(t.del_button),
+            centre(t.ok_button),
+            centre(t.cancel_button),
+            t.browser,
+            {centre(t.browser).x, t.browser.y + 8}};
+}
 
-// The IO and Types dialogs' "Type" choice; the constant dialog's, and its
-// value input.
-constexpr Point io_type_choice{290, 75};
-constexpr Point constant_type_choice{80, 75};
-constexpr Point constant_value{230, 115};
+namespace io_place = velmor::layouts::io_form;
+namespace type_place = velmor::layouts::type_form;
+namespace constant_place = velmor::layouts::constant_form;
+namespace prog_place = velmor::layouts::prog_form;
+namespace function_place = velmor::layouts::function_form;
+namespace pre_place = velmor::layouts::pre_form;
+
+constexpr TableDialog io_dialog = table_dialog(io_place::table, io_place::name_input);
+constexpr TableDialog type_dialog = table_dialog(type_place::table, type_place::name_input);
+constexpr TableDialog constant_dialog =
+    table_dialog(constant_place::table, constant_place::name_input);
+constexpr TableDialog prog_dialog = table_dialog(prog_place::table, prog_place::module_input);
+constexpr TableDialog function_dialog =
+    table_dialog(function_place::table, function_place::name_input);
+constexpr TableDialog pre_dialog = table_dialog(pre_place::table, pre_place::name_input);
+
+// The IO dialog's "Type" choice; the constant dialog's, and its value
+// input.
+constexpr Point io_type_choice = centre(io_place::type_choice);
+constexpr Point constant_type_choice = centre(constant_place::type_choice);
+constexpr Point constant_value = centre(constant_place::value_input);
 // The function dialog's return type and parameter type choices and its
 // "Add param" button.
-constexpr Point function_return_choice{185, 115};
-constexpr Point function_param_choice{215, 215};
-constexpr Point function_add_param{150, 260};
+constexpr Point function_return_choice = centre(function_place::type_choice);
+constexpr Point function_param_choice = centre(function_place::param_type_choice);
+constexpr Point function_add_param = centre(function_place::add_param_button);
 // The Runs dialog's path input and its "browse" button.
-constexpr Point prog_path{205, 135};
-constexpr Point prog_browse{365, 105};
+constexpr Point prog_path = centre(prog_place::path_input);
+constexpr Point prog_browse = centre(prog_place::browse_button);
+
+namespace star_place = velmor::layouts::star_form;
+namespace trans_place = velmor::layouts::trans_form;
 
 // The state dialog; its action inputs 0 to 14 stand one under the other.
 struct StarDialog {
@@ -134,14 +182,16 @@ struct StarDialog {
     Point run;
     Point ok;
     Point cancel;
-    constexpr Point action(int k) const { return {150, 220 + 20 * k}; }
+    constexpr Point action(int k) const { return centre(star_place::action_inputs.box(k)); }
 };
-constexpr StarDialog star_dialog{{300, 570}, {185, 35}, {205, 85},
-                                 {205, 125}, {95, 530}, {190, 530}};
+constexpr StarDialog star_dialog{
+    size_of(star_place::form),       centre(star_place::final_button),
+    centre(star_place::label_input), centre(star_place::run_input),
+    centre(star_place::ok_button),   centre(star_place::cancel_button)};
 
 // The transition dialog. The kind menu is shown only in Light Esterel and
 // SyncCharts charts; the priority menu and the condition are on the row
-// below it there (the places here), and on its row in the other kinds.
+// below it there (the places here), and higher in the other kinds.
 struct TransDialog {
     WindowSize size;
     Point kind;
@@ -149,14 +199,22 @@ struct TransDialog {
     Point condition;
     Point ok;
     Point cancel;
-    Box kind_box;      // the left part of the kind menu
+    Box kind_box;      // the part of the kind menu that nothing covers without it
     Box priority_box;  // the priority menu
     Box priority_box_without_kinds;
     // Action inputs 0 to 6 in the left column, 7 to 13 in the right one.
-    constexpr Point action(int k) const {
-        return k < 7 ? Point{150, 160 + 20 * k} : Point{420, 20 + 20 * k};
-    }
+    constexpr Point action(int k) const { return centre(trans_place::action_inputs.box(k)); }
 };
-constexpr TransDialog trans_dialog{{580, 360},        {240, 35},         {70, 85},
-                                   {385, 85},         {195, 330},        {270, 330},
-                                   {160, 20, 55, 18}, {10, 70, 120, 30}, {10, 40, 120, 30}};
+constexpr TransDialog trans_dialog{
+    size_of(trans_place::form),
+    centre(trans_place::type_menu),
+    centre(trans_place::priority_menu),
+    centre(trans_place::condition_input),
+    centre(trans_place::ok_button),
+    centre(trans_place::cancel_button),
+    // Left of the condition input and above the row it takes without kinds.
+    {trans_place::type_menu.x, trans_place::type_menu.y,
+     trans_place::condition_input.x - trans_place::type_menu.x - 5,
+     trans_place::row_without_kinds - trans_place::type_menu.y - 2},
+    trans_place::priority_menu,
+    velmor::at_row(trans_place::priority_menu, trans_place::row_without_kinds)};

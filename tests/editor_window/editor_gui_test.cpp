@@ -21,6 +21,14 @@ namespace {
 
 const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
 
+// The alarm and traffic lights examples have a state at (2, 2), Idle and
+// Red, and one at (6, 2), Armed and Green. Their discs are white; the
+// second is looked at below its centre, where no label crosses it.
+constexpr Point first_state{canvas_x(2), canvas_y(2)};
+constexpr Point second_state{canvas_x(6), canvas_y(2) + 7};
+// The pointer on the first state, beside the pixel looked at.
+constexpr Point on_first_state{first_state.x + 2, first_state.y + 2};
+
 // A SyncCharts chart whose state S0 leaves on "a" and on "b" with the same
 // priority: not deterministic. `det` leaves on "a" and "not a".
 const char* const nondeterministic =
@@ -64,17 +72,16 @@ protected:
     void start_on_lights(ModeButton mode) {
         copy_example("basic_lights.vlm", "l.vlm");
         ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-        ASSERT_TRUE(shows({{{190, 127}, white}}));
+        ASSERT_TRUE(shows({{second_state, white}}));
         editor->mode(mode);
     }
     // Waits until every (x, y) of the list shows its colour.
-    bool shows(const std::vector<std::pair<std::pair<int, int>, Rgb>>& points,
-               int timeout_ms = 10000) {
+    bool shows(const std::vector<std::pair<Point, Rgb>>& points, int timeout_ms = 10000) {
         return wait_until(
             [&] {
                 const Frame f = grab(editor->window());
                 for (const auto& [at, colour] : points)
-                    if (!(f.at(at.first, at.second) == colour)) return false;
+                    if (!(f.at(at.x, at.y) == colour)) return false;
                 return true;
             },
             timeout_ms);
@@ -120,8 +127,8 @@ protected:
 TEST_F(EditorGui, DrawsTheChartInItsColours) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    // (Armed is looked at below its centre, where no label crosses it.)
-    ASSERT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}, {{70, 360}, white}}));
+    const Point stopped{canvas_x(2), canvas_y(10)};
+    ASSERT_TRUE(shows({{first_state, white}, {second_state, white}, {stopped, white}}));
     const Frame f = grab(editor->window());
     EXPECT_EQ(f.at(empty_canvas.x, empty_canvas.y), grey);
     EXPECT_TRUE(f.any(69, 104, 71, 106, black)) << "outline of Idle";
@@ -142,11 +149,11 @@ TEST_F(EditorGui, DrawsTheChartInItsColours) {
 TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}}));
-    editor->point({72, 122});
-    EXPECT_TRUE(shows({{{70, 120}, red}})) << "state under the pointer";
+    ASSERT_TRUE(shows({{first_state, white}}));
+    editor->point(on_first_state);
+    EXPECT_TRUE(shows({{first_state, red}})) << "state under the pointer";
     editor->point(empty_canvas);
-    EXPECT_TRUE(shows({{{70, 120}, white}})) << "highlight removed";
+    EXPECT_TRUE(shows({{first_state, white}})) << "highlight removed";
     // The line from Idle to Armed, 2 pixels below it.
     editor->point({130, 122});
     EXPECT_TRUE(wait_until([&] { return grab(editor->window()).any(120, 119, 140, 121, red); }));
@@ -173,7 +180,7 @@ int reddish(const Frame& f) {
 TEST_F(EditorGui, LeavingAnItemLeavesTheCanvasAsItWas) {
     copy_example("basic_lights.vlm", "l.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}}));
+    ASSERT_TRUE(shows({{first_state, white}, {second_state, white}}));
     auto canvas = [&] { return editor->region(canvas_box); };
     Frame before;  // once two captures agree: the chart is drawn
     ASSERT_TRUE(wait_until([&] {
@@ -203,10 +210,10 @@ TEST_F(EditorGui, LeavingAnItemLeavesTheCanvasAsItWas) {
 TEST_F(EditorGui, APressSentWithAMoveActsWhereItIs) {
     ASSERT_NO_FATAL_FAILURE(start_on_lights(del_mode));
     editor->point({195, 110});
-    ASSERT_TRUE(shows({{{190, 127}, red}}));
+    ASSERT_TRUE(shows({{second_state, red}}));
     xdotool({"mousemove", "--window", std::to_string(editor->window()),
              std::to_string(empty_canvas.x), std::to_string(empty_canvas.y), "click", "1"});
-    EXPECT_TRUE(shows({{{190, 127}, white}}));
+    EXPECT_TRUE(shows({{second_state, white}}));
     editor->file_save("s");
     ASSERT_TRUE(file_exists("s.vlm"));
     EXPECT_EQ(elements(read_text(dir->file("s.vlm"))),
@@ -286,15 +293,18 @@ TEST_F(EditorGui, LoadThatKeepsTheChartKeepsItsZoom) {
 TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}}));
+    ASSERT_TRUE(shows({{first_state, white}, {second_state, white}}));
     // A press on a slider's knob gives it the keyboard; each arrow key
     // moves it by a hundredth of its range: 10 pixels (fine), 100 (coarse).
     editor->click(h_fine_knob);
     editor->keys({"Right", "Right", "Right"});
-    EXPECT_TRUE(shows({{{40, 120}, white}, {{160, 127}, white}})) << "fine: 30 pixels left";
+    EXPECT_TRUE(shows({{{first_state.x - 30, first_state.y}, white},
+                       {{second_state.x - 30, second_state.y}, white}}))
+        << "fine: 30 pixels left";
     editor->click(h_coarse_knob);
     editor->keys({"Right"});
-    EXPECT_TRUE(shows({{{60, 127}, white}, {{190, 127}, grey}})) << "coarse: 130 pixels left";
+    EXPECT_TRUE(shows({{{second_state.x - 130, second_state.y}, white}, {second_state, grey}}))
+        << "coarse: 130 pixels left";
     // Vertical, on Delay (6, 6), now at x 60: its disc reaches 22 pixels
     // below its centre, and nothing is drawn under it. The knobs are at the top.
     editor->click(v_fine_knob);
@@ -308,12 +318,12 @@ TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
 TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}}));
+    ASSERT_TRUE(shows({{first_state, white}}));
     const char* const tags[] = {
         "basic_model:", "par_automata_model:", "light_esterel_model:", "synccharts_model:"};
     for (int kind = 0; kind < 4; ++kind) {
         editor->file_new(kind);
-        EXPECT_TRUE(shows({{{70, 120}, grey}})) << "the new chart is empty";
+        EXPECT_TRUE(shows({{first_state, grey}})) << "the new chart is empty";
         const std::string name = "m" + std::to_string(kind);
         editor->file_name(name);
         editor->file_save(name);
@@ -346,7 +356,7 @@ TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
 TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}}));
+    ASSERT_TRUE(shows({{first_state, white}}));
     editor->file_export_xfig("pic");
     ASSERT_TRUE(file_exists("pic.fig"));
     EXPECT_EQ(read_text(dir->file("pic.fig")), read_text(examples + "syncchart_alarm.fig"));
@@ -362,7 +372,7 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
                "Type: ; Input: ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
                "Function: ; Constant: ; Pre: ; Action: ;\nEncapsulation: ;\n");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}}));
+    ASSERT_TRUE(shows({{first_state, white}}));
     // The chooser hands over the absolute path; what the loader says next.
     const std::pair<const char*, std::string> loads[] = {
         {"missing.vlm", "FILE NOT FOUND !\n"},
@@ -375,12 +385,12 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
         EXPECT_TRUE(editor->dismiss_box()) << file;
         const std::string lines = "ouverture de " + dir->file(file) + "\n" + then;
         EXPECT_NE(err().find(lines), std::string::npos) << err();
-        EXPECT_TRUE(shows({{{70, 120}, white}, {{190, 127}, white}})) << file;
-        editor->point({72, 122});
-        EXPECT_TRUE(shows({{{70, 120}, red}}))
+        EXPECT_TRUE(shows({{first_state, white}, {second_state, white}})) << file;
+        editor->point(on_first_state);
+        EXPECT_TRUE(shows({{first_state, red}}))
             << "the chart still answers the pointer after " << file;
         editor->point(empty_canvas);
-        EXPECT_TRUE(shows({{{70, 120}, white}}));
+        EXPECT_TRUE(shows({{first_state, white}}));
     }
     editor->file_save("kept");
     ASSERT_TRUE(file_exists("kept.strl"));
@@ -391,7 +401,7 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
 TEST_F(EditorGui, AnEmptyOrCancelledNameKeepsTheModuleName) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}}));
+    ASSERT_TRUE(shows({{first_state, white}}));
     editor->file_name_keys({"ctrl+a", "BackSpace", "Return"});  // the field emptied
     editor->file_name_keys({"ctrl+a", "x", "Escape"});
     editor->file_save("s");
@@ -405,7 +415,7 @@ TEST_F(EditorGui, AnEmptyOrCancelledNameKeepsTheModuleName) {
 TEST_F(EditorGui, RefusedSaveLeavesThePreviousFile) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(shows({{{70, 120}, white}}));
+    ASSERT_TRUE(shows({{first_state, white}}));
     editor->file_name("two words");
     editor->file_save("a");
     EXPECT_TRUE(editor->dismiss_box());
@@ -445,7 +455,7 @@ TEST_F(EditorGui, TheArgumentIsOpenedWithoutAddingAnExtension) {
     EXPECT_NE(err().find("ouverture de m\nFILE NOT FOUND !\n"), std::string::npos) << err();
     ASSERT_EQ(editor->quit(), 0);
     ASSERT_NO_FATAL_FAILURE(start({"m.vlm"}));
-    EXPECT_TRUE(shows({{{70, 120}, white}}));
+    EXPECT_TRUE(shows({{first_state, white}}));
     EXPECT_EQ(err().find("ouverture de m.vlm\n"), 0u) << err();
 }
 
@@ -464,7 +474,7 @@ TEST_F(EditorGui, OldExtensionIsLoadedAfterAWarning) {
     ASSERT_NO_FATAL_FAILURE(start({"old.sct"}));
     EXPECT_TRUE(editor->dismiss_box()) << "BE CAREFUL !";
     // Red (2, 2) is drawn, and the trace is beside the file read.
-    EXPECT_TRUE(shows({{{70, 120}, white}}));
+    EXPECT_TRUE(shows({{first_state, white}}));
     EXPECT_TRUE(file_exists("old.sct.log"));
     EXPECT_NE(err().find("ouverture de old.sct\n"), std::string::npos);
 }
