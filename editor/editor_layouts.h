@@ -5,15 +5,9 @@
 // once. Plain data: nothing here needs the toolkit.
 #pragma once
 
+#include "widget_box.h"
+
 namespace velmor {
-
-struct WidgetBox {
-    int x, y, w, h;
-};
-
-struct FormSize {
-    int w, h;
-};
 
 // The box moved down or up to the row y.
 constexpr WidgetBox at_row(WidgetBox box, int y) {

@@ -6,16 +6,9 @@
 #pragma once
 
 #include "editor_layouts.h"
+#include "places.h"
 #include "x_driver.h"
 
-struct Point {
-    int x, y;
-};
-using Box = velmor::WidgetBox;
-// The square of side 2 r + 1 centred on p.
-constexpr Box around(Point p, int r = 2) { return {p.x - r, p.y - r, 2 * r + 1, 2 * r + 1}; }
-// The middle of a widget, where a click reaches it.
-constexpr Point centre(const Box& b) { return {b.x + b.w / 2, b.y + b.h / 2}; }
 constexpr WindowSize size_of(velmor::FormSize form) { return {form.w, form.h}; }
 
 // The toolkit's colours: the background (of the canvas too), outlines,

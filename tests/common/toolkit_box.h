@@ -6,7 +6,7 @@
 // The icon takes the first 70 pixels of every row.
 #pragma once
 
-#include "editor_places.h"
+#include "places.h"
 
 struct ToolkitBox {
     int width = 0, height = 0;
