@@ -6,15 +6,6 @@
 
 #include "x_driver.h"
 
-struct Point {
-    int x, y;
-};
-struct Box {
-    int x, y, w, h;
-};
-// The square of side 2 r + 1 centred on p.
-constexpr Box around(Point p, int r = 2) { return {p.x - r, p.y - r, 2 * r + 1, 2 * r + 1}; }
-
 // The toolkit's colours: the background (of the canvas too), outlines,
 // state discs, the highlight, and the marks of normal terminations and
 // suspend transitions.

@@ -3,19 +3,15 @@
 //   forms_demo messages <text file> <width>   the "Messages" window
 //   forms_demo input <question> <default>     the input box; prints "[answer]"
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "files.h"
 #include "formspp.h"
 
 int main(int argc, char** argv) {
     const String mode = argc > 1 ? argv[1] : "";
     if (mode == "messages" && argc == 4) {
-        std::ifstream in(argv[2], std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        fl_show_Sbigmessages(text.str(), std::atoi(argv[3]));
+        fl_show_Sbigmessages(read_file(argv[2]), std::atoi(argv[3]));
         return 0;
     }
     if (mode == "input" && argc == 4) {
