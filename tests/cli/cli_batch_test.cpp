@@ -6,10 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "files.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 #include "test_charts.h"
@@ -82,7 +81,7 @@ protected:
             if (text == "<dir>") {
                 ASSERT_EQ(mkdir((sub + "/" + file).c_str(), 0755), 0);
             } else {
-                std::ofstream(sub + "/" + file, std::ios::binary) << text;
+                write_file(sub + "/" + file, text);
             }
         }
         std::vector<std::string> argv{VELMOR_EXE};
@@ -235,10 +234,7 @@ TEST(CommandLine, TraceFileHoldsTheCharactersCopiedAfterItsLastLine) {
         if (!t.accepted) {
             EXPECT_EQ(r.err, t.syntax + "\nERROR about loading file : m.vlm\n");
         }
-        std::ifstream log(scratch.file("m.vlm.log"), std::ios::binary);
-        std::ostringstream trace;
-        trace << log.rdbuf();
-        EXPECT_EQ(trace.str(), t.trace);
+        EXPECT_EQ(read_file(scratch.file("m.vlm.log")), t.trace);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
+#include "run_process.h"
 #include "scratch_dir.h"
 #include "test_charts.h"
 #include "x_driver.h"

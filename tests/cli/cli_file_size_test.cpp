@@ -19,14 +19,14 @@ TEST(FileSizeLimit, TraceThatReachesItIsCutShortAndTheLoadGoesOn) {
     ScratchDir d("velmor_fsize_trace");
     // The scanner copies the characters it skips to the trace: 100,000 of
     // them make a trace far larger than the export.
-    std::string chart = read(example("syncchart_alarm.vlm"));
+    std::string chart = read_file(example("syncchart_alarm.vlm"));
     chart.insert(chart.find("Star:"), std::string(100000, '#') + "\n");
     d.write("m.vlm", chart);
     const ProcessResult r = shell(d, "exec prlimit --fsize=4096 \"$V\" m -esterel");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "reading m.vlm\ngeneration of m.strl\n");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(read(d.file("m.strl")), read(example("syncchart_alarm.strl")));
+    EXPECT_EQ(read_file(d.file("m.strl")), read_file(example("syncchart_alarm.strl")));
     EXPECT_EQ(fs::file_size(d.file("m.vlm.log")), 4096u);
 }
 
@@ -51,7 +51,7 @@ TEST(FileSizeLimit, ExportThatReachesItIsRefusedAndTheOldOneKept) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "reading m.vlm\n");
         EXPECT_EQ(r.err, "generation of m.strl failed: cannot write m.strl: File too large\n");
-        EXPECT_EQ(read(d.file("m.strl")), old_text);
+        EXPECT_EQ(read_file(d.file("m.strl")), old_text);
         struct stat after;
         ASSERT_EQ(stat(d.file("m.strl").c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -70,7 +70,7 @@ TEST(FileSizeLimit, OldExportLargerThanItIsStillRewrittenInPlace) {
     fs::create_hard_link(d.file("m.strl"), d.file("copy.strl"));
     const ProcessResult r = shell(d, "exec prlimit --fsize=4096 \"$V\" m -esterel");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(read(d.file("copy.strl")), read(example("syncchart_alarm.strl")));
+    EXPECT_EQ(read_file(d.file("copy.strl")), read_file(example("syncchart_alarm.strl")));
     EXPECT_TRUE(fs::equivalent(d.file("m.strl"), d.file("copy.strl")));
 }
 

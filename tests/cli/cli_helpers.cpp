@@ -9,19 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "terminating_signals.h"
-
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::set<std::string> names_in(const std::string& dir) {
     std::set<std::string> names;
@@ -46,12 +38,13 @@ std::string header_and_declarations() {
 }
 
 void write_states(const std::string& path, int n) {
-    std::ofstream out(path, std::ios::binary);
+    std::ostringstream out;
     out << header_and_declarations() << "Star:\n";
     for (int i = 0; i < n; ++i)
         out << (i ? ",\n" : "") << "NS: \"S" << i << "\" " << i % 100 << ' ' << i / 100
             << " : -1 :  ";
     out << "\n;\n\nTransition:\nFrom: -1 To: 0 Type: 0 By: : 0 0 0 \"\" / \n;\n";
+    write_file(path, out.str());
 }
 
 pid_t start_export(const std::string& dir, const char* option, std::initializer_list<int> ignored) {

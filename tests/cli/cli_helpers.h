@@ -1,6 +1,6 @@
 // Shared by the command-line tests that run velmor on files of their own:
-// reading a file whole, the names in a folder, the examples, a shell line in
-// a scratch folder and charts large enough that their exports take a while.
+// the names in a folder, the examples, a shell line in a scratch folder and
+// charts large enough that their exports take a while.
 #pragma once
 
 #include <sys/types.h>
@@ -10,11 +10,11 @@
 #include <set>
 #include <string>
 
+#include "files.h"
 #include "run_process.h"
 #include "sanitized.h"
 #include "scratch_dir.h"
 
-std::string read(const std::string& path);  // "" when missing
 std::set<std::string> names_in(const std::string& dir);
 std::string example(const std::string& name);  // path of examples/name
 

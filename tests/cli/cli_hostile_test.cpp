@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "cli_helpers.h"
@@ -24,13 +23,12 @@ TEST(HostileInput, LongTokensAreScannedInLinearTime) {
     // took minutes; these sizes would not end before the time limit.
     ScratchDir d("velmor_hostile_long");
     const std::string label(4 << 20, 'x');
-    std::ofstream(d.file("m.vlm"), std::ios::binary)
-        << header_and_declarations() << "Star:\nNS: \"" << label
-        << "\" 1 2 : -1 :  " << std::string(8 << 20, ' ') << "\n;\n\nTransition:\n"
-        << std::string(8 << 20, '\n') << ";\n";
+    write_file(d.file("m.vlm"), header_and_declarations() + "Star:\nNS: \"" + label +
+                                    "\" 1 2 : -1 :  " + std::string(8 << 20, ' ') +
+                                    "\n;\n\nTransition:\n" + std::string(8 << 20, '\n') + ";\n");
     const ProcessResult r = shell(d, "exec \"$V\" m -xfig", 60);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(read(d.file("m.fig")).find(label), std::string::npos);
+    EXPECT_NE(read_file(d.file("m.fig")).find(label), std::string::npos);
 }
 
 // Makes a character device node, or says why the machine forbids it.
@@ -48,11 +46,11 @@ TEST(HostileInput, SpecialFilesBehindExportPathsKeepWhatTheyAre) {
     // A FIFO receives the export; the reader gets exactly the golden bytes.
     ASSERT_EQ(mkfifo(d.file("m.strl").c_str(), 0644), 0);
     std::string received;
-    std::thread reader([&] { received = read(d.file("m.strl")); });
+    std::thread reader([&] { received = read_file(d.file("m.strl")); });
     ProcessResult r = shell(d, "exec \"$V\" m -esterel");
     reader.join();
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(received, read(example("syncchart_alarm.strl")));
+    EXPECT_EQ(received, read_file(example("syncchart_alarm.strl")));
     EXPECT_TRUE(fs::is_fifo(d.file("m.strl")));
 
     const std::string why_not = make_device(d.file("nulldev"), 1, 3);
@@ -72,7 +70,7 @@ TEST(HostileInput, TraceFifoWithoutReaderIsSkippedNotWaitedFor) {
     ASSERT_EQ(mkfifo(d.file("m.vlm.log").c_str(), 0644), 0);
     const ProcessResult r = shell(d, "exec \"$V\" m -esterel", 30);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(read(d.file("m.strl")), read(example("syncchart_alarm.strl")));
+    EXPECT_EQ(read_file(d.file("m.strl")), read_file(example("syncchart_alarm.strl")));
     EXPECT_TRUE(fs::is_fifo(d.file("m.vlm.log")));
 }
 
@@ -86,8 +84,8 @@ TEST(HostileInput, ClosedStandardStreamsNeverReceiveTheExport) {
         fs::remove(d.file("m.le"));
         const ProcessResult r = shell(d, std::string("exec \"$V\" m -le -esterel ") + closing);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(read(d.file("m.le")), read(example("syncchart_alarm.le")));
-        EXPECT_EQ(read(d.file("m.strl")), read(example("syncchart_alarm.strl")));
+        EXPECT_EQ(read_file(d.file("m.le")), read_file(example("syncchart_alarm.le")));
+        EXPECT_EQ(read_file(d.file("m.strl")), read_file(example("syncchart_alarm.strl")));
     }
 }
 
@@ -127,7 +125,7 @@ TEST(HostileInput, ReadOnlyFolderIsNamedAsTheCause) {
 TEST(HostileInput, EndlessOrHugeModelFilesAreRefused) {
     ScratchDir d("velmor_hostile_huge");
     ASSERT_EQ(symlink("/dev/zero", d.file("z.vlm").c_str()), 0);
-    { std::ofstream sparse(d.file("big.vlm")); }
+    write_file(d.file("big.vlm"), "");
     fs::resize_file(d.file("big.vlm"), (std::uintmax_t(256) << 20) + 1);
     for (const char* base : {"z", "big"}) {
         SCOPED_TRACE(base);
@@ -151,7 +149,7 @@ TEST(HostileInput, ExhaustedMemoryIsAMessageAndStatusOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("OUT OF MEMORY ! m.vlm is too large to be loaded\n"), std::string::npos)
         << r.err;
-    EXPECT_EQ(read(d.file("m.le")), "good old export\n");
+    EXPECT_EQ(read_file(d.file("m.le")), "good old export\n");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(InPlaceExport, FullFileSystemKeepsTheOldContentOfAHardLinkedExport) {
     fs::create_directory(d.file("ref"));
     fs::create_symlink("../m.vlm", d.file("ref/m.vlm"));
     ASSERT_EQ(shell(d, "cd ref && exec \"$V\" m -le").status, 0);
-    const std::string complete = read(d.file("ref/m.le"));
+    const std::string complete = read_file(d.file("ref/m.le"));
     ASSERT_GT(complete.size(), 150000u);
     fs::create_directory(d.file("fs"));
 
@@ -59,25 +59,25 @@ TEST(InPlaceExport, FullFileSystemKeepsTheOldContentOfAHardLinkedExport) {
                run + "; rm filler; R=room" + run + "'");
     ASSERT_EQ(r.status, 0) << r.err;
 
-    const std::string old_text = read(d.file("full.le"));
+    const std::string old_text = read_file(d.file("full.le"));
     EXPECT_EQ(old_text.size(), 100000u);
     EXPECT_EQ(old_text.substr(0, 8), "old\nold\n");
-    EXPECT_EQ(read(d.file("full.status")), "1\n");
-    EXPECT_NE(read(d.file("full.err"))
+    EXPECT_EQ(read_file(d.file("full.status")), "1\n");
+    EXPECT_NE(read_file(d.file("full.err"))
                   .find("generation of m.le failed: cannot write m.le: No space left on device\n"),
               std::string::npos)
-        << read(d.file("full.err"));
-    EXPECT_EQ(read(d.file("room.status")), "0\n");
-    EXPECT_EQ(read(d.file("room.le")), complete);
+        << read_file(d.file("full.err"));
+    EXPECT_EQ(read_file(d.file("room.status")), "0\n");
+    EXPECT_EQ(read_file(d.file("room.le")), complete);
     for (const char* run_name : {"full", "room"}) {
         SCOPED_TRACE(run_name);
         // Both names are still one file of mode 640, and no temporary is left.
-        const std::string links = read(d.file(std::string(run_name) + ".links"));
+        const std::string links = read_file(d.file(std::string(run_name) + ".links"));
         const std::size_t line = links.find('\n');
         ASSERT_NE(line, std::string::npos) << links;
         EXPECT_EQ(links.substr(0, line + 1), links.substr(line + 1));
         EXPECT_EQ(links.substr(links.find(' '), 7), " 2 640\n");
-        const std::string names = read(d.file(std::string(run_name) + ".names"));
+        const std::string names = read_file(d.file(std::string(run_name) + ".names"));
         EXPECT_EQ(names.find(".tmp"), std::string::npos) << names;
     }
 }
@@ -91,7 +91,7 @@ TEST(InPlaceExport, SignalDuringTheCopyLeavesTheWholeExport) {
     write_states(d.file("m.vlm"), 200000);
     fs::create_symlink("/dev/null", d.file("m.vlm.log"));  // its trace is not looked at
     ASSERT_EQ(shell(d, "exec \"$V\" m -xfig").status, 0);
-    const std::string complete = read(d.file("m.fig"));
+    const std::string complete = read_file(d.file("m.fig"));
     const std::string old_text = "good old export\n";
     d.write("m.fig", old_text);
     ASSERT_EQ(link(d.file("m.fig").c_str(), d.file("copy.fig").c_str()), 0);
@@ -111,7 +111,7 @@ TEST(InPlaceExport, SignalDuringTheCopyLeavesTheWholeExport) {
             if (!signal_when(pid, sig, copying, status)) continue;
             interrupted = true;
             EXPECT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == sig : WEXITSTATUS(status) == 0);
-            EXPECT_TRUE(read(d.file("m.fig")) == complete) << "a half-written export";
+            EXPECT_TRUE(read_file(d.file("m.fig")) == complete) << "a half-written export";
             struct stat a, b;
             ASSERT_EQ(stat(d.file("m.fig").c_str(), &a), 0);
             ASSERT_EQ(stat(d.file("copy.fig").c_str(), &b), 0);
@@ -144,7 +144,7 @@ TEST(InPlaceExport, WritableExportInAReadOnlyFolderIsWrittenInPlace) {
     ASSERT_EQ(chmod(d.file("ro").c_str(), 0755), 0);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "reading m.vlm\ngeneration of m.le\n");
-    EXPECT_EQ(read(d.file("ro/m.le")), read(example("syncchart_alarm.le")));
+    EXPECT_EQ(read_file(d.file("ro/m.le")), read_file(example("syncchart_alarm.le")));
     struct stat after;
     ASSERT_EQ(stat(d.file("ro/m.le").c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);

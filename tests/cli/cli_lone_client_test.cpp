@@ -16,6 +16,8 @@
 #include <set>
 #include <sstream>
 
+#include "files.h"
+#include "run_process.h"
 #include "scratch_dir.h"
 #include "test_charts.h"
 #include "x_driver.h"
@@ -83,7 +85,7 @@ private:
 bool holds_connected_socket(pid_t pid) {
     const std::string proc = "/proc/" + std::to_string(pid);
     std::set<std::string> connected;
-    std::istringstream table(read_text(proc + "/net/unix"));
+    std::istringstream table(read_file(proc + "/net/unix"));
     std::string line;
     std::getline(table, line);  // Num RefCount Protocol Flags Type St Inode Path
     while (std::getline(table, line)) {
@@ -133,7 +135,7 @@ TEST_F(LoneClient, EveryEditorStartOpensTheWindow) {
         ASSERT_TRUE(server.ready());
         Child velmor({VELMOR_EXE}, logged_in(scratch.path()));
         ASSERT_TRUE(connected(velmor))
-            << "start " << start << ": " << read_text(scratch.file("stderr.txt"));
+            << "start " << start << ": " << read_file(scratch.file("stderr.txt"));
         EXPECT_NE(shown_window_of(velmor.pid()), "") << "start " << start;
         EXPECT_TRUE(velmor.running()) << "start " << start;
     }
@@ -147,7 +149,7 @@ TEST_F(LoneClient, BatchWarningBoxIsShown) {
         std::remove(scratch.file("n.strl").c_str());
         Child velmor({VELMOR_EXE, "n", "-esterel"}, logged_in(scratch.path()));
         ASSERT_TRUE(connected(velmor))
-            << "run " << run << ": " << read_text(scratch.file("stderr.txt"));
+            << "run " << run << ": " << read_file(scratch.file("stderr.txt"));
         const std::string box = shown_window_of(velmor.pid());
         ASSERT_NE(box, "") << "run " << run;
         EXPECT_TRUE(velmor.running());  // the run waits on the box

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -60,13 +59,13 @@ Interrupted interrupt(const std::string& dir, int sig, std::initializer_list<int
     for (const std::string& name : temporaries_in(dir)) fs::remove(dir + "/" + name);
     Interrupted run;
     for (int attempt = 0; attempt < 5 && !run.seen; ++attempt) {
-        std::ofstream(dir + "/m.fig", std::ios::binary) << old_text;
+        write_file(dir + "/m.fig", old_text);
         const pid_t pid = start_export(dir, "-xfig", ignored);
         if (pid <= 0) break;
         run.seen = signal_when(
             pid, sig, [&dir] { return temporary_export_exists(dir); }, run.status);
     }
-    run.left = read(dir + "/m.fig");
+    run.left = read_file(dir + "/m.fig");
     run.temporaries = temporaries_in(dir);
     return run;
 }
@@ -82,7 +81,7 @@ protected:
         const pid_t pid = start_export(dir, "-xfig");
         int status = -1;
         if (pid > 0) waitpid(pid, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) complete = read(dir + "/m.fig");
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) complete = read_file(dir + "/m.fig");
     }
     static void TearDownTestSuite() { chart.reset(); }
 

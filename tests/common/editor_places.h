@@ -6,7 +6,6 @@
 #pragma once
 
 #include "editor_layouts.h"
-#include "places.h"
 #include "x_driver.h"
 
 constexpr WindowSize size_of(velmor::FormSize form) { return {form.w, form.h}; }

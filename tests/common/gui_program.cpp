@@ -12,8 +12,6 @@ bool holds(const std::vector<unsigned long>& windows, unsigned long window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
-bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
-
 // The waits for a window to come: a loaded machine may be slow to start a
 // program or to map what it opens.
 constexpr int window_timeout_ms = 20000;
@@ -127,15 +125,15 @@ bool GuiProgram::choose(const std::string& title, const std::string& name) const
     return wait_gone(chooser);
 }
 
-void GuiProgram::cancel_chooser(const std::string& title) const {
+bool GuiProgram::cancel_chooser(const std::string& title) const {
     const unsigned long chooser = wait_window(title);
     if (!chooser) {
         ADD_FAILURE() << "no file chooser \"" << title << "\"";
-        return;
+        return false;
     }
     focus(chooser);
     keys({"Escape"});
-    wait_gone(chooser);
+    return wait_gone(chooser);
 }
 
 bool GuiProgram::dismiss(unsigned long box) const {
@@ -148,7 +146,9 @@ Frame GuiProgram::drawn(unsigned long window, Point background) const {
     Frame previous, frame;
     const bool done = wait_until([&] {
         frame = grab(window);
-        const bool same = !dark(frame.at(background.x, background.y)) && frame == previous;
+        const bool shown = frame.at(background.x, background.y) != Rgb{} &&
+                           !frame.dark(background.x, background.y);
+        const bool same = shown && frame == previous;
         if (!same) previous = std::move(frame);
         return same;
     });
@@ -158,7 +158,6 @@ Frame GuiProgram::drawn(unsigned long window, Point background) const {
 int dark_pixels(const Frame& frame, const Box& box) {
     int n = 0;
     for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x)
-            n += x < frame.width && y < frame.height && dark(frame.at(x, y));
+        for (int x = box.x; x < box.x + box.w; ++x) n += frame.dark(x, y);
     return n;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_places.h"
+#include "run_process.h"
 #include "x_driver.h"
 
 class GuiProgram {
@@ -57,8 +57,9 @@ public:
     // Answers the file chooser of that title with a name relative to the
     // directory it shows; true once the chooser is gone.
     bool choose(const std::string& title, const std::string& name) const;
-    // Cancels the file chooser of that title with Escape.
-    void cancel_chooser(const std::string& title) const;
+    // Cancels the file chooser of that title with Escape; true once it is
+    // gone.
+    bool cancel_chooser(const std::string& title) const;
     // Dismisses the box with Return; true once it is gone.
     bool dismiss(unsigned long box) const;
 

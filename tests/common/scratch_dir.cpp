@@ -3,8 +3,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+
+#include "files.h"
 
 namespace fs = std::filesystem;
 
@@ -23,5 +24,5 @@ ScratchDir::~ScratchDir() {
 }
 
 void ScratchDir::write(std::string const& name, std::string const& text) const {
-    std::ofstream(file(name), std::ios::binary) << text;
+    write_file(file(name), text);
 }

@@ -3,15 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "run_process.h"
@@ -19,89 +13,6 @@
 bool have_display() {
     const char* display = std::getenv("DISPLAY");
     return display && *display;
-}
-
-namespace {
-
-void redirect(const std::string& path, int fd) {
-    if (path.empty()) return;
-    const int to = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (to >= 0) dup2(to, fd);
-}
-
-void kill_and_reap(pid_t pid) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-}  // namespace
-
-ChildIo logged_in(const std::string& dir) {
-    return {dir, dir + "/stdout.txt", dir + "/stderr.txt"};
-}
-
-std::vector<std::string> command_line(const std::string& program,
-                                      const std::vector<std::string>& args) {
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return argv;
-}
-
-Child::Child(const std::vector<std::string>& argv, const std::string& out_path)
-    : Child(argv, ChildIo{"", out_path, ""}) {}
-
-Child::Child(const std::vector<std::string>& argv, const ChildIo& io) {
-    pid_ = fork();
-    if (pid_ == 0) {
-        if (!io.dir.empty() && chdir(io.dir.c_str()) != 0) _exit(127);
-        redirect(io.out_path, 1);
-        redirect(io.err_path, 2);
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-}
-
-Child::~Child() {
-    if (pid_ > 0) kill_and_reap(pid_);
-}
-
-bool Child::running() {
-    if (pid_ <= 0) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == 0) return true;
-    pid_ = -1;
-    return false;
-}
-
-int Child::wait(int timeout_s) {
-    if (pid_ <= 0) return -1;
-    int status = 0;
-    const bool ended =
-        wait_until([&] { return waitpid(pid_, &status, WNOHANG) != 0; }, timeout_s * 1000);
-    if (!ended) kill_and_reap(pid_);
-    pid_ = -1;
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-long cpu_ticks(pid_t pid) {
-    const std::string text = read_text("/proc/" + std::to_string(pid) + "/stat");
-    // The fields after the command name, which ends with the last ')'.
-    const size_t end = text.rfind(')');
-    if (end == std::string::npos || end + 2 > text.size()) return -1;
-    std::istringstream fields(text.substr(end + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) {
-            stime = std::stol(field);
-            break;
-        }
-    }
-    return utime + stime;
 }
 
 bool wait_until(const std::function<bool()>& ready, int timeout_ms) {
@@ -197,51 +108,11 @@ std::string window_title(unsigned long window) {
     return title;
 }
 
-namespace {
-
-unsigned long titled(const std::string& title) {
-    for (unsigned long w : shown_windows())
-        if (window_title(w) == title) return w;
-    return 0;
-}
-
-}  // namespace
-
 std::string xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"/usr/bin/xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return run_process(argv, "", {}, 10).out;
-}
-
-unsigned long find_window(const std::string& title) {
-    unsigned long found = 0;
-    wait_until([&] { return (found = titled(title)) != 0; });
-    return found;
-}
-
-unsigned long find_window_of(pid_t pid) {
-    unsigned long found = 0;
-    wait_until(
-        [&] {
-            for (unsigned long w : shown_windows())
-                if (window_pid(w) == pid) found = w;
-            return found != 0;
-        },
-        20000);
-    return found;
-}
-
-bool wait_window_gone(const std::string& title) {
-    return wait_until([&] { return titled(title) == 0; });
+    return run_process(command_line("/usr/bin/xdotool", args), "", {}, 10).out;
 }
 
 void focus(unsigned long window) { xdotool({"windowfocus", "--sync", std::to_string(window)}); }
-
-void click(unsigned long window, int x, int y) {
-    // Never "--sync" to where the pointer already is: that waits forever.
-    xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
-             "sleep", "0.1", "click", "1"});
-}
 
 void close_window(unsigned long window) {
     Display* display = x_display();
@@ -281,6 +152,11 @@ Rgb Frame::at(int x, int y) const {
     return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
 }
 
+bool Frame::dark(int x, int y) const {
+    const Rgb c = at(x, y);
+    return c.r >= 0 && c.r < 100 && c.g < 100 && c.b < 100;
+}
+
 int Frame::count(int x0, int y0, int x1, int y1, Rgb colour) const {
     int n = 0;
     for (int y = y0; y <= y1; ++y)
@@ -318,45 +194,11 @@ Frame grab(unsigned long window) {
     return grab(window, 0, 0, size.width, size.height);
 }
 
-bool Image::dark(int x, int y) const {
-    const size_t at =
-        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-    return rgb[at] < 100 && rgb[at + 1] < 100 && rgb[at + 2] < 100;
-}
-
-Image capture(unsigned long window) {
-    const Frame frame = grab(window);
-    Image image;
-    image.width = frame.width;
-    image.height = frame.height;
-    image.rgb.reserve(frame.pixels.size() * 3);
-    for (const Rgb& p : frame.pixels) {
-        image.rgb.push_back(static_cast<unsigned char>(p.r));
-        image.rgb.push_back(static_cast<unsigned char>(p.g));
-        image.rgb.push_back(static_cast<unsigned char>(p.b));
-    }
-    return image;
-}
-
-Image wait_image(unsigned long window, const std::function<bool(const Image&)>& ok) {
-    Image image;
+Frame wait_frame(unsigned long window, const std::function<bool(const Frame&)>& ok) {
+    Frame frame;
     wait_until([&] {
-        image = capture(window);
-        return image.width > 0 && ok(image);
+        frame = grab(window);
+        return frame.width > 0 && ok(frame);
     });
-    return image;
-}
-
-Rgb pixel(const Image& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {};
-    const size_t at =
-        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 3;
-    return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
-}
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return frame;
 }

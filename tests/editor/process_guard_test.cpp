@@ -11,10 +11,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "files.h"
 #include "pending_files.h"
 #include "process_guard.h"
 #include "sanitized.h"
@@ -89,11 +88,10 @@ TEST(ProcessGuard, FaultRemovesTheTemporaryFilesThenReachesTheFirstHandler) {
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         EXPECT_FALSE(std::filesystem::exists(pending));
-        std::stringstream err;
-        err << std::ifstream(d.file("err")).rdbuf();
+        const std::string err = read_file(d.file("err"));
         if (sanitized && fault.sanitizer_report) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-            EXPECT_NE(err.str().find(fault.sanitizer_report), std::string::npos) << err.str();
+            EXPECT_NE(err.find(fault.sanitizer_report), std::string::npos) << err;
         } else {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == fault.sig) << status;
         }

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "files.h"
+
 namespace {
 
 std::vector<std::string> driver_command(const ScratchDir& dir,
@@ -26,7 +28,7 @@ bool DialogSession::dismiss_box(unsigned long dialog) const {
 
 std::string DialogSession::finish() {
     if (wait(10) != 0) return "";
-    std::istringstream out(read_text(dir_.file("driver.out")));
+    std::istringstream out(read_file(dir_.file("driver.out")));
     std::string line, last;
     while (std::getline(out, line))
         if (line.rfind("result ", 0) == 0) last = line;

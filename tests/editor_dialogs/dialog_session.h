@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_places.h"
 #include "gui_program.h"
 #include "scratch_dir.h"
 

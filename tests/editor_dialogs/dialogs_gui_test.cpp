@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "dialog_session.h"
+#include "files.h"
 #include "vlm_loader.h"
 #include "vlm_norm.h"
 
@@ -87,10 +88,10 @@ protected:
         ASSERT_TRUE(chart);
         String why;
         ASSERT_TRUE(chart->put_vlm(dir.file("in.vlm"), chart->mon_nom_module(), &why)) << why;
-        original = read_text(dir.file("in.vlm"));
+        original = read_file(dir.file("in.vlm"));
     }
 
-    std::string out() const { return read_text(dir.file("out.vlm")); }
+    std::string out() const { return read_file(dir.file("out.vlm")); }
 
     // The chart of in.vlm after `edit`, as the writer writes it.
     template <class Edit>
@@ -102,7 +103,7 @@ protected:
         edit(*chart);
         String why;
         EXPECT_TRUE(chart->put_vlm(dir.file("expected.vlm"), chart->mon_nom_module(), &why)) << why;
-        return read_text(dir.file("expected.vlm"));
+        return read_file(dir.file("expected.vlm"));
     }
 
     // Types a module name and this directory in the Runs dialog, then adds

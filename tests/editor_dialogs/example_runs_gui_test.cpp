@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "dialog_session.h"
+#include "files.h"
 #include "vlm_loader.h"
 #include "vlm_norm.h"
 
@@ -17,9 +18,9 @@ const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
 TEST(ExampleRuns, OkKeepsTheAlarmsTimer) {
     if (!have_display()) GTEST_SKIP() << "no X display";
     const ScratchDir dir("velmor_example_runs");
-    dir.write("in.vlm", read_text(examples + "syncchart_alarm.vlm"));
+    dir.write("in.vlm", read_file(examples + "syncchart_alarm.vlm"));
     ASSERT_EQ(mkdir(dir.file("lib").c_str(), 0755), 0);
-    dir.write("lib/timer.vlm", read_text(examples + "lib/timer.vlm"));
+    dir.write("lib/timer.vlm", read_file(examples + "lib/timer.vlm"));
 
     DialogSession session(dir, {"progs"});
     const unsigned long w = session.wait_window(prog_dialog.size);
@@ -35,7 +36,7 @@ TEST(ExampleRuns, OkKeepsTheAlarmsTimer) {
     ASSERT_TRUE(chart);
     String why;
     ASSERT_TRUE(chart->put_vlm(dir.file("expected.vlm"), chart->mon_nom_module(), &why)) << why;
-    EXPECT_EQ(read_text(dir.file("out.vlm")), read_text(dir.file("expected.vlm")));
+    EXPECT_EQ(read_file(dir.file("out.vlm")), read_file(dir.file("expected.vlm")));
 }
 
 }  // namespace

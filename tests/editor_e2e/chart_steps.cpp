@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
 
+#include "files.h"
 #include "run_process.h"
 
 namespace e2e {
@@ -25,7 +25,7 @@ void pick(const Editor& editor, unsigned long dialog, Point choice, int downs) {
 void write_fixture(const std::string& name, const std::string& text) {
     const char* writing = std::getenv("VELMOR_WRITE_FIXTURES");
     if (writing == nullptr || *writing == '\0' || fixture(name) == text) return;
-    std::ofstream(FIXTURE_DIR "/" + name, std::ios::binary) << text;
+    write_file(FIXTURE_DIR "/" + name, text);
 }
 
 }  // namespace
@@ -62,20 +62,20 @@ void declare_function(const Editor& editor, const std::string& name, int return_
     editor.end_dialog(f, function_dialog.ok);
 }
 
-std::string fixture(const std::string& name) { return read_text(FIXTURE_DIR "/" + name); }
+std::string fixture(const std::string& name) { return read_file(FIXTURE_DIR "/" + name); }
 
 bool wait_written(const std::string& path, const std::string& before) {
     return wait_until([&] {
         struct stat st;
-        return stat(path.c_str(), &st) == 0 && read_text(path) != before;
+        return stat(path.c_str(), &st) == 0 && read_file(path) != before;
     });
 }
 
 void expect_saved(const Editor& editor, const std::string& base, const std::string& fixture_base,
                   const std::string& export_extension) {
     const std::string dir = editor.dir();
-    const std::string saved = read_text(dir + "/" + base + ".vlm");
-    const std::string exported = read_text(dir + "/" + base + export_extension);
+    const std::string saved = read_file(dir + "/" + base + ".vlm");
+    const std::string exported = read_file(dir + "/" + base + export_extension);
     write_fixture(fixture_base + ".vlm", saved);
     write_fixture(fixture_base + export_extension, exported);
     EXPECT_EQ(saved, fixture(fixture_base + ".vlm"));
@@ -84,11 +84,11 @@ void expect_saved(const Editor& editor, const std::string& base, const std::stri
     // The batch road reads the saved file and writes the same export.
     const std::string batch = dir + "/batch_" + fixture_base;
     ASSERT_EQ(mkdir(batch.c_str(), 0755), 0);
-    std::ofstream(batch + "/" + base + ".vlm", std::ios::binary) << saved;
+    write_file(batch + "/" + base + ".vlm", saved);
     const ProcessResult run =
         run_process({VELMOR_EXE, base + ".vlm", "-le", "-esterel"}, batch, {}, 30);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(read_text(batch + "/" + base + export_extension), exported);
+    EXPECT_EQ(read_file(batch + "/" + base + export_extension), exported);
 }
 
 }  // namespace e2e

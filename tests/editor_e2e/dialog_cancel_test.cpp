@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "chart_steps.h"
+#include "files.h"
 #include "scratch_dir.h"
 #include "x_driver.h"
 
@@ -120,8 +121,8 @@ protected:
             const std::string base = "after" + std::to_string(n++);
             editor.file_save(base + ".vlm");
             ASSERT_TRUE(wait_written(dir.file(base + extension), ""));
-            EXPECT_EQ(read_text(dir.file(base + ".vlm")), fixture(chart + ".vlm"));
-            EXPECT_EQ(read_text(dir.file(base + extension)), fixture(chart + extension));
+            EXPECT_EQ(read_file(dir.file(base + ".vlm")), fixture(chart + ".vlm"));
+            EXPECT_EQ(read_file(dir.file(base + extension)), fixture(chart + extension));
             const Rgb disc = editor.colour_at(state);
             EXPECT_TRUE(disc == white || disc == red) << "the chart is no longer drawn";
         }
@@ -167,7 +168,7 @@ TEST(DialogRefusal, ConditionTheFileCannotHoldKeepsTheDialogOpen) {
 
     editor.file_save("after.vlm");
     ASSERT_TRUE(wait_written(dir.file("after.strl"), ""));
-    EXPECT_EQ(read_text(dir.file("after.vlm")), fixture("door.vlm"));
+    EXPECT_EQ(read_file(dir.file("after.vlm")), fixture("door.vlm"));
     EXPECT_EQ(editor.quit(), 0);
 }
 

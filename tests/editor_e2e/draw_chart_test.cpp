@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "chart_steps.h"
+#include "files.h"
 #include "scratch_dir.h"
 #include "x_driver.h"
 
@@ -115,7 +116,7 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     editor.file_save("door.vlm");
     ASSERT_TRUE(wait_written(dir.file("door.strl"), ""));
     expect_saved(editor, "door", "door", ".strl");
-    const std::string first = read_text(dir.file("door.vlm"));
+    const std::string first = read_file(dir.file("door.vlm"));
 
     // Edit: star0 is renamed, the transition loses its second action (and
     // the chart the action text) and gets the Default priority.
@@ -157,7 +158,7 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     editor.file_save("door.vlm");
     ASSERT_TRUE(wait_written(dir.file("door.vlm"), first));
     ASSERT_TRUE(
-        wait_until([&] { return read_text(dir.file("door.strl")) != fixture("door.strl"); }));
+        wait_until([&] { return read_file(dir.file("door.strl")) != fixture("door.strl"); }));
     expect_saved(editor, "door", "door_edited", ".strl");
 
     EXPECT_EQ(editor.quit(), 0);

@@ -13,6 +13,7 @@
 
 #include "determinism_report.h"
 #include "editor_driver.h"
+#include "files.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 #include "x_driver.h"
@@ -60,7 +61,7 @@ protected:
     }
     // Copies an example chart into the scratch directory under `name`.
     void copy_example(const std::string& example, const std::string& name) {
-        dir->write(name, read_text(examples + example));
+        dir->write(name, read_file(examples + example));
     }
     void start(const std::vector<std::string>& args) {
         editor = std::make_unique<Editor>(dir->path(), args);
@@ -87,19 +88,19 @@ protected:
             timeout_ms);
     }
     bool file_exists(const std::string& name) {
-        return wait_until([&] { return !read_text(dir->file(name)).empty(); });
+        return wait_until([&] { return !read_file(dir->file(name)).empty(); });
     }
     // An export of a chart without initial transition may warn in a box
     // before the file is written: dismisses it when it comes.
     void answer_export_warning(const std::string& export_file) {
         ASSERT_TRUE(wait_until([&] {
-            return !read_text(dir->file(export_file)).empty() || !editor->others().empty();
+            return !read_file(dir->file(export_file)).empty() || !editor->others().empty();
         }));
-        if (read_text(dir->file(export_file)).empty()) {
+        if (read_file(dir->file(export_file)).empty()) {
             EXPECT_TRUE(editor->dismiss_box());
         }
     }
-    std::string err() const { return read_text(dir->file("stderr.txt")); }
+    std::string err() const { return read_file(dir->file("stderr.txt")); }
     bool other_windows_none() const { return editor->others().empty(); }
     // The alarm chart drawn at scale s: the centres of Idle (2, 2) and
     // Armed (6, 2) are white.
@@ -216,8 +217,8 @@ TEST_F(EditorGui, APressSentWithAMoveActsWhereItIs) {
     EXPECT_TRUE(shows({{second_state, white}}));
     editor->file_save("s");
     ASSERT_TRUE(file_exists("s.vlm"));
-    EXPECT_EQ(elements(read_text(dir->file("s.vlm"))),
-              elements(read_text(examples + "basic_lights.vlm")));
+    EXPECT_EQ(elements(read_file(dir->file("s.vlm"))),
+              elements(read_file(examples + "basic_lights.vlm")));
 }
 
 // A state made by a press on the canvas and a release above it, in the menu
@@ -232,8 +233,8 @@ TEST_F(EditorGui, AReleaseAboveTheCanvasPlacesTheStateOnIt) {
     EXPECT_TRUE(shows({{{400, 68}, white}}));
     editor->file_save("s");
     ASSERT_TRUE(file_exists("s.vlm"));
-    EXPECT_NE(read_text(dir->file("s.vlm")).find("NS: \"state4\" 13 0 :"), std::string::npos)
-        << read_text(dir->file("s.vlm"));
+    EXPECT_NE(read_file(dir->file("s.vlm")).find("NS: \"state4\" 13 0 :"), std::string::npos)
+        << read_file(dir->file("s.vlm"));
 }
 
 // Ins mode: a press on Red (2, 2), then a move onto Off (8, 5) and the
@@ -248,7 +249,7 @@ TEST_F(EditorGui, AReleaseSentWithAMoveActsWhereItIs) {
              "mouseup", "1"});
     editor->file_save("s");
     ASSERT_TRUE(file_exists("s.vlm"));
-    const std::string saved = read_text(dir->file("s.vlm"));
+    const std::string saved = read_file(dir->file("s.vlm"));
     EXPECT_NE(saved.find("From: 0 To: 3 By: : 5.5 4 0 \"\" / \n;"), std::string::npos) << saved;
 }
 
@@ -329,11 +330,11 @@ TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
         editor->file_save(name);
         if (kind >= 2) answer_export_warning(name + (kind == 2 ? ".le" : ".strl"));
         ASSERT_TRUE(file_exists(name + ".vlm")) << kind;
-        EXPECT_EQ(read_text(dir->file(name + ".vlm"))
+        EXPECT_EQ(read_file(dir->file(name + ".vlm"))
                       .rfind("Name: " + name + " : " + tags[kind] + ";\n", 0),
                   0u);
-        EXPECT_EQ(!read_text(dir->file(name + ".le")).empty(), kind == 2);
-        EXPECT_EQ(!read_text(dir->file(name + ".strl")).empty(), kind == 3);
+        EXPECT_EQ(!read_file(dir->file(name + ".le")).empty(), kind == 2);
+        EXPECT_EQ(!read_file(dir->file(name + ".strl")).empty(), kind == 3);
     }
     EXPECT_TRUE(editor->running());
 }
@@ -344,13 +345,13 @@ TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
     ASSERT_TRUE(wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white); }));
     editor->file_save("out");
     ASSERT_TRUE(file_exists("out.le"));
-    EXPECT_EQ(read_text(dir->file("out.le")), read_text(examples + "light_single.le"));
+    EXPECT_EQ(read_file(dir->file("out.le")), read_file(examples + "light_single.le"));
     // The saved model file gives the batch the same export.
     ScratchDir batch("velmor_batch");
-    batch.write("b.vlm", read_text(dir->file("out.vlm")));
+    batch.write("b.vlm", read_file(dir->file("out.vlm")));
     ProcessResult r = run_process({VELMOR_EXE, "b", "-le"}, batch.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(read_text(batch.file("b.le")), read_text(dir->file("out.le")));
+    EXPECT_EQ(read_file(batch.file("b.le")), read_file(dir->file("out.le")));
 }
 
 TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
@@ -359,7 +360,7 @@ TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
     ASSERT_TRUE(shows({{first_state, white}}));
     editor->file_export_xfig("pic");
     ASSERT_TRUE(file_exists("pic.fig"));
-    EXPECT_EQ(read_text(dir->file("pic.fig")), read_text(examples + "syncchart_alarm.fig"));
+    EXPECT_EQ(read_file(dir->file("pic.fig")), read_file(examples + "syncchart_alarm.fig"));
 }
 
 // A file that is missing, rejected by the reader or encapsulated gets its
@@ -394,7 +395,7 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     }
     editor->file_save("kept");
     ASSERT_TRUE(file_exists("kept.strl"));
-    EXPECT_EQ(read_text(dir->file("kept.strl")), read_text(examples + "syncchart_alarm.strl"));
+    EXPECT_EQ(read_file(dir->file("kept.strl")), read_file(examples + "syncchart_alarm.strl"));
 }
 
 // Name answered with an empty field, or cancelled, keeps the module name.
@@ -406,8 +407,8 @@ TEST_F(EditorGui, AnEmptyOrCancelledNameKeepsTheModuleName) {
     editor->file_name_keys({"ctrl+a", "x", "Escape"});
     editor->file_save("s");
     ASSERT_TRUE(file_exists("s.strl"));
-    EXPECT_EQ(read_text(dir->file("s.vlm")).rfind("Name: alarm : synccharts_model:;\n", 0), 0u);
-    EXPECT_EQ(read_text(dir->file("s.strl")), read_text(examples + "syncchart_alarm.strl"));
+    EXPECT_EQ(read_file(dir->file("s.vlm")).rfind("Name: alarm : synccharts_model:;\n", 0), 0u);
+    EXPECT_EQ(read_file(dir->file("s.strl")), read_file(examples + "syncchart_alarm.strl"));
 }
 
 // A module name the model file cannot hold: Save says so in a box and the
@@ -419,8 +420,8 @@ TEST_F(EditorGui, RefusedSaveLeavesThePreviousFile) {
     editor->file_name("two words");
     editor->file_save("a");
     EXPECT_TRUE(editor->dismiss_box());
-    EXPECT_EQ(read_text(dir->file("a.vlm")), read_text(examples + "syncchart_alarm.vlm"));
-    EXPECT_TRUE(read_text(dir->file("a.strl")).empty()) << "no export beside a refused model file";
+    EXPECT_EQ(read_file(dir->file("a.vlm")), read_file(examples + "syncchart_alarm.vlm"));
+    EXPECT_TRUE(read_file(dir->file("a.strl")).empty()) << "no export beside a refused model file";
     EXPECT_TRUE(editor->running());
 }
 
@@ -439,12 +440,12 @@ TEST_F(EditorGui, MissingFileOnTheCommandLineLeavesAnEmptyEditor) {
     answer_export_warning("fresh.strl");
     ASSERT_TRUE(file_exists("fresh.strl"));
     EXPECT_EQ(
-        read_text(dir->file("fresh.vlm"))
+        read_file(dir->file("fresh.vlm"))
             .rfind("Name: fresh : "
                    "synccharts_model:;\n\nType:\nboolean,\ninteger,\nfloat,\ndouble,\nstring\n;\n",
                    0),
         0u)
-        << read_text(dir->file("fresh.vlm"));
+        << read_file(dir->file("fresh.vlm"));
 }
 
 // The one argument is the file, unchanged: "m" is not "m.vlm".
@@ -496,7 +497,7 @@ TEST_F(EditorGui, ChangeModelGivesTheInitialChartAKindButSaveWantsAName) {
     editor->file_save("relay");
     answer_export_warning("relay.le");
     ASSERT_TRUE(file_exists("relay.le"));
-    EXPECT_EQ(read_text(dir->file("relay.vlm")).rfind("Name: relay : light_esterel_model:;\n", 0),
+    EXPECT_EQ(read_file(dir->file("relay.vlm")).rfind("Name: relay : light_esterel_model:;\n", 0),
               0u);
 }
 

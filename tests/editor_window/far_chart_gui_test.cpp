@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor_driver.h"
+#include "files.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(EditorFarChart, ALineToAFarStateRunsTowardIt) {
-    const Frame f = drawn(read_text(fixture));
+    const Frame f = drawn(read_file(fixture));
     // From A's circle (85, 120) toward B's (44995, 420): at the canvas's
     // right edge the line is about 6 pixels lower than at A.
     EXPECT_TRUE(any_dark(f, {925, 122, 30, 8})) << "line near the right edge";
@@ -72,7 +73,7 @@ TEST_F(EditorFarChart, ALineToAFarStateRunsTowardIt) {
 }
 
 TEST_F(EditorFarChart, ABoxStretchedByALongLabelRunsAcross) {
-    std::string chart = read_text(fixture);
+    std::string chart = read_file(fixture);
     std::string condition = "a";
     while (condition.size() < 4000) condition += " or a";
     chart.replace(chart.find("\"B\" 1500 12"), 12, "\"B\" 6 2");

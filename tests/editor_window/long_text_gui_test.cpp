@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor_driver.h"
+#include "files.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -109,11 +110,11 @@ TEST(EditorLongTexts, DrawnAsFarAsTheCanvasGoesAndSavedWhole) {
     editor.point({135, 107});
     EXPECT_TRUE(shows(condition_end, true));
     editor.point(empty_canvas);
-    ASSERT_TRUE(editor.running()) << read_text(dir.file("stderr.txt"));
+    ASSERT_TRUE(editor.running()) << read_file(dir.file("stderr.txt"));
 
     editor.file_save("saved");
-    ASSERT_TRUE(wait_until([&] { return !read_text(dir.file("saved.strl")).empty(); }));
-    EXPECT_TRUE(read_text(dir.file("saved.vlm")) == chart) << "the saved file differs";
+    ASSERT_TRUE(wait_until([&] { return !read_file(dir.file("saved.strl")).empty(); }));
+    EXPECT_TRUE(read_file(dir.file("saved.vlm")) == chart) << "the saved file differs";
     EXPECT_TRUE(editor.running());
 }
 

@@ -6,20 +6,12 @@
 //                                             input box on the file's text;
 //                                             prints "[answer]"
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "files.h"
 #include "formspp.h"
 
 namespace {
-
-String file_text(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The answer of the box of that kind, "" for those that give none; false
 // for an unknown kind.
@@ -42,11 +34,11 @@ bool show_box(const String& kind, const String& text, String& answer) {
 int main(int argc, char** argv) {
     const String mode = argc > 1 ? argv[1] : "";
     if (mode == "messages" && argc == 4) {
-        fl_show_Sbigmessages(file_text(argv[2]), std::atoi(argv[3]));
+        fl_show_Sbigmessages(read_file(argv[2]), std::atoi(argv[3]));
         return 0;
     }
     String answer;
-    if (mode == "box" && argc == 4 && show_box(argv[2], file_text(argv[3]), answer)) {
+    if (mode == "box" && argc == 4 && show_box(argv[2], read_file(argv[3]), answer)) {
         std::cout << "[" << answer << "]" << std::endl;
         return 0;
     }

@@ -1,12 +1,9 @@
 // fl_show_Sinput through forms_demo, answered with the keyboard.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
+#include "files.h"
+#include "gui_program.h"
 #include "scratch_dir.h"
-#include "x_driver.h"
 
 namespace {
 
@@ -15,23 +12,18 @@ namespace {
 std::string answer_after(const std::vector<std::string>& keys) {
     const ScratchDir scratch("velmor_input");
     const std::string out = scratch.file("answer.out");
-    std::string printed;
     {
-        Child child({FORMS_DEMO, "input", "Name @->?", "dflt"}, out);
+        GuiProgram program(command_line(FORMS_DEMO, {"input", "Name @->?", "dflt"}),
+                           ChildIo{"", out});
         // The box has no title: it is the window this program shows. A window
         // of the previous test that is still going away must not take the keys.
-        const unsigned long window = find_window_of(child.pid());
+        const unsigned long window = program.wait_window([](unsigned long) { return true; });
         if (window == 0) return "";
         focus(window);
-        std::vector<std::string> args{"key", "--delay", "50"};
-        args.insert(args.end(), keys.begin(), keys.end());
-        xdotool(args);
-        if (child.wait() != 0) return "";
+        program.keys(keys);
+        if (program.wait() != 0) return "";
     }
-    std::ifstream in(out);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return read_file(out);
 }
 
 TEST(InputBox, ConfirmedCancelledAndEmptyAnswers) {

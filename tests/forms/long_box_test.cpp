@@ -7,18 +7,12 @@
 
 #include <string>
 
+#include "files.h"
+#include "gui_program.h"
 #include "scratch_dir.h"
 #include "toolkit_box.h"
-#include "x_driver.h"
 
 namespace {
-
-bool any_dark(const Image& image, const Box& box) {
-    for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x)
-            if (x < image.width && y < image.height && image.dark(x, y)) return true;
-    return false;
-}
 
 TEST(LongTextBoxes, FitTheScreenDrawEveryLineAndEndOnTheirRightmostButton) {
     if (!have_display()) GTEST_SKIP() << "no X display";
@@ -35,8 +29,9 @@ TEST(LongTextBoxes, FitTheScreenDrawEveryLineAndEndOnTheirRightmostButton) {
     dir.write("text.in", "\n/dir/" + std::string(300000, 'x') + " NOT WRITTEN!\nthe reason");
     const WindowSize screen = screen_size();
     for (const Case& c : cases) {
-        Child child({FORMS_DEMO, "box", c.kind, dir.file("text.in")}, dir.file("answer.out"));
-        const unsigned long box = find_window_of(child.pid());
+        GuiProgram program(command_line(FORMS_DEMO, {"box", c.kind, dir.file("text.in")}),
+                           ChildIo{"", dir.file("answer.out")});
+        const unsigned long box = program.wait_window([](unsigned long) { return true; });
         ASSERT_NE(box, 0u) << c.kind;
         const WindowPlace place = window_place(box);
         EXPECT_GE(place.x, 0) << c.kind;
@@ -45,17 +40,16 @@ TEST(LongTextBoxes, FitTheScreenDrawEveryLineAndEndOnTheirRightmostButton) {
         EXPECT_LE(place.y + place.height, screen.height) << c.kind;
 
         const ToolkitBox layout{place.width, place.height, c.input};
-        const Image image = wait_image(box, [&](const Image& shown) {
-            return any_dark(shown, layout.line(1)) && any_dark(shown, layout.line(2));
+        const Frame frame = wait_frame(box, [&](const Frame& shown) {
+            return dark_pixels(shown, layout.line(1)) > 0 && dark_pixels(shown, layout.line(2)) > 0;
         });
-        EXPECT_FALSE(any_dark(image, layout.line(0))) << c.kind << ": the first line is empty";
-        EXPECT_TRUE(any_dark(image, layout.line(1))) << c.kind << ": the long line is drawn";
-        EXPECT_TRUE(any_dark(image, layout.line(2))) << c.kind << ": the last line is drawn";
+        EXPECT_EQ(dark_pixels(frame, layout.line(0)), 0) << c.kind << ": the first line is empty";
+        EXPECT_GT(dark_pixels(frame, layout.line(1)), 0) << c.kind << ": the long line is drawn";
+        EXPECT_GT(dark_pixels(frame, layout.line(2)), 0) << c.kind << ": the last line is drawn";
 
-        const Point button = layout.right_button();
-        click(box, button.x, button.y);
-        EXPECT_EQ(child.wait(), 0) << c.kind << ": the rightmost button did not end the box";
-        EXPECT_EQ(read_text(dir.file("answer.out")), c.printed) << c.kind;
+        program.click(box, layout.right_button());
+        EXPECT_EQ(program.wait(), 0) << c.kind << ": the rightmost button did not end the box";
+        EXPECT_EQ(read_file(dir.file("answer.out")), c.printed) << c.kind;
     }
 }
 

@@ -1,23 +1,19 @@
 // The "Messages" window of the real library, opened by forms_demo and driven
-// with xdotool: lines shown, save, Quit, window close.
+// as a user would: lines shown, save, Quit, window close.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <memory>
 #include <optional>
-#include <cstdlib>
-#include <fstream>
 
+#include "files.h"
+#include "gui_program.h"
 #include "scratch_dir.h"
-#include "x_driver.h"
 
 namespace {
 
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// Places inside the window. The file chooser is driven by keyboard alone.
-constexpr int save_x = 105, save_y = 545, quit_x = 275, quit_y = 545;
+// Places inside the window.
+constexpr Point save_button{105, 545}, quit_button{275, 545};
+constexpr const char* chooser = "save message";
 
 // One run of the window on `text`, in a fresh directory that holds the
 // text file and a file "out.txt" already holding "old".
@@ -32,67 +28,41 @@ protected:
         write_file(dir_->file("text.in"), text);
         write_file(out(), "old");
         // The program, and so its file chooser, starts in the fresh directory.
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        ASSERT_EQ(chdir(dir_->path().c_str()), 0);
-        child_ = std::make_unique<Child>(std::vector<std::string>{
-            FORMS_DEMO, "messages", dir_->file("text.in"), std::to_string(width)});
-        ASSERT_EQ(chdir(here), 0);
+        program_ = std::make_unique<GuiProgram>(
+            command_line(FORMS_DEMO, {"messages", dir_->file("text.in"), std::to_string(width)}),
+            ChildIo{dir_->path()});
         // Mapped is enough: clicks queue behind the window's first events.
-        window_ = find_window("Messages");
+        window_ = program_->wait_window("Messages");
         ASSERT_NE(window_, 0u);
     }
     void TearDown() override {
-        child_.reset();
+        program_.reset();
         dir_.reset();
     }
     std::string out() const { return dir_->file("out.txt"); }
 
-    // Clicks "save" and types the name of out.txt into the chooser (Return)
-    // or cancels it (Escape); returns once the chooser is gone, so the next
-    // click reaches the window.
+    // Clicks "save" and answers the chooser with the name of out.txt or
+    // cancels it; returns once the chooser is gone, so the next click
+    // reaches the window.
     void save(bool confirm) {
-        click(window_, save_x, save_y);
-        unsigned long chooser = find_window("save message");
-        ASSERT_NE(chooser, 0u);
-        focus(chooser);
-        if (confirm) {
-            // The chooser fills its name field with its directory (the scratch
-            // directory the program runs in), all of it selected; keys sent
-            // before that are lost. The name typed after it completes the path.
-            ASSERT_TRUE(wait_for_selection(chooser));
-            xdotool({"key", "End"});
-            xdotool({"type", "--delay", "20", "out.txt"});
-            xdotool({"key", "Return"});
-        } else {
-            xdotool({"key", "Escape"});
-        }
-        ASSERT_TRUE(wait_window_gone("save message"));
-    }
-
-    // True once the window shows selected text (the toolkit's selection
-    // colour, navy), false after 10 s.
-    static bool wait_for_selection(unsigned long window) {
-        return wait_until([&] {
-            const Image image = capture(window);
-            for (size_t at = 0; at + 2 < image.rgb.size(); at += 3)
-                if (image.rgb[at] < 40 && image.rgb[at + 1] < 40 && image.rgb[at + 2] > 100)
-                    return true;
-            return false;
-        });
+        program_->click(window_, save_button);
+        if (confirm)
+            ASSERT_TRUE(program_->choose(chooser, "out.txt"));
+        else
+            ASSERT_TRUE(program_->cancel_chooser(chooser));
     }
 
     // Quits the window and waits for the program to end: every save it
     // started is then complete.
     void quit() {
-        click(window_, quit_x, quit_y);
-        EXPECT_EQ(child_->wait(), 0);
+        program_->click(window_, quit_button);
+        EXPECT_EQ(program_->wait(), 0);
     }
 
     // The file's content once it equals `text`, or its last content after 10 s.
     std::string wait_for_content(const std::string& path, const std::string& text) {
         std::string content;
-        wait_until([&] { return (content = read_text(path)) == text; });
+        wait_until([&] { return (content = read_file(path)) == text; });
         return content;
     }
 
@@ -102,13 +72,13 @@ protected:
         std::vector<int> bands;
         wait_until(
             [&] {
-                const Image image = capture(window_);
-                if (image.width == 0) return false;
+                const Frame frame = grab(window_);
+                if (frame.width == 0) return false;
                 bands.clear();
                 bool previous = false;
                 for (int y = 14; y < 506; ++y) {
                     bool any = false;
-                    for (int x = 9; x < 6 * width && !any; ++x) any = image.dark(x, y);
+                    for (int x = 9; x < 6 * width && !any; ++x) any = frame.dark(x, y);
                     if (any && !previous) bands.push_back(y);
                     previous = any;
                 }
@@ -119,7 +89,7 @@ protected:
     }
 
     std::optional<ScratchDir> dir_;
-    std::unique_ptr<Child> child_;
+    std::unique_ptr<GuiProgram> program_;
     unsigned long window_ = 0;
 };
 
@@ -135,7 +105,7 @@ TEST_F(MessagesWindow, TwoLineEndsInARowShowOneEmptyLine) {
     std::vector<int> adjacent = text_bands(80, true);
     ASSERT_EQ(adjacent.size(), 2u);
     const int pitch = adjacent[1] - adjacent[0];
-    child_.reset();
+    program_.reset();
 
     ASSERT_NO_FATAL_FAILURE(open("x\n\nx"));
     std::vector<int> apart = text_bands(80, true);
@@ -155,9 +125,9 @@ TEST_F(MessagesWindow, SaveWritesExactlyTheTextAndTwiceLeavesOneCopy) {
     ASSERT_NO_FATAL_FAILURE(save(true));
     EXPECT_EQ(wait_for_content(out(), text), text);
     ASSERT_NO_FATAL_FAILURE(save(true));
-    EXPECT_TRUE(child_->running());  // the window stays open after saving
+    EXPECT_TRUE(program_->running());  // the window stays open after saving
     quit();
-    EXPECT_EQ(read_text(out()), text);
+    EXPECT_EQ(read_file(out()), text);
 }
 
 // A line the X server would refuse in one request if it reached the
@@ -168,22 +138,22 @@ TEST_F(MessagesWindow, LineOfThreeHundredThousandCharacters) {
     // first, the long line, last (then the horizontal scrollbar)
     const std::vector<int> bands = text_bands(80, true);
     ASSERT_GE(bands.size(), 3u);
-    const Image image = capture(window_);
+    const Frame frame = grab(window_);
     int dark_at_right = 0;  // the long line runs to the browser's right edge
     for (int y = bands[1]; y < bands[2]; ++y)
-        for (int x = 440; x < 480; ++x) dark_at_right += image.dark(x, y);
+        for (int x = 440; x < 480; ++x) dark_at_right += frame.dark(x, y);
     EXPECT_GT(dark_at_right, 0);
     ASSERT_NO_FATAL_FAILURE(save(true));
     quit();
-    EXPECT_EQ(read_text(out()), text);
+    EXPECT_EQ(read_file(out()), text);
 }
 
 TEST_F(MessagesWindow, CancelledSaveWritesNothingAndKeepsTheWindow) {
     ASSERT_NO_FATAL_FAILURE(open("report\n"));
     ASSERT_NO_FATAL_FAILURE(save(false));
-    EXPECT_TRUE(child_->running());
+    EXPECT_TRUE(program_->running());
     quit();
-    EXPECT_EQ(read_text(out()), "old");
+    EXPECT_EQ(read_file(out()), "old");
 }
 
 TEST_F(MessagesWindow, QuitEndsIt) {
@@ -194,7 +164,7 @@ TEST_F(MessagesWindow, QuitEndsIt) {
 TEST_F(MessagesWindow, ClosingTheWindowEndsIt) {
     ASSERT_NO_FATAL_FAILURE(open("report\n"));
     close_window(window_);
-    EXPECT_EQ(child_->wait(), 0);
+    EXPECT_EQ(program_->wait(), 0);
 }
 
 }  // namespace

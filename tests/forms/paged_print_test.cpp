@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "files.h"
 #include "paged_outputs.h"
 #include "paged_print.h"
 #include "run_process.h"
@@ -231,7 +231,7 @@ TEST_F(PagedPrintTools, PostScriptRendersWithItsPages) {
         std::vector<String> lines = {"#C 10T 30T ", "#T"};
         for (size_t i = 1; i < c.text_lines; ++i) lines.push_back("a(b)\\c# d)e(f");
         const String path = dir.file("tmp.ps");
-        std::ofstream(path, std::ios::binary) << ps_of(lines);
+        write_file(path, ps_of(lines));
         const ProcessResult gs =
             run({"/usr/bin/gs", "-dBATCH", "-dNOPAUSE", "-dQUIET", "-sDEVICE=nullpage", "-c",
                  "<< /EndPage { exch pop 2 ne dup { (PAGE\\n) print flush } if } bind >> "

@@ -1,5 +1,5 @@
 // The paged message window of the real library, opened by panels_demo and
-// driven with xdotool: paging, a typed page number, the text and PDF
+// driven as a user would: paging, a typed page number, the text and PDF
 // outputs with and without a viewer, closing.
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "files.h"
 #include "paged_window.h"
 #include "panels_driver.h"
 #include "run_process.h"
@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Places inside the 820 by 500 window.
-constexpr int next_x = 330, next_y = 440, previous_x = 330, previous_y = 470;
-constexpr int cancel_x = 85, cancel_y = 455, pdf_x = 510, pdf_y = 455, text_x = 710, text_y = 455;
-constexpr int input_x = 170, input_y = 455, go_x = 200, go_y = 455;
+constexpr Point next_button{330, 440}, previous_button{330, 470};
+constexpr Point cancel_button{85, 455}, pdf_button{510, 455}, text_button{710, 455};
+constexpr Point page_input{170, 455}, go_button{200, 455};
 
 // Three pages told apart by their number of written lines: page p shows
 // p + 1 of them at its top, the rest of the page being empty lines.
@@ -43,55 +43,53 @@ protected:
         write_report();
     }
     void write_report() {
-        std::ofstream report(dir_.file("report.txt"), std::ios::binary);
-        for (const std::string& line : lines_) report << line << '\n';
+        std::string report;
+        for (const std::string& line : lines_) report += line + '\n';
+        write_file(dir_.file("report.txt"), report);
     }
     void open(const std::string& viewer = "") {
         run_ = std::make_unique<PanelsRun>(
             std::vector<std::string>{"pages", dir_.file("report.txt"), "1", "A title", viewer},
             dir_);
-        parent_ = run_->wait_window(200, 100);
-        window_ = run_->wait_window(820, 500);
+        parent_ = run_->wait_window(WindowSize{200, 100});
+        window_ = run_->wait_window(WindowSize{820, 500});
         ASSERT_NE(window_, 0u);
     }
     void TearDown() override { run_.reset(); }
 
     // Bands of rows holding text in the browser, left of its scrollbar.
-    static int written_lines(const Image& image) {
+    static int written_lines(const Frame& frame) {
         int bands = 0;
         bool previous = false;
         for (int y = 53; y < 417; ++y) {
             bool any = false;
-            for (int x = 14; x < 780 && !any; ++x) any = image.dark(x, y);
+            for (int x = 14; x < 780 && !any; ++x) any = frame.dark(x, y);
             if (any && !previous) ++bands;
             previous = any;
         }
         return bands;
     }
     void expect_page(int p) {
-        const Image image =
-            wait_image(window_, [&](const Image& i) { return written_lines(i) == p + 1; });
-        EXPECT_EQ(written_lines(image), p + 1) << "expected page " << p + 1;
+        const Frame frame =
+            wait_frame(window_, [&](const Frame& i) { return written_lines(i) == p + 1; });
+        EXPECT_EQ(written_lines(frame), p + 1) << "expected page " << p + 1;
     }
-    void press(int x, int y) { click(window_, x, y); }
+    void press(Point button) { run_->click(window_, button); }
     void type_page(const std::string& number) {
         focus(window_);
-        press(input_x, input_y);
-        xdotool({"key", "--delay", "50", "ctrl+a"});
-        xdotool({"type", "--delay", "50", number});
-        press(go_x, go_y);
+        run_->type_over(window_, page_input, number);
+        press(go_button);
     }
     // Dismisses the message box that the window opens over itself.
     void dismiss_message() {
-        const unsigned long box = run_->wait_window(0, 0, {parent_, window_});
+        const unsigned long box = run_->wait_new_window({parent_, window_});
         ASSERT_NE(box, 0u);
-        focus(box);
-        xdotool({"key", "Return"});
+        ASSERT_TRUE(run_->dismiss(box));
     }
     void cancel() {
-        press(cancel_x, cancel_y);
+        press(cancel_button);
         EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
-        EXPECT_EQ(run_->wait_exit(), 0);
+        EXPECT_EQ(run_->wait(), 0);
     }
     static void expect_pdf(const std::string& path, int pages) {
         const ProcessResult check = run_process({"/usr/bin/qpdf", "--check", path}, "", {}, 60);
@@ -111,15 +109,15 @@ protected:
 TEST_F(PagedWindow, PagingForwardBackAndByNumber) {
     ASSERT_NO_FATAL_FAILURE(open());
     expect_page(0);
-    press(previous_x, previous_y);  // on the first page: nothing
-    press(next_x, next_y);
+    press(previous_button);  // on the first page: nothing
+    press(next_button);
     expect_page(1);
-    press(next_x, next_y);
+    press(next_button);
     expect_page(2);
-    press(next_x, next_y);  // on the last page: nothing
-    press(previous_x, previous_y);
+    press(next_button);  // on the last page: nothing
+    press(previous_button);
     expect_page(1);
-    press(previous_x, previous_y);
+    press(previous_button);
     expect_page(0);
 
     type_page("3");
@@ -128,7 +126,7 @@ TEST_F(PagedWindow, PagingForwardBackAndByNumber) {
     expect_page(1);
     type_page("9");  // outside the pages: nothing
     type_page("0");
-    press(previous_x, previous_y);
+    press(previous_button);
     expect_page(0);
     cancel();
 }
@@ -136,12 +134,12 @@ TEST_F(PagedWindow, PagingForwardBackAndByNumber) {
 TEST_F(PagedWindow, TextFileThenMessage) {
     ASSERT_NO_FATAL_FAILURE(open());
     expect_page(0);
-    press(text_x, text_y);
+    press(text_button);
     ASSERT_NO_FATAL_FAILURE(dismiss_message());
     std::string expected;
     for (const std::string& line : lines_)
         expected += (line.rfind("#C", 0) == 0 ? std::string(55, '-') : line) + "\n";
-    EXPECT_EQ(read_text(dir_.file("tmp.txt")), expected);
+    EXPECT_EQ(read_file(dir_.file("tmp.txt")), expected);
     cancel();
 }
 
@@ -150,7 +148,7 @@ TEST_F(PagedWindow, TextFileThenMessage) {
 TEST_F(PagedWindow, UnwritableTextFileIsReported) {
     fs::create_directory(dir_.file("tmp.txt"));
     ASSERT_NO_FATAL_FAILURE(open());
-    press(text_x, text_y);
+    press(text_button);
     ASSERT_NO_FATAL_FAILURE(dismiss_message());
     EXPECT_TRUE(fs::is_directory(dir_.file("tmp.txt")));
     EXPECT_TRUE(fs::is_empty(dir_.file("tmp.txt")));
@@ -159,7 +157,7 @@ TEST_F(PagedWindow, UnwritableTextFileIsReported) {
 
 TEST_F(PagedWindow, PdfFileWithoutViewer) {
     ASSERT_NO_FATAL_FAILURE(open());
-    press(pdf_x, pdf_y);
+    press(pdf_button);
     ASSERT_NO_FATAL_FAILURE(dismiss_message());
     expect_pdf(dir_.file("tmp.pdf"), 3);
     cancel();
@@ -174,9 +172,9 @@ TEST_F(PagedWindow, PdfHandedToTheViewer) {
                "args.txt\n");
     fs::permissions(viewer, fs::perms::owner_all);
     ASSERT_NO_FATAL_FAILURE(open(viewer));
-    press(pdf_x, pdf_y);
+    press(pdf_button);
     std::string args;
-    wait_until([&] { return !(args = read_text(dir_.file("args.txt"))).empty(); });
+    wait_until([&] { return !(args = read_file(dir_.file("args.txt"))).empty(); });
     ASSERT_FALSE(args.empty());
     const fs::path handed = args.substr(0, args.size() - 1);
     EXPECT_EQ(handed.filename(), "tmp.pdf");
@@ -190,7 +188,7 @@ TEST_F(PagedWindow, PdfHandedToTheViewer) {
 
 TEST_F(PagedWindow, ViewerThatCannotStartIsReported) {
     ASSERT_NO_FATAL_FAILURE(open(dir_.file("no such viewer")));
-    press(pdf_x, pdf_y);
+    press(pdf_button);
     ASSERT_NO_FATAL_FAILURE(dismiss_message());
     cancel();
 }
@@ -209,39 +207,39 @@ TEST_F(PagedWindow, PostScriptViewerThenRemoval) {
     run_ = std::make_unique<PanelsRun>(std::vector<std::string>{"ps"}, dir_);
     setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
-    EXPECT_EQ(run_->wait_exit(), 0);
-    EXPECT_EQ(read_text(dir_.file("args.txt")), "tmp.ps\n");
-    EXPECT_EQ(read_text(dir_.file("seen.ps")), "%!PS\n");
+    EXPECT_EQ(run_->wait(), 0);
+    EXPECT_EQ(read_file(dir_.file("args.txt")), "tmp.ps\n");
+    EXPECT_EQ(read_file(dir_.file("seen.ps")), "%!PS\n");
     EXPECT_FALSE(fs::exists(dir_.file("tmp.ps")));
 }
 
 // The pixels of the page number's label and of the room to its right, up
 // to the title.
-std::vector<Rgb> label_area(const Image& image) {
+std::vector<Rgb> label_area(const Frame& frame) {
     std::vector<Rgb> area;
     for (int y = 18; y < 42; ++y)
-        for (int x = 60; x < 229; ++x) area.push_back(pixel(image, x, y));
+        for (int x = 60; x < 229; ++x) area.push_back(frame.at(x, y));
     return area;
 }
 
-bool inked(const Image& image) {
+bool inked(const Frame& frame) {
     for (int y = 18; y < 42; ++y)
         for (int x = 60; x < 229; ++x)
-            if (image.dark(x, y)) return true;
+            if (frame.dark(x, y)) return true;
     return false;
 }
 
 // The label area once `ok` holds for two captures in a row showing the same
 // label (so not one caught half drawn).
-std::vector<Rgb> settled_label(unsigned long window, const std::function<bool(const Image&)>& ok) {
+std::vector<Rgb> settled_label(unsigned long window, const std::function<bool(const Frame&)>& ok) {
     std::vector<Rgb> previous;
-    const Image image = wait_image(window, [&](const Image& i) {
+    const Frame frame = wait_frame(window, [&](const Frame& i) {
         std::vector<Rgb> now = label_area(i);
         const bool same = now == previous;
         previous = std::move(now);
         return same && ok(i);
     });
-    return label_area(image);
+    return label_area(frame);
 }
 
 // 1300 pages: the move to the last page draws its whole label, as a full
@@ -251,21 +249,21 @@ TEST_F(PagedWindow, FourDigitPageCountLabel) {
     write_report();
     ASSERT_NO_FATAL_FAILURE(open());
     const std::vector<Rgb> first = settled_label(window_, inked);
-    const Rgb background = pixel(capture(window_), 5, 5);
+    const Rgb background = grab(window_).at(5, 5);
 
     type_page("1300");
     const std::vector<Rgb> moved =
-        settled_label(window_, [&](const Image& i) { return inked(i) && label_area(i) != first; });
+        settled_label(window_, [&](const Frame& i) { return inked(i) && label_area(i) != first; });
     // Unmapped and mapped again: the window draws itself whole.
     xdotool({"windowunmap", "--sync", std::to_string(window_)});
     xdotool({"windowmap", "--sync", std::to_string(window_)});
     const std::vector<Rgb> redrawn = settled_label(
-        window_, [&](const Image& i) { return pixel(i, 5, 5) == background && inked(i); });
+        window_, [&](const Frame& i) { return i.at(5, 5) == background && inked(i); });
     EXPECT_TRUE(moved == redrawn) << "the move drew a cut label";
 
     type_page("1");
     const std::vector<Rgb> back =
-        settled_label(window_, [&](const Image& i) { return label_area(i) == first; });
+        settled_label(window_, [&](const Frame& i) { return label_area(i) == first; });
     EXPECT_TRUE(back == first) << "the longer label left a fragment";
     cancel();
 }
@@ -289,7 +287,7 @@ TEST_F(PagedWindow, ClosingTheWindowEndsIt) {
     ASSERT_NO_FATAL_FAILURE(open());
     close_window(window_);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"done"});
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 }  // namespace

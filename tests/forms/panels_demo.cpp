@@ -1,7 +1,6 @@
 // A small program that opens the paged message window, the wait window or
 // the simulator panels, for the GUI tests to drive with xdotool. It prints
-// "window <X id> <width> <height>" for every window it shows, and what the
-// panels hand back, one line each:
+// what the panels hand back, one line each:
 //   panels_demo pages FILE ENGLISH TITLE VIEWER   the paged window on FILE's lines; "done"
 //   panels_demo ps                 the paged window's PostScript viewer on "tmp.ps"; "done"
 //   panels_demo wait MESSAGE       the wait window, taking no events until the file "hide"
@@ -13,7 +12,8 @@
 //                                  "+" and "-" work while the input panel waits
 //   panels_demo separate FIRST H N  both panels in windows of their own ("Inputs Pannel" and
 //                                  "Outputs"), FIRST ("input" or "output") shown first, N
-//                                  signals each, side by side; the input panel waits
+//                                  signals each, side by side, then the file "placed"
+//                                  made; the input panel waits
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
@@ -24,25 +24,14 @@
 #include <iostream>
 #include <list>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <vector>
 
+#include "files.h"
 #include "g_time.h"
 #include "paged_window.h"
 #include "simulator_panels.h"
 
 namespace {
-
-void report_windows(void*) {
-    static std::set<Window> reported;
-    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
-        if (!w->visible() || reported.count(fl_xid(w))) continue;
-        reported.insert(fl_xid(w));
-        std::cout << "window " << fl_xid(w) << ' ' << w->w() << ' ' << w->h() << std::endl;
-    }
-    Fl::repeat_timeout(0.02, report_windows);
-}
 
 bool exists(const char* path) { return access(path, F_OK) == 0; }
 
@@ -77,7 +66,6 @@ void run_input(OFD_simulator_input& panel) {
 
 int main(int argc, char** argv) {
     const String mode = argc > 1 ? argv[1] : "";
-    Fl::add_timeout(0.02, report_windows);
     if (mode == "pages" && argc == 6) {
         Fl_Window parent(200, 100, "paged parent");
         parent.end();
@@ -167,10 +155,11 @@ int main(int argc, char** argv) {
         }
         outputs->eval(values);
         // Both are shown at the pointer: set apart, so that a click meant for
-        // one is not taken by the other. Done before either is reported.
+        // one is not taken by the other. The test clicks once told.
         for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
             w->position(w->w() == 400 ? 10 : 450, 10);
         XSync(fl_display, False);
+        write_file("placed", "");
         run_input(*inputs);
         return 0;
     }

@@ -1,10 +1,11 @@
 // The wait window and the simulator panels of the real library, opened by
-// panels_demo and driven with xdotool; pixels and printed answers checked.
+// panels_demo and driven as a user would; pixels and printed answers checked.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -31,30 +32,25 @@ protected:
 // Drawn before the task that follows takes any event; gone when destroyed.
 TEST_F(Panels, WaitWindowShownDrawnAndHidden) {
     start({"wait", "Un travail @b 100%"});
-    const unsigned long window = find_window("travail en cours ...");
+    const unsigned long window = run_->wait_window("travail en cours ...");
     ASSERT_NE(window, 0u);
     const WindowSize size = window_size(window);
     EXPECT_EQ(size.width, 600);
     EXPECT_EQ(size.height, 60);
-    auto dark_pixels = [](const Image& image) {
-        int dark = 0;
-        for (int y = 10; y < 50; ++y)
-            for (int x = 10; x < 590; ++x) dark += image.dark(x, y);
-        return dark;
-    };
+    const Box message{10, 10, 580, 40};
     // The task blocks the event loop until "hide": a window not drawn
     // before it stays blank.
-    const Image image =
-        wait_image(window, [&](const Image& i) { return i.width == 600 && dark_pixels(i) > 50; });
-    ASSERT_EQ(image.width, 600);
-    EXPECT_GT(dark_pixels(image), 50) << "the message is drawn";
-    EXPECT_EQ(pixel(image, 300, 5), pixel(image, 5, 30)) << "one background";
+    const Frame frame = wait_frame(
+        window, [&](const Frame& f) { return f.width == 600 && dark_pixels(f, message) > 50; });
+    ASSERT_EQ(frame.width, 600);
+    EXPECT_GT(dark_pixels(frame, message), 50) << "the message is drawn";
+    EXPECT_EQ(frame.at(300, 5), frame.at(5, 30)) << "one background";
     dir_.write("hide", "");
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"hidden"});
-    EXPECT_TRUE(wait_window_gone("travail en cours ..."));
+    EXPECT_TRUE(run_->wait_gone(window));
     EXPECT_TRUE(run_->running());
     dir_.write("quit", "");
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // Places in an input panel of height 300 moved right by x.
@@ -63,93 +59,94 @@ struct InputPlaces {
     int signal_x() const { return x + 20; }
     int sticky_x() const { return x + 220; }
     static int line_y(int i) { return 39 + 16 * i; }  // signal i from 0
-    int go_x() const { return x + 210; }
-    int init_x() const { return x + 40; }
-    int quit_x() const { return x + 360; }
-    int buttons_y() const { return h - 20; }
+    Point signal(int i) const { return {signal_x(), line_y(i)}; }
+    Point sticky(int i) const { return {sticky_x(), line_y(i)}; }
+    Point go() const { return {x + 210, h - 20}; }
+    Point init() const { return {x + 40, h - 20}; }
+    Point quit() const { return {x + 360, h - 20}; }
 };
 
-bool checked(const Image& image, int box_x, int i) {
+bool checked(const Frame& frame, int box_x, int i) {
     for (int y = 35 + 16 * i; y < 44 + 16 * i; ++y)
         for (int x = box_x - 4; x < box_x + 5; ++x)
-            if (image.dark(x, y)) return true;
+            if (frame.dark(x, y)) return true;
     return false;
 }
 
 TEST_F(Panels, InputPanelGoWithStickyAndNonStickySignals) {
     start({"input", "300", "1", "0", "1"});
-    const unsigned long window = find_window("Inputs Pannel");
+    const unsigned long window = run_->wait_window("Inputs Pannel");
     ASSERT_NE(window, 0u);
     const InputPlaces at;
     // The marks set by eval, then GO: nothing is sticky, so all go.
-    click(window, at.go_x(), at.buttons_y());
+    run_->click(window, at.go());
     EXPECT_EQ(run_->answer(1), "go 1 0 1");
-    click(window, at.go_x(), at.buttons_y());
+    run_->click(window, at.go());
     EXPECT_EQ(run_->answer(2), "go 0 0 0");
 
-    click(window, at.signal_x(), InputPlaces::line_y(0));
-    click(window, at.signal_x(), InputPlaces::line_y(1));
-    click(window, at.sticky_x(), InputPlaces::line_y(0));
-    const Image marked = wait_image(window, [&](const Image& i) {
+    run_->click(window, at.signal(0));
+    run_->click(window, at.signal(1));
+    run_->click(window, at.sticky(0));
+    const Frame marked = wait_frame(window, [&](const Frame& i) {
         return checked(i, at.signal_x(), 0) && checked(i, at.signal_x(), 1) &&
                checked(i, at.sticky_x(), 0);
     });
     EXPECT_TRUE(checked(marked, at.signal_x(), 1));
-    click(window, at.go_x(), at.buttons_y());
+    run_->click(window, at.go());
     EXPECT_EQ(run_->answer(3), "go 1 1 0");
-    const Image after =
-        wait_image(window, [&](const Image& i) { return !checked(i, at.signal_x(), 1); });
+    const Frame after =
+        wait_frame(window, [&](const Frame& i) { return !checked(i, at.signal_x(), 1); });
     EXPECT_TRUE(checked(after, at.signal_x(), 0)) << "the sticky signal stays checked";
     EXPECT_FALSE(checked(after, at.signal_x(), 1));
-    click(window, at.go_x(), at.buttons_y());
+    run_->click(window, at.go());
     EXPECT_EQ(run_->answer(4), "go 1 0 0");
 
-    click(window, at.init_x(), at.buttons_y());
+    run_->click(window, at.init());
     EXPECT_EQ(run_->answer(5), "init");
-    click(window, at.go_x(), at.buttons_y());
+    run_->click(window, at.go());
     EXPECT_EQ(run_->answer(6), "go 0 0 0");
-    click(window, at.quit_x(), at.buttons_y());
+    run_->click(window, at.quit());
     EXPECT_EQ(run_->answer(7), "quit");
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // Over two seconds of waiting for a button the panel uses far less than
 // one core.
 TEST_F(Panels, InputPanelWaitLeavesTheProcessorFree) {
     start({"input", "300", "0"});
-    const unsigned long window = find_window("Inputs Pannel");
+    const unsigned long window = run_->wait_window("Inputs Pannel");
     ASSERT_NE(window, 0u);
     const long ticks_per_second = sysconf(_SC_CLK_TCK);
     // The measure is the point of the test: two seconds of waiting.
     const long before = run_->cpu_ticks();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_LT(run_->cpu_ticks() - before, ticks_per_second * 2 / 10);
-    click(window, InputPlaces().quit_x(), InputPlaces().buttons_y());
+    run_->click(window, InputPlaces().quit());
     EXPECT_EQ(run_->answer(1), "quit");
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 TEST_F(Panels, InputPanelClosedCountsAsQuit) {
     start({"input", "300", "0"});
-    const unsigned long window = find_window("Inputs Pannel");
+    const unsigned long window = run_->wait_window("Inputs Pannel");
     ASSERT_NE(window, 0u);
     close_window(window);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"quit"});
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // The colour beside each name of an output panel moved right by x, top to
 // bottom: the box column's pixel in the middle of each band of rows that
 // holds the name's ink.
-std::vector<Rgb> row_colours(const Image& image, int x) {
+std::vector<Rgb> row_colours(const Frame& frame, int x) {
     std::vector<Rgb> colours;
     int band_top = -1;
-    for (int y = 32; y < image.height - 40; ++y) {
+    for (int y = 32; y < frame.height - 40; ++y) {
         bool ink = false;
-        for (int i = x + 24; i < x + 195 && !ink; ++i) ink = image.dark(i, y);
+        for (int i = x + 24; i < x + 195 && !ink; ++i) ink = frame.dark(i, y);
         if (ink && band_top < 0) band_top = y;
         if (!ink && band_top >= 0) {
-            colours.push_back(pixel(image, x + 12, (band_top + y - 1) / 2));
+            colours.push_back(frame.at(x + 12, (band_top + y - 1) / 2));
             band_top = -1;
         }
     }
@@ -167,24 +164,24 @@ std::vector<Rgb> alternating(int first, int last) {
 // a value, moves the panel to page 2; "-" and "+" go back and forth.
 TEST_F(Panels, OutputPanelPagesAndColours) {
     start({"output", "485", "26"});
-    const unsigned long window = find_window("Outputs");
+    const unsigned long window = run_->wait_window("Outputs");
     ASSERT_NE(window, 0u);
     const std::vector<Rgb> page_2{red}, page_1 = alternating(0, 25);
     auto on = [](const std::vector<Rgb>& page) {
-        return [&page](const Image& i) { return row_colours(i, 0) == page; };
+        return [&page](const Frame& i) { return row_colours(i, 0) == page; };
     };
-    EXPECT_TRUE(on(page_2)(wait_image(window, on(page_2))));
-    click(window, 40, 465);  // "-"
-    EXPECT_TRUE(on(page_1)(wait_image(window, on(page_1))));
-    click(window, 40, 465);  // "-" on the first page
-    click(window, 80, 465);  // "+"
-    EXPECT_TRUE(on(page_2)(wait_image(window, on(page_2))));
-    click(window, 80, 465);  // "+" on the last page
-    click(window, 40, 465);
-    EXPECT_TRUE(on(page_1)(wait_image(window, on(page_1))));
+    EXPECT_TRUE(on(page_2)(wait_frame(window, on(page_2))));
+    run_->click(window, {40, 465});  // "-"
+    EXPECT_TRUE(on(page_1)(wait_frame(window, on(page_1))));
+    run_->click(window, {40, 465});  // "-" on the first page
+    run_->click(window, {80, 465});  // "+"
+    EXPECT_TRUE(on(page_2)(wait_frame(window, on(page_2))));
+    run_->click(window, {80, 465});  // "+" on the last page
+    run_->click(window, {40, 465});
+    EXPECT_TRUE(on(page_1)(wait_frame(window, on(page_1))));
     close_window(window);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"closed"});
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // A full page: each box is level with its own name down to the 25th (the
@@ -192,85 +189,85 @@ TEST_F(Panels, OutputPanelPagesAndColours) {
 // no line needs the list's scrollbar.
 TEST_F(Panels, OutputPanelBoxesBesideTheirNames) {
     start({"output", "485", "25"});
-    const unsigned long window = find_window("Outputs");
+    const unsigned long window = run_->wait_window("Outputs");
     ASSERT_NE(window, 0u);
     std::vector<Rgb> expected = alternating(0, 24);
     expected.push_back(red);
-    const Image image =
-        wait_image(window, [&](const Image& i) { return row_colours(i, 0) == expected; });
-    EXPECT_TRUE(row_colours(image, 0) == expected);
+    const Frame frame =
+        wait_frame(window, [&](const Frame& i) { return row_colours(i, 0) == expected; });
+    EXPECT_TRUE(row_colours(frame, 0) == expected);
     int scrollbar_ink = 0;
     for (int y = 32; y < 445; ++y)
-        for (int x = 201; x < 215; ++x) scrollbar_ink += image.dark(x, y);
+        for (int x = 201; x < 215; ++x) scrollbar_ink += frame.dark(x, y);
     EXPECT_EQ(scrollbar_ink, 0) << "a scrollbar is shown";
     close_window(window);
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // Each addition shows its page's names once, not once more per addition.
 TEST_F(Panels, OutputPanelListsEachNameOnce) {
     start({"output", "485", "3"});
-    const unsigned long window = find_window("Outputs");
+    const unsigned long window = run_->wait_window("Outputs");
     ASSERT_NE(window, 0u);
-    auto names = [](const Image& image) {
+    auto names = [](const Frame& frame) {
         int bands = 0;
         bool previous = false;
         for (int y = 33; y < 410; ++y) {
             bool any = false;
-            for (int x = 24; x < 200 && !any; ++x) any = image.dark(x, y);
+            for (int x = 24; x < 200 && !any; ++x) any = frame.dark(x, y);
             if (any && !previous) ++bands;
             previous = any;
         }
         return bands;
     };
-    const Image image = wait_image(window, [](const Image& i) {
+    const Frame frame = wait_frame(window, [](const Frame& i) {
         const std::vector<Rgb> rows = row_colours(i, 0);
         return rows.size() >= 3 && rows[2] == red;
     });
-    EXPECT_EQ(names(image), 3);
+    EXPECT_EQ(names(frame), 3);
     close_window(window);
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // Too low for one box: the page buttons and additions still work.
 TEST_F(Panels, OutputPanelTooLowForOneLine) {
     start({"output", "90", "5"});
-    const unsigned long window = find_window("Outputs");
+    const unsigned long window = run_->wait_window("Outputs");
     ASSERT_NE(window, 0u);
-    click(window, 80, 70);
-    click(window, 40, 70);
-    click(window, 80, 70);
+    run_->click(window, {80, 70});
+    run_->click(window, {40, 70});
+    run_->click(window, {80, 70});
     EXPECT_TRUE(run_->running());
     close_window(window);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"closed"});
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // Both panels in one caller's window: "+" and "-" act while the input
 // panel waits; the panels take their widgets with them when they go.
 TEST_F(Panels, EmbeddedPanels) {
     start({"embedded", "200", "10"});
-    const unsigned long window = find_window("Panels");
+    const unsigned long window = run_->wait_window("Panels");
     ASSERT_NE(window, 0u);
     const int out_x = 400;
     // 7 boxes a page: signals 8 to 10 on page 2.
-    auto on_page_2 = [&](const Image& i) { return row_colours(i, out_x) == alternating(7, 10); };
-    auto on_page_1 = [&](const Image& i) { return row_colours(i, out_x) == alternating(0, 7); };
-    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
-    click(window, out_x + 80, 180);  // "-"
-    EXPECT_TRUE(on_page_1(wait_image(window, on_page_1)));
-    click(window, out_x + 160, 180);  // "+"
-    EXPECT_TRUE(on_page_2(wait_image(window, on_page_2)));
+    auto on_page_2 = [&](const Frame& i) { return row_colours(i, out_x) == alternating(7, 10); };
+    auto on_page_1 = [&](const Frame& i) { return row_colours(i, out_x) == alternating(0, 7); };
+    EXPECT_TRUE(on_page_2(wait_frame(window, on_page_2)));
+    run_->click(window, {out_x + 80, 180});  // "-"
+    EXPECT_TRUE(on_page_1(wait_frame(window, on_page_1)));
+    run_->click(window, {out_x + 160, 180});  // "+"
+    EXPECT_TRUE(on_page_2(wait_frame(window, on_page_2)));
 
     InputPlaces at;
     at.h = 200;
-    click(window, at.signal_x(), InputPlaces::line_y(2));
-    click(window, at.go_x(), at.buttons_y());
+    run_->click(window, at.signal(2));
+    run_->click(window, at.go());
     EXPECT_EQ(run_->answer(1), "go 0 0 1 0 0 0 0 0 0 0");
-    click(window, at.quit_x(), at.buttons_y());
+    run_->click(window, at.quit());
     EXPECT_EQ(run_->answers(3),
               (std::vector<std::string>{"go 0 0 1 0 0 0 0 0 0 0", "quit", "children 0"}));
-    EXPECT_EQ(run_->wait_exit(), 0);
+    EXPECT_EQ(run_->wait(), 0);
 }
 
 // Each panel in a window of its own, in both orders: neither takes the
@@ -282,29 +279,30 @@ TEST_F(Panels, SeparatePanelsUsableTogether) {
         // A folder per run: the last run's answers are not this one's.
         const ScratchDir dir("velmor_panels_separate");
         PanelsRun run({"separate", first, "200", "10"}, dir);
-        const unsigned long inputs = run.wait_window(400, 200);
-        const unsigned long outputs = run.wait_window(240, 200);
+        ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(dir.file("placed")); }));
+        const unsigned long inputs = run.wait_window(WindowSize{400, 200});
+        const unsigned long outputs = run.wait_window(WindowSize{240, 200});
         ASSERT_NE(inputs, 0u);
         ASSERT_NE(outputs, 0u);
-        auto on_page_2 = [](const Image& i) { return row_colours(i, 0) == alternating(7, 10); };
-        auto on_page_1 = [](const Image& i) { return row_colours(i, 0) == alternating(0, 7); };
-        EXPECT_TRUE(on_page_2(wait_image(outputs, on_page_2)));
-        click(outputs, 40, 180);  // "-"
-        EXPECT_TRUE(on_page_1(wait_image(outputs, on_page_1)));
-        click(outputs, 80, 180);  // "+"
-        EXPECT_TRUE(on_page_2(wait_image(outputs, on_page_2)));
+        auto on_page_2 = [](const Frame& i) { return row_colours(i, 0) == alternating(7, 10); };
+        auto on_page_1 = [](const Frame& i) { return row_colours(i, 0) == alternating(0, 7); };
+        EXPECT_TRUE(on_page_2(wait_frame(outputs, on_page_2)));
+        run.click(outputs, {40, 180});  // "-"
+        EXPECT_TRUE(on_page_1(wait_frame(outputs, on_page_1)));
+        run.click(outputs, {80, 180});  // "+"
+        EXPECT_TRUE(on_page_2(wait_frame(outputs, on_page_2)));
 
         InputPlaces at;
         at.h = 200;
-        click(inputs, at.signal_x(), InputPlaces::line_y(1));
-        click(inputs, at.go_x(), at.buttons_y());
+        run.click(inputs, at.signal(1));
+        run.click(inputs, at.go());
         const std::string go = "go 0 1 0 0 0 0 0 0 0 0";
         EXPECT_EQ(run.answers(1), std::vector<std::string>{go});
-        click(inputs, at.init_x(), at.buttons_y());
+        run.click(inputs, at.init());
         EXPECT_EQ(run.answers(2), (std::vector<std::string>{go, "init"}));
-        click(inputs, at.quit_x(), at.buttons_y());
+        run.click(inputs, at.quit());
         EXPECT_EQ(run.answers(3), (std::vector<std::string>{go, "init", "quit"}));
-        EXPECT_EQ(run.wait_exit(), 0);
+        EXPECT_EQ(run.wait(), 0);
     }
 }
 

@@ -5,10 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "files.h"
 #include "scratch_dir.h"
 #include "viewer_process.h"
 
@@ -33,10 +32,7 @@ TEST(ViewerProcess, ArgumentsReachTheProgramUninterpreted) {
     const std::string file = dir.file("a b$(touch hacked2)'\".pdf");
     ASSERT_TRUE(program.start({viewer, file})) << program.error();
     ASSERT_TRUE(wait_finished(program));
-    std::ifstream in(dir.file("args"));
-    std::stringstream args;
-    args << in.rdbuf();
-    EXPECT_EQ(args.str(), file + "\n");
+    EXPECT_EQ(read_file(dir.file("args")), file + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("hacked")));
     EXPECT_FALSE(std::filesystem::exists("hacked2"));
     EXPECT_TRUE(program.finished());  // stays finished
@@ -61,7 +57,7 @@ TEST(ViewerProcess, PrivateFolderIsOwnAndGoesWithItsContent) {
         struct stat st {};
         ASSERT_EQ(stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u);
-        std::ofstream(path + "/tmp.pdf") << "x";
+        write_file(path + "/tmp.pdf", "x");
         std::filesystem::create_directory(path + "/left by the viewer");
     }
     EXPECT_FALSE(std::filesystem::exists(path));

@@ -12,13 +12,13 @@
 
 namespace {
 
-std::unique_ptr<vlm_tpen_fichier> lis(const std::string& text) {
+std::unique_ptr<vlm_tpen_fichier> read_chart(const std::string& text) {
     std::istringstream in(text);
     std::ostringstream trace;
     return vlm_read_model(in, trace);
 }
 
-std::string ecris(vlm_tpen_fichier& c) {
+std::string chart_text(vlm_tpen_fichier& c) {
     std::ostringstream os;
     vlm_write_chart(c, os, c.mon_nom_module());
     return os.str();
@@ -26,10 +26,10 @@ std::string ecris(vlm_tpen_fichier& c) {
 
 // A negative zero is written "-0", as "%g" does, and reads back as 0: the
 // only value whose text may change from one write to the next.
-std::string zeros_positifs(std::string text) {
-    auto separe = [](char c) { return c == ' ' || c == ','; };
+std::string positive_zeros(std::string text) {
+    auto is_separator = [](char c) { return c == ' ' || c == ','; };
     for (size_t i = text.find("-0"); i != std::string::npos; i = text.find("-0", i + 1)) {
-        if (i > 0 && separe(text[i - 1]) && i + 2 < text.size() && separe(text[i + 2]))
+        if (i > 0 && is_separator(text[i - 1]) && i + 2 < text.size() && is_separator(text[i + 2]))
             text.erase(i, 1);
     }
     return text;
@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream silence;
     std::streambuf* err = std::cerr.rdbuf(silence.rdbuf());
     std::unique_ptr<vlm_tpen_fichier> chart =
-        lis(std::string(reinterpret_cast<const char*>(data), size));
+        read_chart(std::string(reinterpret_cast<const char*>(data), size));
     if (chart && chart->modele >= 0 && vlm_write_problem(*chart, chart->mon_nom_module()).empty()) {
-        const std::string premier = ecris(*chart);
-        std::unique_ptr<vlm_tpen_fichier> relu = lis(premier);
-        if (!relu || zeros_positifs(ecris(*relu)) != zeros_positifs(premier)) {
+        const std::string first = chart_text(*chart);
+        std::unique_ptr<vlm_tpen_fichier> reread = read_chart(first);
+        if (!reread || positive_zeros(chart_text(*reread)) != positive_zeros(first)) {
             std::cerr.rdbuf(err);
-            std::cerr << "write/read/write differs for:\n" << premier << std::endl;
+            std::cerr << "write/read/write differs for:\n" << first << std::endl;
             std::abort();
         }
     }

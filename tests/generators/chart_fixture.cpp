@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "fig_reader.h"
+#include "files.h"
 #include "message_sink.h"
 #include "scratch_dir.h"
 
@@ -16,13 +14,6 @@ std::string temp_dir() {
     static std::vector<std::unique_ptr<ScratchDir>> dirs;
     dirs.push_back(std::make_unique<ScratchDir>("velmor_gen"));
     return dirs.back()->path();
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::string export_text(const vlm_tpen_fichier& chart, Format f, const String& module) {

@@ -19,7 +19,6 @@ enum class Format { le, strl, fig };
 
 // A fresh, empty directory for one test.
 std::string temp_dir();
-std::string read_file(const std::string& path);
 // Runs the chart writer of that format into a temporary file and returns the
 // text written (the writer must report success).
 std::string export_text(const vlm_tpen_fichier& chart, Format f, const String& module = "M");

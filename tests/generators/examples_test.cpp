@@ -10,6 +10,7 @@
 
 #include "chart_fixture.h"
 #include "fig_reader.h"
+#include "files.h"
 #include "message_sink.h"
 #include "run_process.h"
 #include "le_structure.h"

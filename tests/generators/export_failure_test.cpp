@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "chart_fixture.h"
+#include "files.h"
 
 using namespace gentest;
 namespace fs = std::filesystem;
@@ -33,7 +33,7 @@ TEST(ExportFailure, ReportedAndNothingReplaced) {
         // The target is a directory: the rename fails, the directory stays
         // and no temporary file is left beside it.
         fs::create_directory(dir + "/taken");
-        std::ofstream(dir + "/taken/keep") << "kept";
+        write_file(dir + "/taken/keep", "kept");
         why.clear();
         EXPECT_FALSE(write(*b, f, dir + "/taken", &why));
         EXPECT_FALSE(why.empty());
@@ -41,7 +41,7 @@ TEST(ExportFailure, ReportedAndNothingReplaced) {
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
         // A good file is replaced whole.
-        std::ofstream(dir + "/good") << "old text that is longer than nothing";
+        write_file(dir + "/good", "old text that is longer than nothing");
         EXPECT_TRUE(write(*b, f, dir + "/good", &why));
         EXPECT_EQ(read_file(dir + "/good"), export_text(*b, f));
     }

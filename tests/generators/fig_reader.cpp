@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "chart_fixture.h"
+#include "files.h"
 #include "run_process.h"
 
 namespace gentest {

@@ -2,8 +2,6 @@
 // accepts, each checked against the chart it must give.
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "modelfile_helpers.h"
 #include "scratch_dir.h"
 
@@ -14,51 +12,41 @@ using Vs = std::vector<V>;
 
 V var(const char* type, const char* name) { return V(String(type), String(name)); }
 
-struct Charge {
-    std::unique_ptr<vlm_tpen_fichier> chart;
-    std::string err, trace;
-};
-
-Charge charge(const std::string& name) {
+// Loads a copy of the fixture, so that its trace file is written apart.
+Loaded load_fixture(const std::string& name) {
     ScratchDir d("velmor_fixture_" + name);
     const std::string path = d.file(name);
-    ecrit_fichier(path, contenu(fixture(name)));
-    Capture out(std::cout);
-    Capture err(std::cerr);
-    Charge c;
-    c.chart.reset(parse(path));
-    c.err = err.text();
-    c.trace = contenu(path + ".log");
-    return c;
+    write_file(path, read_file(fixture(name)));
+    return load(path);
 }
 
-void etat(const vlm_tpen_etat& e, int type, const char* nom, double x, double y, int run,
-          const char* renommage, std::list<int> actions) {
+void state(const vlm_tpen_etat& e, int type, const char* name, double x, double y, int run,
+           const char* renaming, std::list<int> actions) {
     EXPECT_EQ(e.mon_type(), type);
-    EXPECT_EQ(e.mon_nom(), nom);
+    EXPECT_EQ(e.mon_nom(), name);
     EXPECT_EQ(e.ma_posx(), x);
     EXPECT_EQ(e.ma_posy(), y);
     EXPECT_EQ(e.mon_ident_run(), run);
-    EXPECT_EQ(e.mes_renomages_param_run(), renommage);
+    EXPECT_EQ(e.mes_renomages_param_run(), renaming);
     EXPECT_EQ(e.mes_actions(), actions);
 }
 
-void transition(const vlm_tpen_transition& t, int source, int cible, int type,
-                std::list<double> points, double x, double y, int priorite, const char* condition,
+void transition(const vlm_tpen_transition& t, int source, int target, int type,
+                std::list<double> points, double x, double y, int priority, const char* condition,
                 std::list<int> actions) {
     EXPECT_EQ(t.mon_ident_etat_amont(), source);
-    EXPECT_EQ(t.mon_ident_etat_aval(), cible);
+    EXPECT_EQ(t.mon_ident_etat_aval(), target);
     EXPECT_EQ(t.mon_type_trans(), type);
     EXPECT_EQ(t.liste_positions(), points);
     EXPECT_EQ(t.posx_receptivite(), x);
     EXPECT_EQ(t.posy_receptivite(), y);
-    EXPECT_EQ(t.ma_priorite(), priorite);
+    EXPECT_EQ(t.ma_priorite(), priority);
     EXPECT_EQ(t.ma_receptivite(), condition);
     EXPECT_EQ(t.mes_actions(), actions);
 }
 
 TEST(VlmFixtures, CurrentLayoutReadsAndWritesBackByteForByte) {
-    Charge c = charge("current.vlm");
+    Loaded c = load_fixture("current.vlm");
     ASSERT_TRUE(c.chart) << c.err;
     EXPECT_EQ(c.err, "");
     const vlm_tpen_fichier& f = *c.chart;
@@ -90,8 +78,8 @@ TEST(VlmFixtures, CurrentLayoutReadsAndWritesBackByteForByte) {
     EXPECT_EQ(f.table_pres[0], vlm_declaration_pres(String("pgo"), String("go"), String("false")));
     EXPECT_EQ(f.table_actions, (std::vector<String>{"count := 0", "emit done"}));
     ASSERT_EQ(f.nbr_etats(), 2);
-    etat(f.table_etats[0], 1, "Idle", 1.5, 2, -1, "", {0});
-    etat(f.table_etats[1], 2, "Run", 4, 2, 0, "ring/alarm", {1, 0});
+    state(f.table_etats[0], 1, "Idle", 1.5, 2, -1, "", {0});
+    state(f.table_etats[1], 2, "Run", 4, 2, 0, "ring/alarm", {1, 0});
     EXPECT_DOUBLE_EQ(f.table_etats[1].mon_diametre(), 5 / 3.4);  // "Timer"
     ASSERT_EQ(f.nbr_transitions(), 3);
     transition(f.table_transitions[0], -1, 0, 1, {}, 0.5, 1, 0, "", {});
@@ -100,11 +88,11 @@ TEST(VlmFixtures, CurrentLayoutReadsAndWritesBackByteForByte) {
     transition(f.table_transitions[2], 1, 1, 0, {4.7, 2.7, 4.7, 1.3}, 5.2, 2, -1, "n", {});
     EXPECT_EQ(f.table_etats[1].mes_transitions_pre(), (std::list<int>{1, 2}));
     EXPECT_EQ(f.nombre_SC(), 1);
-    EXPECT_EQ(ecris(*c.chart, "counter"), contenu(fixture("current.vlm")));
+    EXPECT_EQ(chart_text(*c.chart, "counter"), read_file(fixture("current.vlm")));
 }
 
 TEST(VlmFixtures, Before360HasNoPres) {
-    Charge c = charge("before_3_6_0.vlm");
+    Loaded c = load_fixture("before_3_6_0.vlm");
     ASSERT_TRUE(c.chart) << c.err;
     EXPECT_NE(c.trace.find("2,2 --> entete et table bdd cree version anterieur a 3.6.0\n"),
               std::string::npos);
@@ -115,23 +103,23 @@ TEST(VlmFixtures, Before360HasNoPres) {
 }
 
 TEST(VlmFixtures, Before130TakesItsActionsFromTheOutputs) {
-    Charge c = charge("before_1_3_0.vlm");
+    Loaded c = load_fixture("before_1_3_0.vlm");
     ASSERT_TRUE(c.chart) << c.err;
     EXPECT_EQ(c.err, "Construction de la table des actions a partir de celle des outputs...\n");
     EXPECT_NE(c.trace.find("2,3 --> entete et table bdd cree syntaxe anterieure a 1.3.0\n"),
               std::string::npos);
     EXPECT_EQ(c.chart->modele, 1);
     EXPECT_EQ(c.chart->table_actions, (std::vector<String>{"o1", "o2"}));
-    etat(c.chart->table_etats[0], 1, "S", 0, 0, -1, "", {1});
+    state(c.chart->table_etats[0], 1, "S", 0, 0, -1, "", {1});
     transition(c.chart->table_transitions[0], -1, 0, 0, {}, 0, 1, 0, "", {0});
-    const std::string ecrit = ecris(*c.chart, "older");
-    EXPECT_NE(ecrit.find("Constant:\n;\n\nPre:\n;\n\nAction:\n\"o1\",\n\"o2\"\n;\n\nStar:\n"),
+    const std::string written = chart_text(*c.chart, "older");
+    EXPECT_NE(written.find("Constant:\n;\n\nPre:\n;\n\nAction:\n\"o1\",\n\"o2\"\n;\n\nStar:\n"),
               std::string::npos);
-    EXPECT_NE(ecrit.find("From: -1 To: 0 By: : 0 1 0 \"\" / 0\n;\n"), std::string::npos);
+    EXPECT_NE(written.find("From: -1 To: 0 By: : 0 1 0 \"\" / 0\n;\n"), std::string::npos);
 }
 
 TEST(VlmFixtures, V0HasOnlyInputsOutputsLocalsAndRuns) {
-    Charge c = charge("v0.vlm");
+    Loaded c = load_fixture("v0.vlm");
     ASSERT_TRUE(c.chart) << c.err;
     const vlm_tpen_fichier& f = *c.chart;
     EXPECT_EQ(f.modele, 0);
@@ -144,12 +132,12 @@ TEST(VlmFixtures, V0HasOnlyInputsOutputsLocalsAndRuns) {
     EXPECT_EQ(f.table_progs_externes[0].chemin(), "mods");
     EXPECT_EQ(f.table_progs_externes[0].nom_fichier(), "m1");
     EXPECT_EQ(f.table_progs_externes[0].nom_module(), "M1");
-    etat(f.table_etats[0], 1, "S", 1, 1, -1, "", {});
+    state(f.table_etats[0], 1, "S", 1, 1, -1, "", {});
     transition(f.table_transitions[0], -1, 0, 0, {}, 0, 0, 0, "", {});
 }
 
 TEST(VlmFixtures, LooseForms) {
-    Charge c = charge("loose_forms.vlm");
+    Loaded c = load_fixture("loose_forms.vlm");
     ASSERT_TRUE(c.chart) << c.err;
     const vlm_tpen_fichier& f = *c.chart;
     EXPECT_EQ(f.modele, 2);
@@ -166,8 +154,8 @@ TEST(VlmFixtures, LooseForms) {
     EXPECT_EQ(f.table_constantes[0].name(), "k");
     EXPECT_EQ(f.table_pres[0].prename(), "pa");
     EXPECT_EQ(f.table_actions, std::vector<String>{"x"});
-    etat(f.table_etats[0], 1, "A", -1, 2.25, -1, "", {});
-    etat(f.table_etats[1], 2, "B", 3, -0.5, 1, "r", {0});
+    state(f.table_etats[0], 1, "A", -1, 2.25, -1, "", {});
+    state(f.table_etats[1], 2, "B", 3, -0.5, 1, "r", {0});
     transition(f.table_transitions[0], -1, 0, 0, {}, 0, 0, 0, "", {});
     transition(f.table_transitions[1], 0, 1, 3, {-1, 2}, 1, 1, 0, "a and b", {0});
     EXPECT_NE(c.trace.find("26,4 --> genere transition avec receptivite (compatibilite)\n"),
@@ -177,16 +165,16 @@ TEST(VlmFixtures, LooseForms) {
 }
 
 TEST(VlmFixtures, EncapsulationHasNoStatesAndWritesEmptySections) {
-    Charge c = charge("encapsulation.vlm");
+    Loaded c = load_fixture("encapsulation.vlm");
     ASSERT_TRUE(c.chart) << c.err;
     EXPECT_EQ(c.chart->encapsulated(), 1);
     EXPECT_EQ(c.chart->nbr_etats(), 0);
     EXPECT_EQ(c.chart->nbr_transitions(), 0);
-    const std::string fin =
+    const std::string end =
         "32 --> mode encapsulation\n11,2 --> mode encapsulation\n1 --> synccharts cree\n";
-    EXPECT_EQ(c.trace.substr(c.trace.size() - fin.size()), fin);
-    const std::string ecrit = ecris(*c.chart, "capsule");
-    EXPECT_EQ(ecrit.substr(ecrit.size() - 23), "Star:\n;\n\nTransition:\n;\n");
+    EXPECT_EQ(c.trace.substr(c.trace.size() - end.size()), end);
+    const std::string written = chart_text(*c.chart, "capsule");
+    EXPECT_EQ(written.substr(written.size() - 23), "Star:\n;\n\nTransition:\n;\n");
 }
 
 }  // namespace

@@ -10,17 +10,17 @@
 
 namespace {
 
-bool termine_par(const std::string& s, const std::string& fin) {
-    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string lignes(const std::vector<std::string>& v) {
+std::string lines(const std::vector<std::string>& v) {
     std::string s;
     for (const auto& l : v) s += l + "\n";
     return s;
 }
 
-const std::vector<std::string> debut_trace = {"7 --> m",
+const std::vector<std::string> trace_start = {"7 --> m",
                                               "3,5 --> synccharts_model:",
                                               "5 --> liste types vide",
                                               "4 --> definition de la liste des types",
@@ -45,35 +45,35 @@ const std::vector<std::string> debut_trace = {"7 --> m",
                                               "8 --> liste action vide",
                                               "7 --> definition de la liste des actions",
                                               "2 --> entete et table bdd cree"};
-const std::vector<std::string> fin_trace = {
+const std::vector<std::string> trace_end = {
     "12 --> definition table etat", "25 --> generation liste de transition vide",
     "24 --> definition table transition", "11 --> corps cree", "1 --> synccharts cree"};
 
 TEST(VlmGrammar, TraceOfAnEmptyChart) {
-    std::vector<std::string> attendu = debut_trace;
-    attendu.push_back("13 --> generation liste vide");
-    attendu.insert(attendu.end(), fin_trace.begin(), fin_trace.end());
-    ASSERT_EQ(attendu.size(), 31u);
-    Lecture l = lis(fichier_complet());
+    std::vector<std::string> expected = trace_start;
+    expected.push_back("13 --> generation liste vide");
+    expected.insert(expected.end(), trace_end.begin(), trace_end.end());
+    ASSERT_EQ(expected.size(), 31u);
+    Reading l = read_chart(complete_file());
     ASSERT_TRUE(l.chart);
-    EXPECT_EQ(l.trace, lignes(attendu));
+    EXPECT_EQ(l.trace, lines(expected));
     EXPECT_EQ(l.err, "");
     EXPECT_EQ(l.chart->modele, 3);
     EXPECT_EQ(l.chart->nom_module, "m");
 }
 
 TEST(VlmGrammar, TraceOfAOneStateChart) {
-    std::vector<std::string> attendu = debut_trace;
+    std::vector<std::string> expected = trace_start;
     for (const char* s :
          {"17,2 --> etat de type Normal Star", "10 --> \"A\"", "18 --> nom etat detecte",
           "31 --> 1", "15 --> 1", "31,2 --> 2.5", "16 --> 2.5", "28 --> -1", "19 --> ident run",
           "21 --> generation liste vide d'actions associee", "14 --> genere etat",
           "13,2 --> generation liste a un etat"})
-        attendu.push_back(s);
-    attendu.insert(attendu.end(), fin_trace.begin(), fin_trace.end());
-    Lecture l = lis(fichier_complet("synccharts_model:", "NS: \"A\" 1 2.5 : -1 :  \n"));
+        expected.push_back(s);
+    expected.insert(expected.end(), trace_end.begin(), trace_end.end());
+    Reading l = read_chart(complete_file("synccharts_model:", "NS: \"A\" 1 2.5 : -1 :  \n"));
     ASSERT_TRUE(l.chart);
-    EXPECT_EQ(l.trace, lignes(attendu));
+    EXPECT_EQ(l.trace, lines(expected));
     ASSERT_EQ(l.chart->nbr_etats(), 1);
     EXPECT_EQ(l.chart->table_etats[0].mon_nom(), "A");
     EXPECT_EQ(l.chart->table_etats[0].ma_posy(), 2.5);
@@ -107,20 +107,20 @@ TEST(VlmGrammar, SyntaxErrorMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Lecture l = lis(c.text);
+        Reading l = read_chart(c.text);
         EXPECT_FALSE(l.chart);
         EXPECT_EQ(l.err, std::string(c.message) + "\n");
     }
 }
 
 TEST(VlmGrammar, TraceStopsAtTheLastItemBeforeTheError) {
-    Lecture l = lis(fichier_complet("synccharts_model:", "NS: \"A\" 1 2 , NS: \"B\" x"));
+    Reading l = read_chart(complete_file("synccharts_model:", "NS: \"A\" 1 2 , NS: \"B\" x"));
     EXPECT_FALSE(l.chart);
     EXPECT_NE(
         l.trace.find("13,2 --> generation liste a un etat\n17,2 --> etat de type Normal Star\n"
                      "10 --> \"B\"\n18 --> nom etat detecte\n"),
         std::string::npos);
-    EXPECT_TRUE(termine_par(l.trace, "10 --> \"B\"\n18 --> nom etat detecte\n")) << l.trace;
+    EXPECT_TRUE(ends_with(l.trace, "10 --> \"B\"\n18 --> nom etat detecte\n")) << l.trace;
 }
 
 TEST(VlmGrammar, ModelNumbersAndKeywords) {
@@ -132,19 +132,19 @@ TEST(VlmGrammar, ModelNumbersAndKeywords) {
                                                             {"1", 2},
                                                             {"0", 0},
                                                             {"-1", -1}};
-    for (const auto& [mot, modele] : cases) {
-        Lecture l = lis(fichier_complet(mot));
-        ASSERT_TRUE(l.chart) << mot;
-        EXPECT_EQ(l.chart->modele, modele) << mot;
+    for (const auto& [keyword, kind] : cases) {
+        Reading l = read_chart(complete_file(keyword));
+        ASSERT_TRUE(l.chart) << keyword;
+        EXPECT_EQ(l.chart->modele, kind) << keyword;
     }
 }
 
 TEST(VlmGrammar, LeadingCommaAndQuotesRemoved) {
-    Lecture l =
-        lis("Name: m : 2; Type: , a ; Input: , i: bool ; Sensor:; Output:; Local:;"
-            "Variable:; Run:; Function: , int f(, bool, int); Constant:; Pre:;"
-            "Action: , \"x := 1\" ; Star: , NS: \"A\" 0 0 ;"
-            "Transition: , From: -1 To: 0 By: : 1 1 \"go\" / ;");
+    Reading l = read_chart(
+        "Name: m : 2; Type: , a ; Input: , i: bool ; Sensor:; Output:; Local:;"
+        "Variable:; Run:; Function: , int f(, bool, int); Constant:; Pre:;"
+        "Action: , \"x := 1\" ; Star: , NS: \"A\" 0 0 ;"
+        "Transition: , From: -1 To: 0 By: : 1 1 \"go\" / ;");
     ASSERT_TRUE(l.chart) << l.err;
     EXPECT_EQ(l.chart->table_types, std::vector<String>{"a"});
     ASSERT_EQ(l.chart->nbr_inputs(), 1);
@@ -155,9 +155,9 @@ TEST(VlmGrammar, LeadingCommaAndQuotesRemoved) {
 }
 
 TEST(VlmGrammar, ShortRunFormsSplitThePath) {
-    Lecture l =
-        lis("Name: m : 2; Input:; Output:; Local:; Run: \"lib/sub/mod\" : w , \"mod\" : w2,"
-            " \"p\" : f : w3 ; Star: ; Transition: ;");
+    Reading l = read_chart(
+        "Name: m : 2; Input:; Output:; Local:; Run: \"lib/sub/mod\" : w , \"mod\" : w2,"
+        " \"p\" : f : w3 ; Star: ; Transition: ;");
     ASSERT_TRUE(l.chart) << l.err;
     ASSERT_EQ(l.chart->nbr_progs_externes(), 3);
     const auto& t = l.chart->table_progs_externes;

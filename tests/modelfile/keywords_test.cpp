@@ -21,7 +21,7 @@ namespace {
 // Every rule of lex.vlm.l whose pattern is literal text ending in ':' (the
 // lone ":" left out), with its quotes removed: "Input:", "NS:", ...
 std::set<std::string> keyword_rules() {
-    std::istringstream in(contenu(VELMOR_SOURCE_DIR "/model/lex.vlm.l"));
+    std::istringstream in(read_file(VELMOR_SOURCE_DIR "/model/lex.vlm.l"));
     std::set<std::string> spellings;
     int section = 0;
     for (std::string line; std::getline(in, line);) {

@@ -5,7 +5,6 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "modelfile_helpers.h"
 #include "scratch_dir.h"
@@ -13,51 +12,36 @@
 
 namespace {
 
-struct Chargement {
-    std::unique_ptr<vlm_tpen_fichier> chart;
-    std::string out, err;
-};
-
-Chargement charge(const std::string& path) {
-    Capture out(std::cout);
-    Capture err(std::cerr);
-    Chargement c;
-    c.chart.reset(parse(path));
-    c.out = out.text();
-    c.err = err.text();
-    return c;
-}
-
 TEST(VlmLoader, MissingFileDirectoryAndUnreadableFile) {
     ScratchDir d("velmor_loader_missing");
     std::filesystem::create_directory(d.file("dir.vlm"));
-    ecrit_fichier(d.file("locked.vlm"), fichier_complet());
+    write_file(d.file("locked.vlm"), complete_file());
     std::filesystem::permissions(d.file("locked.vlm"), std::filesystem::perms::none);
     const bool root_reads_anything = static_cast<bool>(std::ifstream(d.file("locked.vlm")));
     for (const char* name : {"x.vlm", "dir.vlm", "locked.vlm"}) {
         if (std::string(name) == "locked.vlm" && root_reads_anything) continue;
         SCOPED_TRACE(name);
-        Chargement c = charge(d.file(name));
+        Loaded c = load(d.file(name));
         EXPECT_FALSE(c.chart);
         EXPECT_EQ(c.out, "reading " + d.file(name) + "\n");
         EXPECT_EQ(c.err, "FILE NOT FOUND !\n");
         EXPECT_TRUE(std::filesystem::exists(d.file(std::string(name) + ".log")));
-        EXPECT_EQ(contenu(d.file(std::string(name) + ".log")), "");
+        EXPECT_EQ(read_file(d.file(std::string(name) + ".log")), "");
     }
 }
 
 TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
     ScratchDir d("velmor_loader_trace");
     const std::string path = d.file("m.vlm");
-    std::string texte = fichier_complet();
-    texte.insert(texte.find("Input:"), "#");
-    ecrit_fichier(path, texte);
-    ecrit_fichier(path + ".log", "old text that must go\n");
-    for (int fois = 0; fois < 2; ++fois) {
-        Chargement c = charge(path);
+    std::string text = complete_file();
+    text.insert(text.find("Input:"), "#");
+    write_file(path, text);
+    write_file(path + ".log", "old text that must go\n");
+    for (int round = 0; round < 2; ++round) {
+        Loaded c = load(path);
         ASSERT_TRUE(c.chart);
         EXPECT_EQ(c.err, "");
-        const std::string trace = contenu(path + ".log");
+        const std::string trace = read_file(path + ".log");
         EXPECT_NE(
             trace.find("4 --> definition de la liste des types\n#5 --> liste inoutput vide\n"),
             std::string::npos);
@@ -71,31 +55,31 @@ TEST(VlmLoader, TraceFileHoldsTheCharactersCopiedAfterItsLastLine) {
     for (const TraceTailCase& t : trace_tail_cases()) {
         SCOPED_TRACE(t.name);
         const std::string path = d.file(std::string(t.name) + ".vlm");
-        ecrit_fichier(path, t.model);
-        Chargement c = charge(path);
+        write_file(path, t.model);
+        Loaded c = load(path);
         EXPECT_EQ(static_cast<bool>(c.chart), t.accepted);
         EXPECT_EQ(c.err,
                   t.accepted ? "" : t.syntax + "\nERROR about loading file : " + path + "\n");
-        EXPECT_EQ(contenu(path + ".log"), t.trace);
+        EXPECT_EQ(read_file(path + ".log"), t.trace);
     }
 }
 
 TEST(VlmLoader, RejectedFileReportsAndHandsOutNothing) {
     ScratchDir d("velmor_loader_reject");
     const std::string path = d.file("bad.vlm");
-    ecrit_fichier(path, fichier_complet("synccharts_model:", "NS: \"A\" 1 ;"));
-    Chargement c = charge(path);
+    write_file(path, complete_file("synccharts_model:", "NS: \"A\" 1 ;"));
+    Loaded c = load(path);
     EXPECT_FALSE(c.chart);
     EXPECT_EQ(c.err,
               "syntax error, unexpected POINT_VIRGULE, expecting NUMBER or DNUMBER\n"
               "ERROR about loading file : " +
                   path + "\n");
-    const std::string trace = contenu(path + ".log");
+    const std::string trace = read_file(path + ".log");
     EXPECT_EQ(trace.substr(trace.size() - 18), "31 --> 1\n15 --> 1\n");
 
     // A chart the load check refuses: its reason, then the same last line.
-    ecrit_fichier(path, fichier_complet("3"));
-    c = charge(path);
+    write_file(path, complete_file("3"));
+    c = load(path);
     EXPECT_FALSE(c.chart);
     EXPECT_EQ(c.err,
               "header: model number 3 outside -1 .. 2\nERROR about loading file : " + path + "\n");
@@ -107,37 +91,37 @@ TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {fichier_complet("3"), "header: model number 3 outside -1 .. 2"},
-        {fichier_complet("-2"), "header: model number -2 outside -1 .. 2"},
+        {complete_file("3"), "header: model number 3 outside -1 .. 2"},
+        {complete_file("-2"), "header: model number -2 outside -1 .. 2"},
         // A number too large for an int is shown as written, not clamped.
-        {fichier_complet("99999999999"), "header: model number 99999999999 outside -1 .. 2"},
-        {fichier_complet(
+        {complete_file("99999999999"), "header: model number 99999999999 outside -1 .. 2"},
+        {complete_file(
              "synccharts_model:", "NS: \"A\" 0 0",
              "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 99999999999 By: : 0 0 \"\" / "),
          "transition 1: target 99999999999 outside -1 .. 0"},
-        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
-                         "From: -1 To: 0 Type: 2147483647 By: : 0 0 \"\" / , "
-                         "From: -99999999999 To: 2147483647 By: : 0 0 \"\" / "),
+        {complete_file("synccharts_model:", "NS: \"A\" 0 0",
+                       "From: -1 To: 0 Type: 2147483647 By: : 0 0 \"\" / , "
+                       "From: -99999999999 To: 2147483647 By: : 0 0 \"\" / "),
          "transition 1: source -99999999999 outside -1 .. 0"},
-        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
-                         "From: -1 To: 0 Type: 1 By: : 0 0 99999999999 \"\" / , "
-                         "From: 0 To: 2147483647 By: : 0 0 \"\" / "),
+        {complete_file("synccharts_model:", "NS: \"A\" 0 0",
+                       "From: -1 To: 0 Type: 1 By: : 0 0 99999999999 \"\" / , "
+                       "From: 0 To: 2147483647 By: : 0 0 \"\" / "),
          "transition 1: target 2147483647 outside -1 .. 0"},
         // A coordinate beyond the range of a double: no position of infinity.
-        {fichier_complet("synccharts_model:", "NS: \"A\" 1" + std::string(400, '0') + ".5 0"),
+        {complete_file("synccharts_model:", "NS: \"A\" 1" + std::string(400, '0') + ".5 0"),
          "coordinate 1" + std::string(400, '0') + ".5 too large"},
-        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
-                         "From: -1 To: 0 By: 0." + std::string(5000, '1') + ",1 : 0 0 \"\" / "),
+        {complete_file("synccharts_model:", "NS: \"A\" 0 0",
+                       "From: -1 To: 0 By: 0." + std::string(5000, '1') + ",1 : 0 0 \"\" / "),
          "coordinate 0." + std::string(5000, '1') + " too large"},
-        {fichier_complet("synccharts_model:", "NS: \"A\" 0 0",
-                         "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 1 By: : 0 0 \"\" / "),
+        {complete_file("synccharts_model:", "NS: \"A\" 0 0",
+                       "From: -1 To: 0 By: : 0 0 \"\" / , From: 0 To: 1 By: : 0 0 \"\" / "),
          "transition 1: target 1 outside -1 .. 0"},
-        {fichier_complet("synccharts_model:", "", "From: -2 To: -1 By: : 0 0 \"\" / "),
+        {complete_file("synccharts_model:", "", "From: -2 To: -1 By: : 0 0 \"\" / "),
          "transition 0: source -2 outside -1 .. -1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Lecture l = lis(c.text);
+        Reading l = read_chart(c.text);
         EXPECT_FALSE(l.chart);
         EXPECT_EQ(l.err, c.message + "\n");
         // The grammar accepted the file: its trace is complete.
@@ -146,13 +130,13 @@ TEST(VlmLoader, OutOfRangeModelNumberOrTransitionEndRejectsTheFile) {
 }
 
 TEST(VlmLoader, OutOfRangeActionsAndRunsAreRepairedWithWarnings) {
-    Lecture l =
-        lis("Name: m : synccharts_model:;\nType:;\nInput:;\nSensor:;\nOutput:;\nLocal:;\n"
-            "Variable:;\nRun:;\nFunction:;\nConstant:;\nPre:;\nAction: \"a\";\n"
-            "Star: NS: \"A\" 0 0 : 4 \"r\" : 0 7 -1 , NS: \"B\" 0 0 : 99999999999 : "
-            "-2147483648 -99999999999 ;\n"
-            "Transition: From: 0 To: 0 By: : 0 0 \"\" / 3 0, "
-            "From: 1 To: 1 Type: 99999999999 By: : 0 0 2147483647 \"\" / 88888888888 ;\n");
+    Reading l = read_chart(
+        "Name: m : synccharts_model:;\nType:;\nInput:;\nSensor:;\nOutput:;\nLocal:;\n"
+        "Variable:;\nRun:;\nFunction:;\nConstant:;\nPre:;\nAction: \"a\";\n"
+        "Star: NS: \"A\" 0 0 : 4 \"r\" : 0 7 -1 , NS: \"B\" 0 0 : 99999999999 : "
+        "-2147483648 -99999999999 ;\n"
+        "Transition: From: 0 To: 0 By: : 0 0 \"\" / 3 0, "
+        "From: 1 To: 1 Type: 99999999999 By: : 0 0 2147483647 \"\" / 88888888888 ;\n");
     ASSERT_TRUE(l.chart);
     EXPECT_EQ(
         l.err,
@@ -174,9 +158,9 @@ TEST(VlmLoader, OutOfRangeActionsAndRunsAreRepairedWithWarnings) {
 }
 
 TEST(VlmLoader, NumbersBeyondTheIntRangeAreClamped) {
-    Lecture l =
-        lis(fichier_complet("synccharts_model:", "NS: \"A\" 99999999999 -99999999999",
-                            "From: -1 To: 0 Type: 99999999999 By: : 0 0 -99999999999 \"\" / "));
+    Reading l = read_chart(
+        complete_file("synccharts_model:", "NS: \"A\" 99999999999 -99999999999",
+                      "From: -1 To: 0 Type: 99999999999 By: : 0 0 -99999999999 \"\" / "));
     ASSERT_TRUE(l.chart) << l.err;
     EXPECT_EQ(l.chart->table_etats[0].ma_posx(), INT_MAX);
     EXPECT_EQ(l.chart->table_etats[0].ma_posy(), INT_MIN);

@@ -1,11 +1,13 @@
 // Shared by the model-file tests: reading a text with its trace and
-// diagnostics, and writing a chart to a text.
+// diagnostics, loading a file as the load driver does, and writing a chart
+// to a text.
 #pragma once
 
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "files.h"
 #include "vlm_norm.h"
 
 // Swaps a standard stream's buffer for a string while alive.
@@ -21,20 +23,29 @@ private:
     std::streambuf* old_;
 };
 
-struct Lecture {
+// What reading a text gave: the chart (null when refused) with the trace
+// and the standard error stream.
+struct Reading {
     std::unique_ptr<vlm_tpen_fichier> chart;
     std::string trace;  // trace lines and skipped characters
     std::string err;    // standard error stream
 };
+Reading read_chart(const std::string& text);
 
-Lecture lis(const std::string& text);
-std::string ecris(vlm_tpen_fichier& chart, const std::string& module_name);
+// What loading the file at `path` gave: the chart (null when refused), the
+// standard output and error streams, and the trace file beside it.
+struct Loaded {
+    std::unique_ptr<vlm_tpen_fichier> chart;
+    std::string out, err, trace;
+};
+Loaded load(const std::string& path);
+
+// What the writer writes of the chart under that module name.
+std::string chart_text(vlm_tpen_fichier& chart, const std::string& module_name);
 
 // The header line and the thirteen sections, all empty, as the writer
 // writes them; `star` and `transition` replace the bodies of the last two.
-std::string fichier_complet(const std::string& model_keyword = "synccharts_model:",
-                            const std::string& star = "", const std::string& transition = "");
+std::string complete_file(const std::string& model_keyword = "synccharts_model:",
+                          const std::string& star = "", const std::string& transition = "");
 
-std::string contenu(const std::string& path);  // "" when missing
-void ecrit_fichier(const std::string& path, const std::string& text);
 std::string fixture(const std::string& name);  // path of tests/modelfile/fixtures/name

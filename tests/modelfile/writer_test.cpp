@@ -27,7 +27,7 @@ vlm_tpen_transition transition(int source, int target, int kind, std::list<doubl
 }
 
 template <class T>
-std::string texte(const T& item) {
+std::string text_of(const T& item) {
     std::ostringstream os;
     item.put_vlm(os);
     return os.str();
@@ -36,28 +36,29 @@ std::string texte(const T& item) {
 TEST(VlmWriter, EmptyChartIsTheHeaderAndThirteenEmptySections) {
     vlm_tpen_fichier c;
     c.select_modele(velmor::model_synccharts);
-    EXPECT_EQ(ecris(c, "m"), fichier_complet());
+    EXPECT_EQ(chart_text(c, "m"), complete_file());
 }
 
 TEST(VlmWriter, DeclarationItems) {
-    EXPECT_EQ(texte(vlm_declaration_variables(String("bool"), String("i"))), "i: bool");
-    EXPECT_EQ(texte(vlm_declaration_variables(String(""), String("i"))), "i: ");
-    EXPECT_EQ(texte(vlm_declaration_constants(String("int"), String(""), String("5"))),
+    EXPECT_EQ(text_of(vlm_declaration_variables(String("bool"), String("i"))), "i: bool");
+    EXPECT_EQ(text_of(vlm_declaration_variables(String(""), String("i"))), "i: ");
+    EXPECT_EQ(text_of(vlm_declaration_constants(String("int"), String(""), String("5"))),
               "int  \"5\"");
-    EXPECT_EQ(texte(vlm_declaration_constants(String("int"), String("k"), String("5"))),
+    EXPECT_EQ(text_of(vlm_declaration_constants(String("int"), String("k"), String("5"))),
               "int k \"5\"");
-    EXPECT_EQ(texte(vlm_declaration_functions(String("int"), String("f"),
-                                              std::list<String>{"bool", "int"})),
+    EXPECT_EQ(text_of(vlm_declaration_functions(String("int"), String("f"),
+                                                std::list<String>{"bool", "int"})),
               "int f(bool,int)");
-    EXPECT_EQ(texte(vlm_declaration_pres(String("p"), String("s"), String("0"))), "p s 0");
+    EXPECT_EQ(text_of(vlm_declaration_pres(String("p"), String("s"), String("0"))), "p s 0");
     const std::list<vlm_declaration_variables> none;
     EXPECT_EQ(
-        texte(vlm_declaration_progs(String("lib"), String("f"), String("M"), none, none, none)),
+        text_of(vlm_declaration_progs(String("lib"), String("f"), String("M"), none, none, none)),
         "\"lib\": f: M: \nInput:\n;\nSensor:\n;\nOutput:\n;\n");
     const std::list<vlm_declaration_variables> two = {{String("bool"), String("a")},
                                                       {String(""), String("b")}};
-    EXPECT_EQ(texte(vlm_declaration_progs(String("lib"), String("f"), String("M"), two, two, two)),
-              "\"lib\": f: M: \nInput:\na: bool,\nb: ;\nSensor:\n;\nOutput:\na: bool,\nb: ;\n");
+    EXPECT_EQ(
+        text_of(vlm_declaration_progs(String("lib"), String("f"), String("M"), two, two, two)),
+        "\"lib\": f: M: \nInput:\na: bool,\nb: ;\nSensor:\n;\nOutput:\na: bool,\nb: ;\n");
 }
 
 TEST(VlmWriter, StateAndTransitionItems) {
@@ -119,11 +120,11 @@ TEST(VlmWriter, ValuesWrittenPlainReadBack) {
         vlm_tpen_fichier c;
         c.select_modele(velmor::model_synccharts);
         c.add_fin_etat(etat("A", v, 0));
-        const std::string first = ecris(c, "m");
-        Lecture l = lis(first);
+        const std::string first = chart_text(c, "m");
+        Reading l = read_chart(first);
         ASSERT_TRUE(l.chart) << l.err;
         EXPECT_NEAR(l.chart->table_etats[0].ma_posx(), v, std::fabs(v) * 1e-5 + 1e-9);
-        EXPECT_EQ(ecris(*l.chart, "m"), first);
+        EXPECT_EQ(chart_text(*l.chart, "m"), first);
     }
 }
 
@@ -207,7 +208,7 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
     };
     ScratchDir d("velmor_writer_limits");
     const std::string path = d.file("good.vlm");
-    ecrit_fichier(path, "good content\n");
+    write_file(path, "good content\n");
     for (const Limite& l : cases) {
         SCOPED_TRACE(l.name);
         vlm_tpen_fichier c;
@@ -216,7 +217,7 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
         String why;
         EXPECT_FALSE(c.put_vlm(path, "m", &why));
         EXPECT_EQ(why, l.why);
-        EXPECT_EQ(contenu(path), "good content\n");
+        EXPECT_EQ(read_file(path), "good content\n");
     }
     vlm_tpen_fichier c;
     c.select_modele(velmor::model_synccharts);
@@ -234,8 +235,8 @@ TEST(VlmWriter, WritesTheWholeFileOrReportsWhy) {
     String why = "stale";
     ASSERT_TRUE(c.put_vlm(d.file("m.vlm"), "counter", &why));
     EXPECT_EQ(why, "");
-    EXPECT_EQ(contenu(d.file("m.vlm")), ecris(c, "counter"));
-    EXPECT_EQ(contenu(d.file("m.vlm")).substr(0, 34), "Name: counter : basic_model:;\n\nTyp");
+    EXPECT_EQ(read_file(d.file("m.vlm")), chart_text(c, "counter"));
+    EXPECT_EQ(read_file(d.file("m.vlm")).substr(0, 34), "Name: counter : basic_model:;\n\nTyp");
 
     EXPECT_FALSE(c.put_vlm(d.file("missing/m.vlm"), "counter", &why));
     EXPECT_NE(why, "");

@@ -13,26 +13,18 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <set>
 #include <thread>
 #include <tuple>
 
 #include "atomic_file.h"
+#include "files.h"
 #include "scratch_dir.h"
 #include "write_seam.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool write(const std::string& path, const std::string& text, std::string* why = nullptr) {
     velmor::AtomicFile f(path);
@@ -91,7 +83,7 @@ TEST(AtomicFileTargets, FifoGetsTheBytesAndStaysAFifo) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
     const std::string text(200000, 'y');
     std::string received;
-    std::thread reader([&] { received = read(fifo); });
+    std::thread reader([&] { received = read_file(fifo); });
     std::string why;
     const bool ok = write(fifo, text, &why);
     reader.join();
@@ -108,7 +100,7 @@ TEST(AtomicFileTargets, DanglingLinkCreatesItsTargetAndLoopIsAnError) {
     ASSERT_EQ(symlink("a.fig", d.file("b.fig").c_str()), 0);  // a chain of two
     std::string why;
     EXPECT_TRUE(write(d.file("b.fig"), "text", &why)) << why;
-    EXPECT_EQ(read(d.file("sub/new.fig")), "text");
+    EXPECT_EQ(read_file(d.file("sub/new.fig")), "text");
     EXPECT_TRUE(fs::is_symlink(d.file("a.fig")));
     EXPECT_TRUE(fs::is_symlink(d.file("b.fig")));
 
@@ -125,7 +117,7 @@ TEST(AtomicFileTargets, NameAtTheSystemLimitIsWritten) {
     const std::string name = std::string(251, 'n') + ".fig";  // 255 bytes
     std::string why;
     EXPECT_TRUE(write(d.file(name), "text", &why)) << why;
-    EXPECT_EQ(read(d.file(name)), "text");
+    EXPECT_EQ(read_file(d.file(name)), "text");
     EXPECT_EQ(others(d, {name}), std::vector<std::string>{});
 }
 
@@ -145,7 +137,7 @@ TEST(AtomicFileTargets, HardLinksKeepSharingTheNewText) {
     ASSERT_EQ(chmod(d.file("m.vlm").c_str(), 0640), 0);
     std::string why;
     EXPECT_TRUE(write(d.file("m.vlm"), "new", &why)) << why;
-    EXPECT_EQ(read(d.file("copy.vlm")), "new");
+    EXPECT_EQ(read_file(d.file("copy.vlm")), "new");
     struct stat a, b;
     ASSERT_EQ(stat(d.file("m.vlm").c_str(), &a), 0);
     ASSERT_EQ(stat(d.file("copy.vlm").c_str(), &b), 0);
@@ -191,7 +183,7 @@ TEST(AtomicFileTargets, OwnerAndModeOfTheReplacedFileAreKept) {
         ASSERT_EQ(stat(d.file(name).c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, uid);
         EXPECT_EQ(st.st_mode & 07777, mode);
-        EXPECT_EQ(read(d.file(name)), text);
+        EXPECT_EQ(read_file(d.file(name)), text);
     }
     EXPECT_EQ(others(d, {"theirs.le", "roots.le"}), std::vector<std::string>{});
 }
@@ -293,7 +285,7 @@ TEST_P(InPlaceRewrite, FailedWriteLeavesTheOldContent) {
     const bool fails = fault.fail_after != SIZE_MAX;
     EXPECT_EQ(ok, !fails);
     EXPECT_EQ(why, fails ? std::strerror(fault.error) : "");
-    EXPECT_EQ(read(d.file("m.le")), fails ? old_text : new_text);
+    EXPECT_EQ(read_file(d.file("m.le")), fails ? old_text : new_text);
     struct stat after, other;
     ASSERT_EQ(stat(d.file("m.le").c_str(), &after), 0);
     ASSERT_EQ(stat(d.file("copy.le").c_str(), &other), 0);

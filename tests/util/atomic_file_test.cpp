@@ -8,9 +8,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "files.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -20,13 +19,7 @@ namespace fs = std::filesystem;
 class AtomicFile : public testing::Test {
 protected:
     void SetUp() override { target = (dir / "chart.vlm").string(); }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void write_plain(const std::string& text) { std::ofstream(target, std::ios::binary) << text; }
+    void write_plain(const std::string& text) { write_file(target, text); }
     int entries() const {
         return static_cast<int>(
             std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
@@ -44,7 +37,7 @@ TEST_F(AtomicFile, CommitReplacesTheTarget) {
         f.stream() << "new text\n";
         EXPECT_TRUE(f.commit()) << f.error();
     }
-    EXPECT_EQ(read(target), "new text\n");
+    EXPECT_EQ(read_file(target), "new text\n");
     EXPECT_EQ(entries(), 1);  // no temporary file left behind
 }
 
@@ -55,7 +48,7 @@ TEST_F(AtomicFile, WithoutCommitTheTargetStaysAsItWas) {
         ASSERT_TRUE(f.is_open());
         f.stream() << "half";
     }
-    EXPECT_EQ(read(target), "good");
+    EXPECT_EQ(read_file(target), "good");
     EXPECT_EQ(entries(), 1);
 }
 
@@ -72,13 +65,13 @@ TEST_F(AtomicFile, KeepsTheModeOfTheReplacedFile) {
 
 TEST_F(AtomicFile, ALinkIsWrittenThroughAndStaysALink) {
     const std::string real = (dir / "real.vlm").string();
-    std::ofstream(real) << "old";
+    write_file(real, "old");
     ASSERT_EQ(symlink(real.c_str(), target.c_str()), 0);
     velmor::AtomicFile f(target);
     f.stream() << "new";
     ASSERT_TRUE(f.commit()) << f.error();
     EXPECT_TRUE(fs::is_symlink(target));
-    EXPECT_EQ(read(real), "new");
+    EXPECT_EQ(read_file(real), "new");
     EXPECT_EQ(entries(), 2);
 }
 
@@ -106,7 +99,7 @@ TEST_F(AtomicFile, ReadOnlyTargetIsReportedAndKept) {
         velmor::AtomicFile f(path);
         return !f.is_open() && !f.commit() && !f.error().empty();
     }));
-    EXPECT_EQ(read(target), "good");
+    EXPECT_EQ(read_file(target), "good");
     EXPECT_EQ(entries(), 1);
 }
 
@@ -123,7 +116,7 @@ TEST_F(AtomicFile, WritableFileInAReadOnlyDirectoryIsWrittenInPlace) {
         return f.is_open() && f.commit() && f.error().empty();
     }));
     fs::permissions(dir, fs::perms::owner_all);
-    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(read_file(target), "new");
     struct stat after;
     ASSERT_EQ(stat(target.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);

@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editor_user.h"
+#include "files.h"
 #include "message_sink.h"
 #include "scratch_dir.h"
 #include "visu_document.h"
@@ -24,13 +23,6 @@ namespace document_test {
 using Texts = std::vector<String>;
 
 inline const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline bool exists(const std::string& path) {
     struct stat info;
