@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "file_choosers.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
 
@@ -17,11 +18,12 @@ struct write_target {
 // the module name with the command's extension. Nothing when there is no
 // chart, the guard refused it or the chooser was cancelled.
 std::optional<write_target> choose_write_target(visusynccharts* view, const editor_user& user,
-                                                const String& title, const String& pattern,
+                                                const FileChooser& chooser,
                                                 const String& extension) {
     if (!view || !view->correct_initialisation()) return std::nullopt;
     const String module = view->mon_nom_module();
-    const std::optional<String> chosen = user.choose_file(title, pattern, module + extension);
+    const std::optional<String> chosen =
+        user.choose_file(chooser.title, chooser.pattern, module + extension);
     if (!chosen) return std::nullopt;
     return write_target{*chosen, module};
 }
@@ -37,12 +39,12 @@ void name_command(visusynccharts* view, const editor_user& user) {
 }
 
 void save_command(visusynccharts* view, const editor_user& user) {
-    if (const auto target = choose_write_target(view, user, "save vlm file", "*.vlm", ".vlm"))
+    if (const auto target = choose_write_target(view, user, save_file_chooser, ".vlm"))
         save_document(*view, target->path, target->module);
 }
 
 void export_xfig_command(visusynccharts* view, const editor_user& user) {
-    if (const auto target = choose_write_target(view, user, "save xfig file", "*.fig", ".fig"))
+    if (const auto target = choose_write_target(view, user, xfig_file_chooser, ".fig"))
         view->export_xfig(target->path, target->module);
 }
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "file_choosers.h"
 #include "run_records.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
@@ -42,8 +43,8 @@ void OFD_PROG_form::add() {
 }
 
 void OFD_PROG_form::browse() {
-    const char* chosen =
-        fl_show_file_selector("vlm file selection", my_current_directory().c_str(), "*.vlm", "");
+    const char* chosen = fl_show_file_selector(
+        model_file_chooser.title, my_current_directory().c_str(), model_file_chooser.pattern, "");
     if (!chosen || !*chosen) return;
     const BrowsedModule module = browsed_module(chosen, my_current_directory());
     fl_set_Sinput(path_input, module.path);

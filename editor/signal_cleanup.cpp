@@ -19,10 +19,19 @@ std::array<struct sigaction, NSIG> started{};
 
 // A fault the kernel raised for the instruction being run: that instruction
 // runs again when the handler returns, and faults again. Not so a breakpoint
-// (SIGTRAP) or a refused system call (SIGSYS): the run would go on after
-// them, so they are raised again like any other signal.
+// (SIGTRAP), a refused system call (SIGSYS), a memory error reported for
+// later (BUS_MCEERR_AO) or a fault the kernel sends of itself (SI_KERNEL):
+// the run would go on after them, so they are raised again like any other
+// signal.
 bool instruction_fault(int sig, const siginfo_t& info) {
-    return info.si_code > 0 && (sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE);
+    const int code = info.si_code;
+    switch (sig) {
+        case SIGSEGV: return code == SEGV_MAPERR || code == SEGV_ACCERR;
+        case SIGBUS: return code == BUS_ADRALN || code == BUS_ADRERR || code == BUS_OBJERR;
+        case SIGILL: return code >= ILL_ILLOPC && code <= ILL_BADSTK;
+        case SIGFPE: return code >= FPE_INTDIV && code <= FPE_FLTSUB;
+        default: return false;
+    }
 }
 
 // The kernel sends SIGXFSZ to the writer, as from itself, for a write past

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "document_names.h"
+#include "file_choosers.h"
 #include "vlm_loader.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
@@ -70,7 +71,8 @@ LoadedDocument load_document(const char* file, const editor_user& user) {
     if (file) {
         path = file;
     } else {
-        const std::optional<String> chosen = user.choose_file("vlm file selection", "*.vlm", "");
+        const std::optional<String> chosen =
+            user.choose_file(model_file_chooser.title, model_file_chooser.pattern, "");
         if (!chosen) return loaded;
         path = *chosen;
     }

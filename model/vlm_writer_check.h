@@ -7,7 +7,8 @@ class vlm_tpen_fichier;
 
 // The first element of the chart that a written file would not give back,
 // as one line naming the element and the rule it breaks; "" when the chart
-// can be written. Rules: a model kind other than model_none; bare words (letters, digits,
+// can be written. Rules: a model kind from model_basic_automaton to model_synccharts; bare words
+// (letters, digits,
 // '_', not digits alone, not empty) for every name written unquoted, only a
 // variable's type and a constant's name may be empty; no keyword text in
 // front of ':'; no '"' inside a quoted text; finite positions; state kinds

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -50,20 +51,26 @@ std::vector<std::string> temporaries_in(const std::string& dir) {
     return names;
 }
 
+bool finished(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
 // Runs the export of m.vlm in `dir`, with `ignored` ignored from the start,
 // and sends `sig` once its temporary file exists. A run that ends before
-// its temporary file was seen (a busy machine) is tried again, five times.
+// its temporary file was seen (a busy machine), or that finished before the
+// signal reached it although the signal should end it, is tried again,
+// eight times at most.
 Interrupted interrupt(const std::string& dir, int sig, std::initializer_list<int> ignored = {}) {
-    // What an earlier run left, and was reported for, must not be taken
-    // for this run's temporary file.
-    for (const std::string& name : temporaries_in(dir)) fs::remove(dir + "/" + name);
+    const bool should_end = std::find(ignored.begin(), ignored.end(), sig) == ignored.end();
     Interrupted run;
-    for (int attempt = 0; attempt < 5 && !run.seen; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        // What an earlier run left, and was reported for, must not be taken
+        // for this run's temporary file.
+        for (const std::string& name : temporaries_in(dir)) fs::remove(dir + "/" + name);
         write_file(dir + "/m.fig", old_text);
         const pid_t pid = start_export(dir, "-xfig", ignored);
         if (pid <= 0) break;
         run.seen = signal_when(
             pid, sig, [&dir] { return temporary_export_exists(dir); }, run.status);
+        if (run.seen && !(should_end && finished(run.status))) break;
     }
     run.left = read_file(dir + "/m.fig");
     run.temporaries = temporaries_in(dir);
@@ -129,9 +136,8 @@ TEST_F(InterruptedRun, EverySignalThatEndsTheRunRemovesItsTemporaryFile) {
         EXPECT_TRUE(run.seen) << "the export never showed its temporary file";
         EXPECT_TRUE(run.temporaries.empty()) << run.temporaries.front();
         EXPECT_TRUE(run.left == old_text || run.left == complete) << "a half-written export";
-        if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-            EXPECT_EQ(run.left, complete);  // the signal came after the rename
-        else if (sanitizer_handles(sig))
+        EXPECT_FALSE(finished(run.status)) << "every run finished before the signal reached it";
+        if (sanitizer_handles(sig))
             EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1);
         else
             EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == sig);
@@ -144,7 +150,7 @@ TEST_F(InterruptedRun, SignalIgnoredAtTheStartStaysIgnored) {
         const Interrupted run = interrupt(dir, sig, {SIGQUIT, SIGUSR1});
         SCOPED_TRACE(std::string(strsignal(sig)) + ", " + described(run.status));
         EXPECT_TRUE(run.seen) << "the export never showed its temporary file";
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+        EXPECT_TRUE(finished(run.status));
         EXPECT_EQ(run.left, complete);
         EXPECT_TRUE(run.temporaries.empty()) << run.temporaries.front();
     }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "editor_layouts.h"
+#include "file_choosers.h"
+#include "zoom_scroll.h"
 #include "x_driver.h"
 
 constexpr WindowSize size_of(velmor::FormSize form) { return {form.w, form.h}; }
@@ -23,10 +25,10 @@ namespace main_place = velmor::layouts::main_window;
 constexpr WindowSize main_window_size = size_of(main_place::form);
 
 // A model point (u, v) is drawn at u * scale + x, v * scale + y of the
-// canvas's corner (truncated), at 30 pixels per unit until the zoom
+// canvas's corner (truncated), at the initial scale until the zoom
 // changes it.
 constexpr Box canvas_box = main_place::canvas;
-constexpr int start_scale = 30;
+constexpr int start_scale = velmor::initial_scale;
 constexpr int canvas_x(double u, int scale = start_scale) {
     return static_cast<int>(u * scale + canvas_box.x);
 }
@@ -102,9 +104,9 @@ constexpr int determinism_item = 1;
 
 // The titles of the file choosers: Load's (and the Runs dialog's browse),
 // Save's and Export xfig's.
-constexpr const char* load_chooser = "vlm file selection";
-constexpr const char* save_chooser = "save vlm file";
-constexpr const char* xfig_chooser = "save xfig file";
+constexpr const char* load_chooser = velmor::model_file_chooser.title;
+constexpr const char* save_chooser = velmor::save_file_chooser.title;
+constexpr const char* xfig_chooser = velmor::xfig_file_chooser.title;
 
 // ---- The dialogs ----
 

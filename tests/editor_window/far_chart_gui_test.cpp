@@ -20,14 +20,7 @@ namespace {
 const std::string fixture =
     std::string(VELMOR_SOURCE_DIR) + "/tests/editor_window/fixtures/far_transition.vlm";
 
-bool dark(const Rgb& p) { return p.r >= 0 && p.r < 100 && p.g < 100 && p.b < 100; }
-
-bool any_dark(const Frame& f, const Box& b) {
-    for (int y = b.y; y < b.y + b.h; ++y)
-        for (int x = b.x; x < b.x + b.w; ++x)
-            if (dark(f.at(x, y))) return true;
-    return false;
-}
+bool any_dark(const Frame& f, const Box& b) { return dark_pixels(f, b) > 0; }
 
 // A row of the box that is dashed from x0 to x1: three black pixels, then
 // one of the background.
@@ -44,7 +37,8 @@ protected:
     void SetUp() override {
         if (!have_display()) GTEST_SKIP() << "no X display";
     }
-    // The editor on the chart, once A is drawn; its canvas.
+    // The editor on the chart, once A is drawn and the window has stopped
+    // changing (the transitions and boxes are drawn after the states).
     Frame drawn(const std::string& chart) {
         dir.write("far.vlm", chart);
         editor = std::make_unique<Editor>(dir.path(), std::vector<std::string>{"far.vlm"});
@@ -53,7 +47,7 @@ protected:
         // A's disc, below where a line from its centre runs.
         const Point a{canvas_x(2), canvas_y(2.3)};
         EXPECT_TRUE(wait_until([&] { return editor->colour_at(a) == white; }));
-        return editor->capture();
+        return editor->drawn(editor->window(), a);
     }
     const ScratchDir dir{"velmor_far"};
     std::unique_ptr<Editor> editor;
