@@ -3,32 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "utf8_step.h"
+
 namespace velmor {
 
 namespace {
-
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// A character is a byte with the continuation bytes after it, three at
-// most: a run of stray continuation bytes is not one endless character.
-size_t next_character(std::string_view s, size_t at) {
-    size_t end = at + 1;
-    while (end < s.size() && end - at < 4 && continuation(s[end])) ++end;
-    return end;
-}
-
-size_t previous_character(std::string_view s, size_t end) {
-    size_t at = end - 1;
-    while (at > 0 && end - at < 4 && continuation(s[at])) --at;
-    return at;
-}
 
 // ends[k]: the byte offset where the first k characters end, for k up to n
 // or the line's end.
 std::vector<size_t> head_ends(std::string_view line, size_t n) {
     std::vector<size_t> ends{0};
     while (ends.size() <= n && ends.back() < line.size())
-        ends.push_back(next_character(line, ends.back()));
+        ends.push_back(utf8_next(line, ends.back()));
     return ends;
 }
 
@@ -36,7 +22,7 @@ std::vector<size_t> head_ends(std::string_view line, size_t n) {
 std::vector<size_t> tail_starts(std::string_view line, size_t n) {
     std::vector<size_t> starts{line.size()};
     while (starts.size() <= n && starts.back() > 0)
-        starts.push_back(previous_character(line, starts.back()));
+        starts.push_back(utf8_previous(line, starts.back()));
     return starts;
 }
 
