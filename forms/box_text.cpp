@@ -9,6 +9,41 @@ namespace velmor {
 
 namespace {
 
+// Characters measured at once: the toolkit reports widths in 16 bits, and
+// a text measured whole past 32,767 pixels wraps and may seem to fit.
+constexpr size_t piece = 64;
+
+// The width of a text as a line of the box, summed over pieces of at most
+// `piece` characters; tabs are spaced out to the next multiple of eight
+// columns, as the box spaces them from the text's start (a control
+// character shows as ^ and a letter), so that no piece depends on where it
+// begins.
+int measured(std::string_view text, const LineWidth& width) {
+    int total = 0;
+    String part;
+    size_t column = 0, count = 0;
+    const auto add = [&](std::string_view character) {
+        part += character;
+        if (++count < piece) return;
+        total += width(part);
+        part.clear();
+        count = 0;
+    };
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = utf8_next(text, at);
+        const unsigned char b = static_cast<unsigned char>(text[at]);
+        if (b == '\t') {
+            do add(" ");
+            while (++column % 8 != 0);
+        } else {
+            add(text.substr(at, end - at));
+            column += b < 0x20 || b == 0x7f ? 2 : 1;
+        }
+        at = end;
+    }
+    return count > 0 ? total + width(part) : total;
+}
+
 // ends[k]: the byte offset where the first k characters end, for k up to n
 // or the line's end.
 std::vector<size_t> head_ends(std::string_view line, size_t n) {
@@ -40,7 +75,8 @@ size_t largest(size_t most, const std::function<bool(size_t)>& fits) {
     return low;
 }
 
-String fitted_line(std::string_view line, const LineWidth& width, int room) {
+String fitted_line(std::string_view line, const LineWidth& line_width, int room) {
+    const auto width = [&](std::string_view text) { return measured(text, line_width); };
     const size_t most = static_cast<size_t>(std::max(room, 0));
     const std::vector<size_t> ends = head_ends(line, most);
     if (ends.back() == line.size() && width(line) <= room) return String(line);
