@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "OFL_clip.h"
+#include "utf8_step.h"
 
 namespace {
 
@@ -15,8 +16,12 @@ constexpr size_t chunk = 64;
 // The longest symbol name the toolkit reads at the start of a text.
 constexpr int symbol_name = 254;
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Where the character at p, before e, ends.
+const char* next_character(const char* p, const char* e) {
+    return p + velmor::utf8_next({p, static_cast<size_t>(e - p)}, 0);
+}
 
 // The characters of a line as the toolkit shows them, a chunk at a time:
 // a tab is spaced out to the next multiple of eight characters, a control
@@ -81,9 +86,7 @@ private:
             column += 2;
             ++p;
         } else {
-            const char* q = p + 1;
-            if (b >= 0xC0)
-                while (q < e && q - p < 4 && continuation(*q)) ++q;
+            const char* q = next_character(p, e);
             shown.append(p, q);
             p = q;
             ++column;
@@ -112,8 +115,7 @@ double line_width(const char* begin, const char* end, OFL_drawing& m, double eno
     if (plain(begin, end)) {
         for (const char* p = begin; p < end && total <= enough;) {
             const char* q = p;
-            for (size_t n = 0; q < end && n < chunk; ++n)
-                for (++q; q < end && continuation(*q);) ++q;
+            for (size_t n = 0; q < end && n < chunk; ++n) q = next_character(q, end);
             total += m.text_width(p, static_cast<int>(q - p));
             p = q;
         }

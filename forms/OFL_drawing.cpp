@@ -1,8 +1,9 @@
 // The fixed metric of targets that draw nowhere.
 #include "OFL_drawing.h"
 
+#include "utf8_step.h"
+
 double OFL_drawing::text_width(const char* s, int n) {
-    int characters = 0;
-    for (int i = 0; i < n; ++i) characters += (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
-    return 8.0 * characters;
+    if (n <= 0) return 0;
+    return 8.0 * static_cast<double>(velmor::utf8_count({s, static_cast<size_t>(n)}));
 }

@@ -5,26 +5,23 @@
 #include <cstring>
 #include <string_view>
 
+#include "utf8_step.h"
+
 namespace {
 
 constexpr int64_t widest_line = 32768;
 // The toolkit's horizontal alignment bits.
 constexpr unsigned align_left = 4, align_right = 8;
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // The byte offset of character n of the line (its end when it has fewer).
 size_t offset_of(std::string_view line, int64_t n) {
-    if (n <= 0) return 0;
-    int64_t count = -1;
-    for (size_t i = 0; i < line.size(); ++i)
-        if (!continuation(line[i]) && ++count == n) return i;
-    return line.size();
+    size_t at = 0;
+    for (int64_t count = 0; count < n && at < line.size(); ++count)
+        at = velmor::utf8_next(line, at);
+    return at;
 }
 
-int64_t characters(std::string_view line) {
-    return std::count_if(line.begin(), line.end(), [](char c) { return !continuation(c); });
-}
+int64_t characters(std::string_view line) { return static_cast<int64_t>(velmor::utf8_count(line)); }
 
 // The characters [from, from + count) of the line.
 std::string_view characters(std::string_view line, int64_t from, int64_t count) {

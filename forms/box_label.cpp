@@ -18,11 +18,11 @@ String fitted_box_label(const String& text, bool with_input) {
     const int button_label_height = fl_height();
     fl_font(fl_message_font_, fl_message_size_ == -1 ? FL_NORMAL_SIZE : fl_message_size_);
     const BoxRoom room = box_room(w, h, fl_height(), button_label_height, with_input);
-    // Measured as the box measures its label, tabs and control characters
-    // expanded.
-    const LineWidth width = [](std::string_view line) {
+    // Measured as the box measures its label: control characters expanded,
+    // every '@' shown as it is.
+    const LineWidth width = [](std::string_view piece) {
         int line_w = 0, line_h = 0;
-        fl_measure(literal_label(String(line)).c_str(), line_w, line_h);
+        fl_measure(literal_label(String(piece)).c_str(), line_w, line_h);
         return line_w;
     };
     return literal_label(box_text(text, width, room));

@@ -3,24 +3,45 @@
 #include <algorithm>
 #include <vector>
 
+#include "utf8_step.h"
+
 namespace velmor {
 
 namespace {
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// Characters measured at once: the toolkit reports widths in 16 bits, and
+// a text measured whole past 32,767 pixels wraps and may seem to fit.
+constexpr size_t piece = 64;
 
-// A character is a byte with the continuation bytes after it, three at
-// most: a run of stray continuation bytes is not one endless character.
-size_t next_character(std::string_view s, size_t at) {
-    size_t end = at + 1;
-    while (end < s.size() && end - at < 4 && continuation(s[end])) ++end;
-    return end;
-}
-
-size_t previous_character(std::string_view s, size_t end) {
-    size_t at = end - 1;
-    while (at > 0 && end - at < 4 && continuation(s[at])) --at;
-    return at;
+// The width of a text as a line of the box, summed over pieces of at most
+// `piece` characters; tabs are spaced out to the next multiple of eight
+// columns, as the box spaces them from the text's start (a control
+// character shows as ^ and a letter), so that no piece depends on where it
+// begins.
+int measured(std::string_view text, const LineWidth& width) {
+    int total = 0;
+    String part;
+    size_t column = 0, count = 0;
+    const auto add = [&](std::string_view character) {
+        part += character;
+        if (++count < piece) return;
+        total += width(part);
+        part.clear();
+        count = 0;
+    };
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = utf8_next(text, at);
+        const unsigned char b = static_cast<unsigned char>(text[at]);
+        if (b == '\t') {
+            do add(" ");
+            while (++column % 8 != 0);
+        } else {
+            add(text.substr(at, end - at));
+            column += b < 0x20 || b == 0x7f ? 2 : 1;
+        }
+        at = end;
+    }
+    return count > 0 ? total + width(part) : total;
 }
 
 // ends[k]: the byte offset where the first k characters end, for k up to n
@@ -28,7 +49,7 @@ size_t previous_character(std::string_view s, size_t end) {
 std::vector<size_t> head_ends(std::string_view line, size_t n) {
     std::vector<size_t> ends{0};
     while (ends.size() <= n && ends.back() < line.size())
-        ends.push_back(next_character(line, ends.back()));
+        ends.push_back(utf8_next(line, ends.back()));
     return ends;
 }
 
@@ -36,7 +57,7 @@ std::vector<size_t> head_ends(std::string_view line, size_t n) {
 std::vector<size_t> tail_starts(std::string_view line, size_t n) {
     std::vector<size_t> starts{line.size()};
     while (starts.size() <= n && starts.back() > 0)
-        starts.push_back(previous_character(line, starts.back()));
+        starts.push_back(utf8_previous(line, starts.back()));
     return starts;
 }
 
@@ -54,7 +75,8 @@ size_t largest(size_t most, const std::function<bool(size_t)>& fits) {
     return low;
 }
 
-String fitted_line(std::string_view line, const LineWidth& width, int room) {
+String fitted_line(std::string_view line, const LineWidth& line_width, int room) {
+    const auto width = [&](std::string_view text) { return measured(text, line_width); };
     const size_t most = static_cast<size_t>(std::max(room, 0));
     const std::vector<size_t> ends = head_ends(line, most);
     if (ends.back() == line.size() && width(line) <= room) return String(line);

@@ -13,7 +13,9 @@
 
 namespace velmor {
 
-// The width in pixels of one line (no '\n') as the box draws it.
+// The width in pixels of a piece of a line as the box draws it: at most 64
+// characters, no tab and no '\n' (a line is measured as the sum of its
+// pieces, since the toolkit's widths wrap past 32,767 pixels).
 using LineWidth = std::function<int(std::string_view line)>;
 
 // What the box may hold: the width in pixels of its widest line and the

@@ -5,80 +5,21 @@
 // velmor's own connection exists; only then does the test look.
 #include <gtest/gtest.h>
 #include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
 #include "files.h"
+#include "own_server.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 #include "test_charts.h"
 #include "x_driver.h"
 
 namespace {
-
-const char* const xvfb = "/usr/bin/Xvfb";
-
-// An Xvfb server on a free display number, ready when constructed (it
-// writes its number once it accepts connections), ended by the destructor.
-// DISPLAY names it meanwhile, for velmor and for xdotool.
-class LoneServer {
-public:
-    LoneServer() {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        pid_ = fork();
-        if (pid_ < 0) {
-            close(ready[0]);
-            close(ready[1]);
-            return;
-        }
-        if (pid_ == 0) {
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            if (quiet >= 0) dup2(quiet, 2);
-            execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-ac", "-nolisten", "tcp", "-screen", "0",
-                  "1024x768x24", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        std::string number;
-        pollfd p{ready[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&p, 1, 30000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        close(ready[0]);
-        if (number.empty()) return;
-        const char* saved = std::getenv("DISPLAY");
-        saved_ = saved ? saved : "";
-        name_ = ":" + number;
-        setenv("DISPLAY", name_.c_str(), 1);
-    }
-    ~LoneServer() {
-        if (ready() && saved_.empty())
-            unsetenv("DISPLAY");
-        else if (ready())
-            setenv("DISPLAY", saved_.c_str(), 1);
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    LoneServer(const LoneServer&) = delete;
-    LoneServer& operator=(const LoneServer&) = delete;
-    bool ready() const { return !name_.empty(); }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_, saved_;
-};
 
 // True when the process holds a connected socket, read from /proc: no X
 // connection of the test's own is needed to see velmor's.
@@ -124,14 +65,14 @@ std::string shown_window_of(pid_t pid) {
 class LoneClient : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "no Xvfb";
+        if (!OwnServer::available()) GTEST_SKIP() << "no Xvfb";
     }
     ScratchDir scratch{"velmor_lone"};
 };
 
 TEST_F(LoneClient, EveryEditorStartOpensTheWindow) {
     for (int start = 1; start <= 20; ++start) {
-        const LoneServer server;
+        const OwnServer server;
         ASSERT_TRUE(server.ready());
         Child velmor({VELMOR_EXE}, logged_in(scratch.path()));
         ASSERT_TRUE(connected(velmor))
@@ -144,7 +85,7 @@ TEST_F(LoneClient, EveryEditorStartOpensTheWindow) {
 TEST_F(LoneClient, BatchWarningBoxIsShown) {
     scratch.write("n.vlm", chart_without_initial);
     for (int run = 1; run <= 20; ++run) {
-        const LoneServer server;
+        const OwnServer server;
         ASSERT_TRUE(server.ready());
         std::remove(scratch.file("n.strl").c_str());
         Child velmor({VELMOR_EXE, "n", "-esterel"}, logged_in(scratch.path()));

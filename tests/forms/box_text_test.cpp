@@ -127,6 +127,54 @@ TEST(BoxText, LongLinesAreMeasuredOnlyAsFarAsTheRoom) {
     EXPECT_EQ(lines_of(box_text(many_lines, fake_width, {1182, 54})).size(), 54u);
 }
 
+// A metric like the toolkit's: a tab spaced out to the next multiple of
+// eight characters of what it is given, a control character shown as two,
+// and the width in 16 bits, wrapping past 32,767. No text may reach it
+// whole once it could measure that wide; every piece it is given has 64
+// characters at most and no tab.
+TEST(BoxText, LinesMeasuredInPiecesThatTheToolkitMeasuresRight) {
+    size_t most_characters = 0;
+    bool tab = false;
+    const auto toolkit = [&](std::string_view piece) {
+        int columns = 0, w = 0, characters = 0;
+        for (char c : piece) {
+            if (continuation(c)) continue;
+            ++characters;
+            const int n = c == '\t' ? 8 - columns % 8 : (c >= 0 && c < 0x20) ? 2 : 1;
+            columns += n;
+            w += n * (c == 'W' ? 20 : 10);
+        }
+        most_characters = std::max(most_characters, static_cast<size_t>(characters));
+        tab = tab || piece.find('\t') != piece.npos;
+        w %= 65536;
+        return w >= 32768 ? w - 65536 : w;
+    };
+    struct Case {
+        const char* what;
+        String line;
+        int room;
+        String shown;
+    };
+    const String mark = "\xe2\x80\xa6", ws(3300, 'W');
+    // 63 characters, a control character ending in column 65, a tab to 72.
+    const String tabbed = String(63, 'x') + "\x01\tyyyyyyyy";
+    const Case cases[] = {
+        // 66,000 pixels, which 16 bits give as 464.
+        {"3,300 W's on a screen 3,840 wide", ws, 3742, String(93, 'W') + mark + String(93, 'W')},
+        {"a tab spaced from the line's start: fits", tabbed, 800, tabbed},
+        // The tail takes 32 columns; a head of 40 would push the tab to 80.
+        {"a tab spaced from the line's start: one pixel short", tabbed, 799,
+         String(39, 'x') + mark + String(21, 'x') + "\x01\tyyyyyyyy"},
+    };
+    for (const Case& c : cases) {
+        most_characters = 0;
+        tab = false;
+        EXPECT_EQ(box_text(c.line, toolkit, {c.room, 1}), c.shown) << c.what;
+        EXPECT_LE(most_characters, 64u) << c.what;
+        EXPECT_FALSE(tab) << c.what;
+    }
+}
+
 TEST(BoxRoom, WhatTheToolkitLeavesOfTheScreen) {
     struct Case {
         int work_w, work_h, line_h, button_label_h;

@@ -3,6 +3,7 @@
 // below the baseline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "OFL_clip.h"
@@ -130,6 +131,26 @@ TEST(ClipText, PiecesKeepWholeCharactersTabsSymbolsAndControls) {
     // height) and is not drawn.
     EXPECT_EQ(pieces("@-> " + std::string(20000, 'a'), -100000 - 16, 102, 300, 30, left),
               (P{{std::string(127, 'a'), -24, 109, 1016}}));
+}
+
+// A stray continuation byte is a character of its own, as the toolkit
+// draws it: a run of 5 MB of them after a letter is measured a chunk of 64
+// at a time like any long text, never in one call.
+TEST(ClipText, StrayContinuationBytesMeasuredAChunkAtATime) {
+    struct Longest : Metric {
+        int bytes = 0;
+        double text_width(const char* s, int n) override {
+            bytes = std::max(bytes, n);
+            return Metric::text_width(s, n);
+        }
+    };
+    const std::string text = "a" + std::string(5 << 20, '\x80');
+    for (unsigned align : {left, centre, right}) {
+        Longest m;
+        ofl_text_fate(text.c_str(), -100000, 102, 300, 30, align, m, canvas);
+        ofl_text_pieces(text.c_str(), -100000, 102, 300, 30, align, m, canvas);
+        EXPECT_LE(m.bytes, 64) << "alignment " << align;
+    }
 }
 
 TEST(ClipText, OnlyTheLinesInTheVisibleRows) {
