@@ -35,9 +35,8 @@ OFD_PROG_form::OFD_PROG_form(Fl_Window* parent, const String& title,
 }
 
 void OFD_PROG_form::add() {
-    if (!add_browser_line(dialog.browser,
-                          prog_add(fl_get_input(module_input), fl_get_input(file_input),
-                                   fl_get_input(path_input))))
+    if (!dialog.add_line(prog_add(fl_get_input(module_input), fl_get_input(file_input),
+                                  fl_get_input(path_input))))
         return;
     for (Fl_Widget* input : {module_input, file_input, path_input}) fl_set_input(input, "");
 }
@@ -54,7 +53,7 @@ void OFD_PROG_form::browse() {
 }
 
 bool OFD_PROG_form::accept() {
-    const RunRecords r = run_records(browser_lines(dialog.browser), [](const String& model_file) {
+    const RunRecords r = run_records(dialog.lines(), [](const String& model_file) {
         std::optional<ModuleInterface> read;
         if (const auto chart = read_module_chart(model_file)) {
             const auto& in = chart->ma_table_inputs();
