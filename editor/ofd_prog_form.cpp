@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "file_choosers.h"
+#include "file_name_length.h"
 #include "run_records.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
@@ -21,8 +22,9 @@ std::unique_ptr<visusynccharts> read_module_chart(const String& path) {
 }  // namespace
 
 OFD_PROG_form::OFD_PROG_form(Fl_Window* parent, const String& title,
-                             const std::vector<vlm_declaration_progs>& table)
-    : dialog(parent) {
+                             const std::vector<vlm_declaration_progs>& table,
+                             const editor_user& user)
+    : user(user), dialog(parent) {
     namespace place = layouts::prog_form;
     dialog.begin_layout(place::table, "add run", "del run");
     browse_button = add_table_button(place::browse_button, "browse");
@@ -42,10 +44,14 @@ void OFD_PROG_form::add() {
 }
 
 void OFD_PROG_form::browse() {
-    const char* chosen = fl_show_file_selector(
-        model_file_chooser.title, my_current_directory().c_str(), model_file_chooser.pattern, "");
-    if (!chosen || !*chosen) return;
-    const BrowsedModule module = browsed_module(chosen, my_current_directory());
+    const std::optional<String> chosen = user.choose_in_directory(
+        model_file_chooser.title, my_current_directory(), model_file_chooser.pattern);
+    if (!chosen || chosen->empty()) return;
+    const BrowsedModule module = browsed_module(*chosen, my_current_directory());
+    if (file_name_too_long(module.model_file)) {
+        user.message("", "FILE NOT FOUND!", file_name_too_long_reason());
+        return;
+    }
     fl_set_Sinput(path_input, module.path);
     fl_set_Sinput(file_input, module.file);
     const auto chart = read_module_chart(module.model_file);
