@@ -68,8 +68,8 @@ int edit_sensor_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
     return edit_signal_table(chart, parent, "SENSORS", chart.table_sensors);
 }
 
-int edit_run_table(vlm_tpen_fichier& chart, Fl_Window* parent) {
-    OFD_PROG_form dialog(parent, "EXTERNAL RUNS", chart.table_progs_externes);
+int edit_run_table(vlm_tpen_fichier& chart, Fl_Window* parent, const editor_user& user) {
+    OFD_PROG_form dialog(parent, "EXTERNAL RUNS", chart.table_progs_externes, user);
     const std::vector<vlm_declaration_progs> old_table = chart.table_progs_externes;
     if (!replace_table(dialog, chart.table_progs_externes)) return 0;
     remap_runs(chart, old_table);

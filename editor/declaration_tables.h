@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor_menus.h"
+#include "editor_user.h"
 
 class Fl_Window;
 class visusynccharts;
@@ -22,8 +23,9 @@ int edit_output_table(vlm_tpen_fichier& chart, Fl_Window* parent);
 int edit_local_table(vlm_tpen_fichier& chart, Fl_Window* parent);
 int edit_variable_table(vlm_tpen_fichier& chart, Fl_Window* parent);
 int edit_sensor_table(vlm_tpen_fichier& chart, Fl_Window* parent);
-// Also points the states' runs at the same modules in the new table.
-int edit_run_table(vlm_tpen_fichier& chart, Fl_Window* parent);
+// Also points the states' runs at the same modules in the new table. The
+// dialog's browse asks `user` for a module's model file.
+int edit_run_table(vlm_tpen_fichier& chart, Fl_Window* parent, const editor_user& user);
 int edit_function_table(vlm_tpen_fichier& chart, Fl_Window* parent);
 int edit_constant_table(vlm_tpen_fichier& chart, Fl_Window* parent);
 int edit_pre_table(vlm_tpen_fichier& chart, Fl_Window* parent);

@@ -1,10 +1,9 @@
 // The real boxes, file chooser and element dialogs of the editor.
 #include "editor_user.h"
 
-#include <FL/Fl_File_Chooser.H>
-
 #include "editor_boxes.h"
 #include "element_dialogs.h"
+#include "file_chooser.h"
 #include "formspp.h"
 
 editor_user toolkit_editor_user() {
@@ -12,11 +11,10 @@ editor_user toolkit_editor_user() {
     // The editor's boxes all go through the one message sink.
     u.message = velmor::three_line_box;
     u.input = fl_show_Sinput;
-    u.choose_file = [](const String& title, const String& pattern,
-                       const String& proposed) -> std::optional<String> {
-        const char* chosen = fl_file_chooser(title.c_str(), pattern.c_str(), proposed.c_str(), 0);
-        if (!chosen) return std::nullopt;
-        return String(chosen);
+    u.choose_file = velmor::choose_file;
+    u.choose_in_directory = [](const String& title, const String& directory,
+                               const String& pattern) {
+        return velmor::select_file(title, directory, pattern, "");
     };
     u.edit_state = velmor::open_star_dialog;
     u.edit_transition = velmor::open_trans_dialog;

@@ -1,5 +1,5 @@
 // What the editor asks the user: the three-line message box, the input box,
-// the file chooser and the state and transition dialogs. The document
+// the file choosers and the state and transition dialogs. The document
 // commands and the chart view's mouse editing both go through it; the
 // editor installs the toolkit's, tests script the answers.
 #pragma once
@@ -25,6 +25,11 @@ struct editor_user {
     std::function<std::optional<String>(const String& title, const String& pattern,
                                         const String& proposed)>
         choose_file;
+    // The file chooser with its title opened on a folder, proposing the
+    // name chosen last in such a chooser; nothing when it is cancelled.
+    std::function<std::optional<String>(const String& title, const String& directory,
+                                        const String& pattern)>
+        choose_in_directory;
     // Edits the copy in place; 1 for OK (the copy holds the answer), 0 for
     // Cancel. Empty: an Edit press opens nothing.
     std::function<int(Fl_Window* parent, visusynccharts& view, vlm_tpen_etat& state)> edit_state;
@@ -32,6 +37,6 @@ struct editor_user {
         edit_transition;
 };
 
-// The editor's three-line box, the toolkit's input box and file chooser,
-// and the state and transition dialogs.
+// The editor's three-line box, the toolkit's input box, the program's file
+// chooser (file_chooser.h), and the state and transition dialogs.
 editor_user toolkit_editor_user();

@@ -16,8 +16,8 @@ OFD_CONSTANT_form::OFD_CONSTANT_form(Fl_Window* parent, int,
 }
 
 void OFD_CONSTANT_form::add() {
-    if (!add_browser_line(dialog.browser, constant_add(type.chosen(), fl_get_input(name_input),
-                                                       fl_get_input(value_input))))
+    if (!dialog.add_line(
+            constant_add(type.chosen(), fl_get_input(name_input), fl_get_input(value_input))))
         return;
     fl_set_input(name_input, "");
     fl_set_input(value_input, "");
@@ -27,5 +27,5 @@ int OFD_CONSTANT_form::activation() {
     result.clear();
     return dialog.run(
         [this] { add(); },
-        [this] { return accept_table(dialog.browser, constant_record, constant_problem, result); });
+        [this] { return accept_table(dialog.lines(), constant_record, constant_problem, result); });
 }

@@ -27,26 +27,24 @@ OFD_FUNCTION_form::OFD_FUNCTION_form(Fl_Window* parent, int,
 }
 
 void OFD_FUNCTION_form::add() {
-    if (add_browser_line(dialog.browser, function_add(type.chosen(), fl_get_input(name_input))))
+    if (dialog.add_line(function_add(type.chosen(), fl_get_input(name_input))))
         fl_set_input(name_input, "");
 }
 
 void OFD_FUNCTION_form::change_param(bool add_one) {
-    Fl_Browser* browser = dialog.browser;
-    const int selected = browser->value();
+    const int selected = dialog.selected();
     if (selected <= 0) return;
-    const String line = browser->text(selected);
+    const String line = dialog.line(selected);
     const String param_type = type.item(param_type_choice->value());
-    fl_replace_browser_Sline(
-        browser, selected,
-        add_one ? function_add_param(line, param_type) : function_del_param(line));
+    dialog.replace_line(selected,
+                        add_one ? function_add_param(line, param_type) : function_del_param(line));
 }
 
 int OFD_FUNCTION_form::activation() {
     result.clear();
     return dialog.run(
         [this] { add(); },
-        [this] { return accept_table(dialog.browser, function_record, function_problem, result); },
+        [this] { return accept_table(dialog.lines(), function_record, function_problem, result); },
         [this](Fl_Widget* w) {
             if (w == add_param_button)
                 change_param(true);

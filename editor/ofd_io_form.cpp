@@ -14,7 +14,7 @@ OFD_IO_form::OFD_IO_form(Fl_Window* parent, int model_kind, const String& title,
 }
 
 void OFD_IO_form::add() {
-    if (add_browser_line(dialog.browser, io_add(type.chosen(), fl_get_input(name_input))))
+    if (dialog.add_line(io_add(type.chosen(), fl_get_input(name_input))))
         fl_set_input(name_input, "");
 }
 
@@ -22,5 +22,5 @@ int OFD_IO_form::activation() {
     result.clear();
     return dialog.run(
         [this] { add(); },
-        [this] { return accept_table(dialog.browser, io_record, variable_problem, result); });
+        [this] { return accept_table(dialog.lines(), io_record, variable_problem, result); });
 }

@@ -27,20 +27,20 @@ OFD_PRE_form::OFD_PRE_form(Fl_Window* parent, const std::vector<vlm_declaration_
 
 void OFD_PRE_form::add() {
     // Unlike the other tables, the typed name is kept after an add.
-    add_browser_line(dialog.browser,
-                     pre_add(fl_get_input(name_input), signal.chosen(), constant.chosen()));
+    dialog.add_line(pre_add(fl_get_input(name_input), signal.chosen(), constant.chosen()));
 }
 
 bool OFD_PRE_form::accept() {
     // Lines numbered as the browser shows them; one without its separators
     // gives no record below, it is not refused here.
-    const auto lines = accepted_lines(dialog.browser, [](const String& line) {
-        const auto p = pre_record(line, nullptr);
-        return p ? pre_problem(*p) : String();
-    });
-    if (!lines) return false;
+    const std::vector<String>& lines = dialog.lines();
+    if (!lines_accepted(lines, [](const String& line) {
+            const auto p = pre_record(line, nullptr);
+            return p ? pre_problem(*p) : String();
+        }))
+        return false;
     result.clear();
-    for (const String& line : *lines) {
+    for (const String& line : lines) {
         String error;
         if (const auto p = pre_record(line, &error))
             result.push_back(*p);

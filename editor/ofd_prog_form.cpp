@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "file_choosers.h"
+#include "file_name_length.h"
 #include "run_records.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
@@ -21,8 +22,9 @@ std::unique_ptr<visusynccharts> read_module_chart(const String& path) {
 }  // namespace
 
 OFD_PROG_form::OFD_PROG_form(Fl_Window* parent, const String& title,
-                             const std::vector<vlm_declaration_progs>& table)
-    : dialog(parent) {
+                             const std::vector<vlm_declaration_progs>& table,
+                             const editor_user& user)
+    : user(user), dialog(parent) {
     namespace place = layouts::prog_form;
     dialog.begin_layout(place::table, "add run", "del run");
     browse_button = add_table_button(place::browse_button, "browse");
@@ -35,18 +37,21 @@ OFD_PROG_form::OFD_PROG_form(Fl_Window* parent, const String& title,
 }
 
 void OFD_PROG_form::add() {
-    if (!add_browser_line(dialog.browser,
-                          prog_add(fl_get_input(module_input), fl_get_input(file_input),
-                                   fl_get_input(path_input))))
+    if (!dialog.add_line(prog_add(fl_get_input(module_input), fl_get_input(file_input),
+                                  fl_get_input(path_input))))
         return;
     for (Fl_Widget* input : {module_input, file_input, path_input}) fl_set_input(input, "");
 }
 
 void OFD_PROG_form::browse() {
-    const char* chosen = fl_show_file_selector(
-        model_file_chooser.title, my_current_directory().c_str(), model_file_chooser.pattern, "");
-    if (!chosen || !*chosen) return;
-    const BrowsedModule module = browsed_module(chosen, my_current_directory());
+    const std::optional<String> chosen = user.choose_in_directory(
+        model_file_chooser.title, my_current_directory(), model_file_chooser.pattern);
+    if (!chosen || chosen->empty()) return;
+    const BrowsedModule module = browsed_module(*chosen, my_current_directory());
+    if (file_name_too_long(module.model_file)) {
+        user.message("", "FILE NOT FOUND!", file_name_too_long_reason());
+        return;
+    }
     fl_set_Sinput(path_input, module.path);
     fl_set_Sinput(file_input, module.file);
     const auto chart = read_module_chart(module.model_file);
@@ -54,7 +59,7 @@ void OFD_PROG_form::browse() {
 }
 
 bool OFD_PROG_form::accept() {
-    const RunRecords r = run_records(browser_lines(dialog.browser), [](const String& model_file) {
+    const RunRecords r = run_records(dialog.lines(), [](const String& model_file) {
         std::optional<ModuleInterface> read;
         if (const auto chart = read_module_chart(model_file)) {
             const auto& in = chart->ma_table_inputs();

@@ -17,13 +17,12 @@ OFD_TYPE_form::OFD_TYPE_form(Fl_Window* parent, const std::vector<String>& types
 }
 
 void OFD_TYPE_form::add() {
-    if (add_browser_line(dialog.browser, type_add(fl_get_input(name_input))))
-        fl_set_input(name_input, "");
+    if (dialog.add_line(type_add(fl_get_input(name_input)))) fl_set_input(name_input, "");
 }
 
 int OFD_TYPE_form::activation() {
     result.clear();
     return dialog.run(
         [this] { add(); },
-        [this] { return accept_table(dialog.browser, type_name, type_problem, result); });
+        [this] { return accept_table(dialog.lines(), type_name, type_problem, result); });
 }

@@ -18,13 +18,6 @@ bool types_defined(const std::vector<String>& types) {
     return false;
 }
 
-bool add_browser_line(Fl_Widget* browser, const LineAdd& outcome) {
-    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
-    if (outcome.line.empty()) return false;
-    fl_add_browser_Sline(browser, outcome.line);
-    return true;
-}
-
 void TableDialog::begin_layout(const TableLayout& layout, const char* add_label,
                                const char* del_label) {
     open_form(layout);
@@ -50,6 +43,24 @@ void TableDialog::add_line_buttons(const TableLayout& layout, const char* add_la
     del_button = add_table_button(layout.del_button, del_label);
 }
 
+void TableDialog::add_line(const String& line) {
+    entries.add(line);
+    fl_add_browser_Sline(browser, line);
+}
+
+bool TableDialog::add_line(const LineAdd& outcome) {
+    if (!outcome.message.empty()) fl_show_Smessages(outcome.message);
+    if (outcome.line.empty()) return false;
+    add_line(outcome.line);
+    return true;
+}
+
+void TableDialog::replace_line(int n, const String& line) {
+    if (entries.replace(n, line)) fl_replace_browser_Sline(browser, n, line);
+}
+
+int TableDialog::selected() const { return browser->value(); }
+
 void TableDialog::add_title(const TableLayout& layout, const String& title) {
     const WidgetBox& t = layout.title;
     forms_build::add_form_title(t.x, t.y, t.w, t.h, title);
@@ -67,7 +78,8 @@ int TableDialog::run(const std::function<void()>& add, const std::function<bool(
             if (w == add_button)
                 add();
             else if (w == del_button) {
-                if (browser->value() > 0) browser->remove(browser->value());
+                const int n = selected();
+                if (entries.remove(n)) browser->remove(n);
             } else if (other)
                 other(w);
         },

@@ -12,6 +12,7 @@
 #include <FL/forms.H>
 
 #include "Stringpp.h"
+#include "browser_entries.h"
 #include "declaration_checks.h"
 #include "declaration_lines.h"
 #include "dialog_loop.h"
@@ -29,41 +30,36 @@ String choice_item(const std::vector<String>& items, int i);
 // says so and gives false, and the dialog builds no form.
 bool types_defined(const std::vector<String>& types);
 
-// What an add button does with its outcome: shows the message when there is
-// one and appends the line when there is one. True when a line was
-// appended, so that the dialog can empty what was typed.
-bool add_browser_line(Fl_Widget* browser, const LineAdd& outcome);
-
-// The browser's lines when `problem` refuses none of them; otherwise the
-// first refusal is shown and nothing is given, so the dialog stays open with
+// The dialog's lines when `problem` refuses none of them; otherwise the
+// first refusal is shown and false comes back, so the dialog stays open with
 // its lines as they are.
 template <class Check>
-std::optional<std::vector<String>> accepted_lines(Fl_Widget* browser, Check problem) {
-    std::vector<String> lines = forms_build::browser_lines(browser);
+bool lines_accepted(const std::vector<String>& lines, Check problem) {
     const String refusal = first_line_problem(lines, problem);
-    if (!refusal.empty()) {
-        fl_show_Smessages(refusal);
-        return std::nullopt;
-    }
-    return lines;
+    if (refusal.empty()) return true;
+    fl_show_Smessages(refusal);
+    return false;
 }
 
 // OK for a table whose every line gives one record: `result` becomes the
 // records of the lines when `problem` accepts each of them; otherwise the
 // first refusal is shown, `result` is kept and false comes back.
 template <class Record, class MakeRecord, class Check>
-bool accept_table(Fl_Widget* browser, MakeRecord record, Check problem, std::list<Record>& result) {
-    const auto lines =
-        accepted_lines(browser, [&](const String& line) { return problem(record(line)); });
-    if (!lines) return false;
+bool accept_table(const std::vector<String>& lines, MakeRecord record, Check problem,
+                  std::list<Record>& result) {
+    if (!lines_accepted(lines, [&](const String& line) { return problem(record(line)); }))
+        return false;
     result.clear();
-    for (const String& line : *lines) result.push_back(record(line));
+    for (const String& line : lines) result.push_back(record(line));
     return true;
 }
 
 // What every table dialog holds besides its form and OK and cancel: the
-// browser of its lines and the add and del buttons. The builders add to the
-// form opened last, so that each dialog keeps its own order of widgets.
+// browser of its lines and the add and del buttons. The browser shows each
+// line cut to what it can draw; the dialog reads its lines whole from
+// `entries`, which every change of a line goes through. The builders add
+// to the form opened last, so that each dialog keeps its own order of
+// widgets.
 struct TableDialog : DialogForm {
     using DialogForm::DialogForm;
 
@@ -89,8 +85,23 @@ struct TableDialog : DialogForm {
     template <class Table, class Line>
     void end_form(const Table& table, Line line) {
         fl_end_form();
-        for (const auto& record : table) fl_add_browser_Sline(browser, line(record));
+        for (const auto& record : table) add_line(line(record));
     }
+
+    // Appends the line.
+    void add_line(const String& line);
+    // What an add button does with its outcome: shows the message when
+    // there is one and appends the line when there is one. True when a line
+    // was appended, so that the dialog can empty what was typed.
+    bool add_line(const LineAdd& outcome);
+    // Replaces line n (from 1); nothing when there is none.
+    void replace_line(int n, const String& line);
+    // The selected line's number, 0 when none is.
+    int selected() const;
+    // Line n (from 1) whole; "" when there is none.
+    String line(int n) const { return entries.at(n); }
+    // The lines whole, first to last.
+    const std::vector<String>& lines() const { return entries.all(); }
 
     // Runs the dialog as run_dialog does: add runs `add`, del removes the
     // selected line (nothing when none is), `other` (when given) handles the
@@ -100,6 +111,7 @@ struct TableDialog : DialogForm {
             const std::function<void(Fl_Widget*)>& other = nullptr);
 
     Fl_Browser* browser = nullptr;
+    BrowserEntries entries;
     Fl_Widget* add_button = nullptr;
     Fl_Widget* del_button = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "document_names.h"
+#include "file_name_length.h"
 #include "file_choosers.h"
 #include "vlm_loader.h"
 #include "visusynccharts.h"
@@ -89,7 +90,8 @@ LoadedDocument load_document(const char* file, const editor_user& user) {
             user.message("", "FILE REJECTED!",
                          "The reasons are written on the standard error stream.");
         else
-            user.message("", "FILE NOT FOUND!", "");
+            user.message("", "FILE NOT FOUND!",
+                         file_name_too_long(path) ? file_name_too_long_reason() : String());
         return loaded;
     }
     if (view->encapsulated()) {

@@ -1,6 +1,5 @@
 #include "form_building.h"
 
-#include <FL/Fl_Browser.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Menu_Button.H>
 
@@ -42,13 +41,6 @@ Fl_Choice* add_choice(int x, int y, int w, int h, const char* label,
         choice->replace(static_cast<int>(i), items[i].c_str());
     if (choose_first && !items.empty()) choice->value(0);
     return choice;
-}
-
-std::vector<String> browser_lines(Fl_Widget* browser) {
-    auto* b = static_cast<Fl_Browser*>(browser);
-    std::vector<String> lines;
-    for (int i = 1; i <= b->size(); ++i) lines.push_back(b->text(i) ? b->text(i) : "");
-    return lines;
 }
 
 Fl_Widget* add_bold_text(int x, int y, int w, int h, const char* label) {

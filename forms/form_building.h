@@ -27,9 +27,6 @@ Fl_Menu_Button* add_menu_button(int x, int y, int w, int h, const char* label, c
 Fl_Choice* add_choice(int x, int y, int w, int h, const char* label,
                       const std::vector<String>& items, bool choose_first = true);
 
-// The browser's lines, first to last.
-std::vector<String> browser_lines(Fl_Widget* browser);
-
 // A Forms text with its label bold and inside it.
 Fl_Widget* add_bold_text(int x, int y, int w, int h, const char* label);
 // A form's title: a bold text in size 12 holding its own copy of the title.

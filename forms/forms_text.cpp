@@ -10,9 +10,9 @@ String literal_browser_line(const String& line) {
     return !line.empty() && line[0] == '@' ? "@." + line : line;
 }
 
-String shown_browser_line(const String& line) {
-    return literal_browser_line(ofl_first_characters(line, 2048));
-}
+String browser_line(const String& line) { return ofl_first_characters(line, 2048); }
+
+String shown_browser_line(const String& line) { return literal_browser_line(browser_line(line)); }
 
 String label_prefix(const String& text, int n) {
     if (n >= 0 && n < static_cast<int>(text.size())) return text.substr(0, static_cast<size_t>(n));

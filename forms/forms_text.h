@@ -16,11 +16,15 @@ String literal_label(const String& text);
 // browser's format prefix '@' is led by "@.", which ends the format codes.
 String literal_browser_line(const String& line);
 
-// The browser line that shows `line`: literally, and cut to its first
-// 2048 characters. The toolkit measures a line in X's 16-bit pixels: a
-// longer one could measure more than they hold and be drawn nowhere, and
-// a line of a few hundred thousand characters makes a request the X
-// server refuses, which ends the program.
+// What a browser is given of `line`: its first 2048 characters. The
+// toolkit measures a line in X's 16-bit pixels: a longer one could measure
+// more than they hold and be drawn nowhere (a blank line), and a line of a
+// few hundred thousand characters makes a request the X server refuses,
+// which ends the program. What the line stands for is kept whole
+// elsewhere (browser_entries.h).
+String browser_line(const String& line);
+
+// The browser line that shows `line`: literally, and cut as browser_line.
 String shown_browser_line(const String& line);
 
 // The label text set for (text, n): its first n characters when

@@ -19,7 +19,7 @@ void fl_set_Sinput(Fl_Widget* input, const String& text) {
 }
 
 void fl_add_browser_Sline(Fl_Widget* browser, const String& text) {
-    static_cast<Fl_Browser*>(browser)->add(text.c_str());
+    static_cast<Fl_Browser*>(browser)->add(velmor::browser_line(text).c_str());
 }
 
 void fl_set_object_Slabel(Fl_Widget* widget, const String& text, int n) {
@@ -44,7 +44,7 @@ Fl_Widget* fl_add_Stext(Fl_Boxtype type, int x, int y, int w, int h, const Strin
 }
 
 void fl_replace_browser_Sline(Fl_Widget* browser, int line, const String& text) {
-    static_cast<Fl_Browser*>(browser)->text(line, text.c_str());
+    static_cast<Fl_Browser*>(browser)->text(line, velmor::browser_line(text).c_str());
 }
 
 void fl_drw_String(unsigned align, int x, int y, int w, int h, unsigned colour, int size, int face,

@@ -17,7 +17,8 @@
 
 // Sets the input's text.
 void fl_set_Sinput(Fl_Widget* input, const String& text);
-// Appends the text unchanged as a new last line of the browser.
+// Appends the text as a new last line of the browser, cut to what a
+// browser line can show (browser_line, forms_text.h).
 void fl_add_browser_Sline(Fl_Widget* browser, const String& text);
 // Sets the widget's label to a copy of the text, cut to its first n
 // characters when 0 <= n < length.
@@ -36,7 +37,8 @@ void fl_show_Sbigmessages(const String& text, int width);
 // A Forms text widget with its label aligned left; the label is the
 // widget's own copy of the text.
 Fl_Widget* fl_add_Stext(Fl_Boxtype type, int x, int y, int w, int h, const String& text);
-// Replaces the text of the browser's 1-based line.
+// Replaces the text of the browser's 1-based line, cut as
+// fl_add_browser_Sline cuts it.
 void fl_replace_browser_Sline(Fl_Widget* browser, int line, const String& text);
 // Draws the text in the box with that font, size, colour and alignment,
 // symbols on; no clipping of its own.

@@ -7,18 +7,27 @@
 #include <memory>
 
 #include "atomic_file.h"
+#include "file_chooser.h"
+#include "file_name_length.h"
 #include "forms_text.h"
 #include "formspp.h"
+#include "message_sink.h"
 #include "polling_loop.h"
 
 namespace {
 
 // Replaces the file with exactly the text; a file that cannot be written
-// is left as it was and nothing is reported (the user may pick another).
+// is left as it was and nothing is reported (the user may pick another),
+// unless the system cannot take its name at all.
 void save_messages(const String& text) {
-    const char* name = fl_show_file_selector("save message", "", "*.txt", "");
-    if (!name || !*name) return;
-    velmor::AtomicFile file(name);
+    const std::optional<String> name = velmor::select_file("save message", "", "*.txt", "");
+    if (!name || name->empty()) return;
+    if (velmor::file_name_too_long(*name)) {
+        velmor::show_user_message("\n" + *name + " NOT WRITTEN!\n" +
+                                  velmor::file_name_too_long_reason());
+        return;
+    }
+    velmor::AtomicFile file(*name);
     if (!file.is_open()) return;
     file.stream() << text;
     file.commit();

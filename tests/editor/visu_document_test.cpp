@@ -105,6 +105,9 @@ TEST(LoadDocument, EachRoadItsBoxesAndWhatTheEditorGets) {
                         "the extension of velmor files has changed to \".vlm\". The old \".sct\" "
                         "extension is accepted yet ..."};
     const Texts not_found{"", "FILE NOT FOUND!", ""};
+    // A name the file system cannot take says so.
+    const Texts too_long{"", "FILE NOT FOUND!", "File name too long"};
+    const std::string long_name = std::string(300, 'n') + ".vlm";
     const Texts rejected{"", "FILE REJECTED!",
                          "The reasons are written on the standard error stream."};
     const Texts encapsulated{"", "ENCAPSULATED AUTOMATON!\nloading operation rejected...", ""};
@@ -124,6 +127,7 @@ TEST(LoadDocument, EachRoadItsBoxesAndWhatTheEditorGets) {
         {"enc.vlm", nullptr, {encapsulated}, -1},
         {"old.sct", nullptr, {careful}, 0},
         {nullptr, "gone.sct", {careful, not_found}, -1},
+        {nullptr, long_name.c_str(), {too_long}, -1},
     };
     for (const Case& c : cases) {
         const std::string file = c.given ? c.given : c.chosen ? c.chosen : "(cancelled)";

@@ -25,11 +25,15 @@ namespace {
 
 using Command = std::function<int(vlm_tpen_fichier&, Fl_Window*)>;
 
+int edit_runs(vlm_tpen_fichier& chart, Fl_Window* parent) {
+    return velmor::edit_run_table(chart, parent, toolkit_editor_user());
+}
+
 const std::map<String, Command>& table_commands() {
     static const std::map<String, Command> commands{
         {"inputs", velmor::edit_input_table},       {"outputs", velmor::edit_output_table},
         {"locals", velmor::edit_local_table},       {"variables", velmor::edit_variable_table},
-        {"sensors", velmor::edit_sensor_table},     {"progs", velmor::edit_run_table},
+        {"sensors", velmor::edit_sensor_table},     {"progs", edit_runs},
         {"functions", velmor::edit_function_table}, {"constants", velmor::edit_constant_table},
         {"pres", velmor::edit_pre_table},           {"types", velmor::edit_type_table}};
     return commands;

@@ -33,6 +33,8 @@ TEST(MessagesWindowLines, ShownLiterallyAndNoWiderThanTheToolkitMeasures) {
     for (int i = 0; i < 40000; ++i) e_acute += "\xc3\xa9";
     for (int i = 0; i < 2048; ++i) widest += "\xc3\xa9";
     EXPECT_EQ(velmor::shown_browser_line(e_acute), widest);  // whole characters
+    // A browser that takes no format codes is given the cut alone.
+    EXPECT_EQ(velmor::browser_line("@b " + e_acute), "@b " + widest.substr(0, 2045 * 2));
 }
 
 TEST(LabelText, AtSignsAreDoubledPercentKept) {

@@ -1,0 +1,32 @@
+// How long a name the toolkit's file chooser holds, and what of a name
+// typed or pasted past it is taken back. On every change of its name field
+// the chooser copies the name into buffers of FL_PATH_MAX bytes, one of
+// them without a bound (a name ending with '/' longer than that ended the
+// program). No toolkit here.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace velmor {
+
+// The bytes of a name that the chooser's buffers hold whole: FL_PATH_MAX
+// (2,048) less the terminating NUL.
+constexpr std::size_t chooser_name_bytes = 2047;
+
+// The bytes [from, to) to take out of a name.
+struct NameCut {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+// What to take out of `name`, just changed with the cursor left at
+// `cursor`, so that it holds at most `limit` bytes; nothing when it fits.
+// What was typed or pasted last ends at the cursor: its last characters
+// go, as an input at its limit refuses them. When less than the excess
+// lies before the cursor, the end of the name goes. A character is never
+// split.
+std::optional<NameCut> name_overflow(std::string_view name, std::size_t cursor, std::size_t limit);
+
+}  // namespace velmor

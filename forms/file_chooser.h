@@ -1,0 +1,27 @@
+// The program's file chooser: every name the program asks for goes through
+// it. It is the toolkit's chooser, one for the whole run as the toolkit's
+// own chooser functions keep theirs, with two differences: its name field
+// holds no more than the chooser's buffers (chooser_name.h), a name typed
+// past that being taken back, and its preview stays off (it shows images,
+// which no file of the program is).
+#pragma once
+
+#include <optional>
+
+#include "Stringpp.h"
+
+namespace velmor {
+
+// As the toolkit's fl_file_chooser(title, pattern, proposed, 0): opened on
+// the proposed name, or on the folder of the last choice when it is empty;
+// the chosen name, nothing when the chooser is cancelled.
+std::optional<String> choose_file(const String& title, const String& pattern,
+                                  const String& proposed);
+
+// As the Forms fl_show_file_selector(title, directory, pattern, name): the
+// chooser opened on the folder and the name kept from the last such call
+// (file_selector_memory.h), each replaced by a non-empty argument.
+std::optional<String> select_file(const String& title, const String& directory,
+                                  const String& pattern, const String& name);
+
+}  // namespace velmor
