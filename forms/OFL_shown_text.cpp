@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "symbol_text.h"
 #include "utf8_step.h"
 
 namespace {
@@ -67,5 +68,5 @@ String ofl_shown_text(const char* text, int x, int w, unsigned align, const OFL_
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    return shown;
+    return velmor::symbol_safe_text(shown);
 }

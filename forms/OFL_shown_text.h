@@ -28,4 +28,6 @@ struct OFL_area {
 // - no line keeps more than 32768 characters, past which X's 16-bit
 //   coordinates cannot place a glyph anyway.
 // Lines end at '\n'; a character is a whole UTF-8 sequence, never split.
+// What is kept is made safe for the toolkit's symbols (symbol_text.h)
+// again: a cut may have split the "@@" that draws an "@", or a name.
 String ofl_shown_text(const char* text, int x, int w, unsigned align, const OFL_area& visible);

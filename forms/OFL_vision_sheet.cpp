@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "symbol_text.h"
+
 namespace {
 
 constexpr unsigned black = 56;  // FL_BLACK
@@ -140,7 +142,10 @@ void OFL_vision_sheet::ofl_drw_text(unsigned align, int x, int y, int w, int h, 
     const bool pushed = begin();
     out->font(face, size);
     out->color(col);
-    out->text(text, x, y, w, h, align);
+    // Made safe before the target lays it out, so that its clipping measures
+    // what the toolkit draws.
+    const String safe = velmor::symbol_safe_text(text ? text : "");
+    out->text(text ? safe.c_str() : nullptr, x, y, w, h, align);
     end(pushed);
 }
 

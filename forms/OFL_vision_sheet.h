@@ -40,6 +40,8 @@ public:
     // A filled 40-degree sector in the box (x2, y2, L, L), L twice the length
     // of P1P2, opening from P2 back towards P1; leaves FL_BLACK current.
     void ofl_arrowbound(int x1, int y1, int x2, int y2, unsigned col);
+    // The text as written, a symbol the toolkit knows (an "@" name at its
+    // start or end) drawn as that symbol (symbol_text.h).
     void ofl_drw_text(unsigned align, int x, int y, int w, int h, unsigned col, int size, int face,
                       const char* text);
     void ofl_drw_String(unsigned align, int x, int y, int w, int h, unsigned col, int face,

@@ -10,6 +10,7 @@
 
 #include "box_label.h"
 #include "forms_text.h"
+#include "symbol_text.h"
 
 using velmor::fitted_box_label;
 using velmor::literal_label;
@@ -51,7 +52,8 @@ void fl_drw_String(unsigned align, int x, int y, int w, int h, unsigned colour, 
                    const String& text) {
     fl_font(face, size);
     fl_color(colour);
-    fl_draw(text.c_str(), x, y, w, h, static_cast<Fl_Align>(align), nullptr, 1);
+    fl_draw(velmor::symbol_safe_text(text).c_str(), x, y, w, h, static_cast<Fl_Align>(align),
+            nullptr, 1);
 }
 
 namespace {

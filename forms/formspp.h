@@ -41,7 +41,8 @@ Fl_Widget* fl_add_Stext(Fl_Boxtype type, int x, int y, int w, int h, const Strin
 // fl_add_browser_Sline cuts it.
 void fl_replace_browser_Sline(Fl_Widget* browser, int line, const String& text);
 // Draws the text in the box with that font, size, colour and alignment,
-// symbols on; no clipping of its own.
+// symbols on (a symbol the toolkit does not know is drawn as written,
+// symbol_text.h); no clipping of its own.
 void fl_drw_String(unsigned align, int x, int y, int w, int h, unsigned colour, int size, int face,
                    const String& text);
 // Input boxes reading a number; the default when cancelled. A confirmed text

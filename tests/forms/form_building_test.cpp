@@ -30,4 +30,14 @@ TEST(ChoiceItems, NamesComeBackAsGiven) {
     EXPECT_EQ(none->value(), -1);
 }
 
+TEST(ChoiceItems, NamesTheToolkitWouldMisreadAsSymbolsAreDrawnAsWritten) {
+    // Its popup draws an item with symbols on: "@" names the toolkit does
+    // not know get their "@" doubled, a symbol it knows stays one.
+    const std::vector<String> names{"@\xC5\xAA", "a @\xC3\xBF", "@foo", "@->", "x@y"};
+    const std::vector<String> items{"@@\xC5\xAA", "a @@\xC3\xBF", "@@foo", "@->", "x@y"};
+    std::unique_ptr<Fl_Choice> choice(add_choice(0, 0, 80, 30, "Type", names));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(String(choice->text(static_cast<int>(i))), items[i]);
+}
+
 }  // namespace

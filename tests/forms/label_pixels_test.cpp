@@ -1,5 +1,6 @@
-// A label set through fl_set_object_Slabel is drawn as the literal text:
-// the same pixels as the text drawn with symbol drawing off.
+// A label set through fl_set_object_Slabel, and a text made safe for the
+// toolkit's symbols, are drawn as the literal text: the same pixels as the
+// text drawn with symbol drawing off.
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
@@ -8,27 +9,31 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "formspp.h"
+#include "symbol_text.h"
 #include "x_driver.h"
 
 namespace {
 
-// Draws its text as plain characters, in the label's font and place.
-class PlainText : public Fl_Box {
+// Draws its text in the label's font and place: as plain characters, or
+// with the toolkit's symbols on.
+class TextBox : public Fl_Box {
 public:
-    PlainText(int x, int y, int w, int h, const char* text)
-        : Fl_Box(FL_FLAT_BOX, x, y, w, h, nullptr), text_(text) {}
+    TextBox(int x, int y, int w, int h, const String& text, bool symbols = false)
+        : Fl_Box(FL_FLAT_BOX, x, y, w, h, nullptr), text_(text), symbols_(symbols) {}
     void draw() override {
         draw_box();
         fl_font(labelfont(), labelsize());
         fl_color(labelcolor());
-        fl_draw(text_, x(), y(), w(), h(), align(), nullptr, 0);
+        fl_draw(text_.c_str(), x(), y(), w(), h(), align(), nullptr, symbols_ ? 1 : 0);
     }
 
 private:
-    const char* text_;
+    String text_;
+    bool symbols_;
 };
 
 std::vector<unsigned char> pixels(Fl_Window& window, int x, int y, int w, int h) {
@@ -38,29 +43,79 @@ std::vector<unsigned char> pixels(Fl_Window& window, int x, int y, int w, int h)
     return rgb;
 }
 
+// Whether the box above draws `text` as the plain box below does.
+void expect_drawn_as_written(const String& text, const std::function<Fl_Box*()>& make_box) {
+    Fl_Window window(420, 100, "labels");
+    Fl_Box* shown = make_box();
+    TextBox plain(10, 50, 400, 40, text);
+    window.end();
+    window.show();
+    // Until the window is mapped and drawn: some text in the plain box.
+    std::vector<unsigned char> plain_pixels;
+    for (int i = 0; i < 100; ++i) {
+        Fl::wait(0.02);
+        plain_pixels = pixels(window, 10, 50, 400, 40);
+        if (std::count(plain_pixels.begin(), plain_pixels.end(), plain_pixels[0]) !=
+            static_cast<long>(plain_pixels.size()))
+            break;
+    }
+    EXPECT_EQ(pixels(window, shown->x(), shown->y(), 400, 40), plain_pixels) << text;
+    window.hide();
+    Fl::check();
+}
+
 TEST(LabelPixels, AtSignsAndPercentShownLiterally) {
     if (!have_display()) GTEST_SKIP() << "no X display";
     const char* texts[] = {"@->", "a @b c @->", "100% @@ done@", "@"};
     for (const char* text : texts) {
-        Fl_Window window(420, 100, "labels");
-        Fl_Box labelled(FL_FLAT_BOX, 10, 10, 400, 40, nullptr);
-        PlainText plain(10, 50, 400, 40, text);
-        window.end();
-        fl_set_object_Slabel(&labelled, text, -1);
-        window.show();
-        // Until the window is mapped and drawn: some text in the plain box.
-        std::vector<unsigned char> plain_pixels;
-        for (int i = 0; i < 100; ++i) {
-            Fl::wait(0.02);
-            plain_pixels = pixels(window, 10, 50, 400, 40);
-            if (std::count(plain_pixels.begin(), plain_pixels.end(), plain_pixels[0]) !=
-                static_cast<long>(plain_pixels.size()))
-                break;
-        }
-        EXPECT_EQ(pixels(window, 10, 10, 400, 40), plain_pixels) << text;
-        window.hide();
-        Fl::check();
+        expect_drawn_as_written(text, [text] {
+            auto* labelled = new Fl_Box(FL_FLAT_BOX, 10, 10, 400, 40, nullptr);
+            fl_set_object_Slabel(labelled, text, -1);
+            return labelled;
+        });
     }
+}
+
+// Names the toolkit does not know, or would read with a byte above 127 or
+// past their end, drawn with symbols on once made safe.
+TEST(SymbolTextPixels, OtherNamesShownAsWritten) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const char* texts[] = {"@\xC5\xAA",     "a @\xC5\xAA",      "@\xFF\x80 x", "@foo bar", "a @foo",
+                           "a@b @\xC5\xAA", "@@ and @\xC5\xAA", "@0",          "x @-"};
+    for (const char* text : texts) {
+        expect_drawn_as_written(text, [text] {
+            return new TextBox(10, 10, 400, 40, velmor::symbol_safe_text(text), true);
+        });
+    }
+}
+
+// The names kept are those the toolkit draws from its table; those made
+// literal, it does not know.
+TEST(SymbolTextPixels, KeptNamesAreTheToolkits) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const char* const known[] = {
+        "@",       "@->",      "@>",        "@>>",       "@>|",          "@>[]",       "@|>",
+        "@<-",     "@<",       "@<<",       "@|<",       "@[]<",         "@<|",        "@<->",
+        "@-->",    "@+",       "@->|",      "@arrow",    "@returnarrow", "@square",    "@circle",
+        "@line",   "@plus",    "@menu",     "@UpArrow",  "@DnArrow",     "@||",        "@search",
+        "@FLTK",   "@filenew", "@fileopen", "@filesave", "@filesaveas",  "@fileprint", "@refresh",
+        "@reload", "@undo",    "@redo",     "@#-3$%7<<", "@01234->",     "@+9"};
+    const char* const unknown[] = {"@foo", "@Circle", "@-", "@->>", "@00000x"};
+    Fl_Window window(100, 100, "symbols");
+    window.end();
+    window.show();
+    Fl::check();
+    window.make_current();
+    for (const char* name : known) {
+        EXPECT_EQ(velmor::symbol_safe_text(name), name);
+        EXPECT_EQ(fl_draw_symbol(name, 10, 10, 40, 40, FL_BLACK), 1) << name;
+    }
+    for (const char* name : unknown) {
+        EXPECT_NE(velmor::symbol_safe_text(name), name);
+        EXPECT_EQ(fl_draw_symbol(name, 10, 10, 40, 40, FL_BLACK), 0) << name;
+    }
+    window.hide();
+    Fl::check();
 }
 
 TEST(LabelPixels, LabelCutToNCharacters) {

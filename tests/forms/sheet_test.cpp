@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "OFL_clipping_drawing.h"
 #include "OFL_vision_sheet.h"
 
 namespace {
@@ -238,6 +239,21 @@ TEST(VisionSheet, TextPrimitivesSetFontThenColourThenDraw) {
     EXPECT_EQ(rec.calls[2].colour, 88u);
     EXPECT_EQ(rec.calls[2].face, 8);
     EXPECT_EQ(rec.calls[2].size, 12);
+}
+
+TEST(VisionSheet, FarTextShowsAnUnknownNameAsWritten) {
+    // Cut to the canvas, a label reaching far shows its tail, its last
+    // name too, which the toolkit would look up with a byte above 127.
+    OFL_recording_drawing rec;
+    OFL_clipping_drawing clip(rec);
+    OFL_vision_sheet sheet(clip);
+    sheet.define(10, 60, 950, 500, 56);
+    const String name = "@\xC5\xAA";
+    sheet.ofl_drw_String(4, 10 - 8 * 20000, 102, 300, 30, 56, 8, 12, String(20000, 'a') + name);
+    const auto texts = rec.of_kind(K::text);
+    ASSERT_EQ(texts.size(), 1u);
+    // From 32 pixels left of the canvas, 8 a character: four "a".
+    EXPECT_EQ(texts[0].str, String(4, 'a') + "@@\xC5\xAA");
 }
 
 TEST(PointDansSegment, Table) {

@@ -70,6 +70,15 @@ TEST(ShownText, CutToWhatTheVisibleAreaCanShow) {
          {0, 0, 2, 2},
          "ab\nef"},
         {"line ends kept", "ab\n\ncd\n", 0, 10, left, {0, 0, 50, 50}, "ab\n\ncd\n"},
+        // The middle four characters start at the second "@" of the "@@"
+        // that draws the "@" of "@Ū": kept alone, it would start a name.
+        {"centre: an \"@\" cut from its pair still drawn as written",
+         "xx@@\xC5\xAAxxxxx",
+         0,
+         4,
+         centre,
+         {0, 0, 2, 50},
+         "@@\xC5\xAAxx"},
         {"empty area", digits, 0, 10, left, {0, 0, 0, 50}, ""},
         {"far outside: 32768 characters at most",
          repeat(digits, 4000),
