@@ -1,18 +1,8 @@
 #include "symbol_text.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-// The names in the toolkit's table of symbols (1.3.8); the empty one is
-// what a bare direction such as "@2" draws.
-constexpr std::array<std::string_view, 38> known_names = {
-    "",           "->",        ">",           ">>",     ">|",     "|>",      ">[]",      "<-",
-    "<",          "<<",        "|<",          "[]<",    "<|",     "<->",     "-->",      "+",
-    "->|",        "arrow",     "returnarrow", "square", "circle", "line",    "plus",     "menu",
-    "UpArrow",    "DnArrow",   "||",          "search", "FLTK",   "filenew", "fileopen", "filesave",
-    "filesaveas", "fileprint", "refresh",     "reload", "undo",   "redo"};
 
 // The longest first word the toolkit reads as a name.
 constexpr size_t first_word_limit = 254;
@@ -22,10 +12,13 @@ constexpr size_t first_word_limit = 254;
 bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool digit_1_9(char c) { return c >= '1' && c <= '9'; }
 
-// Whether the toolkit draws the symbol `name` ("@" and what follows) from
-// its table, reading no byte past the name.
-bool known_symbol(std::string_view name) {
+// Whether the toolkit can look `name` ("@" and what follows) up safely:
+// every byte below 128, and no byte read past the name. A name it does not
+// know is safe: it draws nothing, as it always has.
+bool readable_symbol(std::string_view name) {
     std::string_view p = name.substr(1);
+    if (std::any_of(p.begin(), p.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }))
+        return false;
     const auto skip = [&p](char c) {
         if (!p.empty() && p[0] == c) p.remove_prefix(1);
     };
@@ -33,15 +26,9 @@ bool known_symbol(std::string_view name) {
     if (p.size() >= 2 && (p[0] == '-' || p[0] == '+') && digit_1_9(p[1])) p.remove_prefix(2);
     skip('$');
     skip('%');
-    if (!p.empty() && p[0] == '0') {
-        // The angle's digits are the 2nd to 4th characters after the "0",
-        // the name starts after the 4th.
-        if (p.size() < 5) return false;
-        p.remove_prefix(5);
-    } else if (!p.empty() && digit_1_9(p[0])) {
-        p.remove_prefix(1);
-    }
-    return std::find(known_names.begin(), known_names.end(), p) != known_names.end();
+    // After "0", a character and an angle of three digits come before the
+    // name.
+    return p.empty() || p[0] != '0' || p.size() >= 5;
 }
 
 // Appends the text with every "@" doubled.
@@ -72,8 +59,8 @@ String symbol_safe_text(std::string_view text) {
         last = text.size();
 
     const std::string_view first_name = text.substr(0, first), last_name = text.substr(last);
-    const bool first_kept = first_name.empty() || known_symbol(first_name);
-    const bool last_kept = last_name.empty() || known_symbol(last_name);
+    const bool first_kept = first_name.empty() || readable_symbol(first_name);
+    const bool last_kept = last_name.empty() || readable_symbol(last_name);
     if (first_kept && last_kept) return String(text);
 
     String out;

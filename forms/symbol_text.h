@@ -10,7 +10,8 @@
 // "%", and a direction digit; "0" takes four more characters as an angle.
 // The lookup hashes the name's bytes as signed chars, so a byte above 127
 // indexes outside the table, and a name cut short after "0" is read past
-// its end. A name that is not in the table draws nothing.
+// its end. A name that is not in the table draws nothing: that is safe,
+// and stays so.
 #pragma once
 
 #include <string_view>
@@ -19,11 +20,11 @@
 
 namespace velmor {
 
-// The text, as the toolkit reads it (up to its first NUL), made to draw as
-// written. A text whose symbol names are all in the toolkit's table and
-// read whole comes back unchanged: those symbols keep their drawing. In
-// any other text, every "@" outside such a name is doubled, which the
-// toolkit draws as one "@" and never takes for a symbol.
+// The text, as the toolkit reads it (up to its first NUL), made safe to
+// draw. A text whose symbol names are all ASCII and read whole comes back
+// unchanged: it keeps its drawing, pixel for pixel. In any other text,
+// every "@" outside such a name is doubled, which the toolkit draws as one
+// "@" and never takes for a symbol: the text is drawn as written.
 String symbol_safe_text(std::string_view text);
 
 }  // namespace velmor

@@ -31,10 +31,10 @@ TEST(ChoiceItems, NamesComeBackAsGiven) {
 }
 
 TEST(ChoiceItems, NamesTheToolkitWouldMisreadAsSymbolsAreDrawnAsWritten) {
-    // Its popup draws an item with symbols on: "@" names the toolkit does
-    // not know get their "@" doubled, a symbol it knows stays one.
+    // Its popup draws an item with symbols on: an "@" name the toolkit
+    // cannot look up gets its "@" doubled, one it reads safely is kept.
     const std::vector<String> names{"@\xC5\xAA", "a @\xC3\xBF", "@foo", "@->", "x@y"};
-    const std::vector<String> items{"@@\xC5\xAA", "a @@\xC3\xBF", "@@foo", "@->", "x@y"};
+    const std::vector<String> items{"@@\xC5\xAA", "a @@\xC3\xBF", "@foo", "@->", "x@y"};
     std::unique_ptr<Fl_Choice> choice(add_choice(0, 0, 80, 30, "Type", names));
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(String(choice->text(static_cast<int>(i))), items[i]);

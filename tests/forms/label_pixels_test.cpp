@@ -76,12 +76,12 @@ TEST(LabelPixels, AtSignsAndPercentShownLiterally) {
     }
 }
 
-// Names the toolkit does not know, or would read with a byte above 127 or
-// past their end, drawn with symbols on once made safe.
+// Names the toolkit would read with a byte above 127 or past their end,
+// drawn with symbols on once made safe.
 TEST(SymbolTextPixels, OtherNamesShownAsWritten) {
     if (!have_display()) GTEST_SKIP() << "no X display";
-    const char* texts[] = {"@\xC5\xAA",     "a @\xC5\xAA",      "@\xFF\x80 x", "@foo bar", "a @foo",
-                           "a@b @\xC5\xAA", "@@ and @\xC5\xAA", "@0",          "x @-"};
+    const char* texts[] = {"@\xC5\xAA",     "a @\xC5\xAA",      "@\xFF\x80 x", "x @foo @\xC5\xAA",
+                           "a@b @\xC5\xAA", "@@ and @\xC5\xAA", "@0",          "x @0ab"};
     for (const char* text : texts) {
         expect_drawn_as_written(text, [text] {
             return new TextBox(10, 10, 400, 40, velmor::symbol_safe_text(text), true);
@@ -89,8 +89,8 @@ TEST(SymbolTextPixels, OtherNamesShownAsWritten) {
     }
 }
 
-// The names kept are those the toolkit draws from its table; those made
-// literal, it does not know.
+// The names the toolkit draws from its table are kept, and so are the
+// ASCII names it does not know: it draws nothing for them, as before.
 TEST(SymbolTextPixels, KeptNamesAreTheToolkits) {
     if (!have_display()) GTEST_SKIP() << "no X display";
     const char* const known[] = {
@@ -111,7 +111,7 @@ TEST(SymbolTextPixels, KeptNamesAreTheToolkits) {
         EXPECT_EQ(fl_draw_symbol(name, 10, 10, 40, 40, FL_BLACK), 1) << name;
     }
     for (const char* name : unknown) {
-        EXPECT_NE(velmor::symbol_safe_text(name), name);
+        EXPECT_EQ(velmor::symbol_safe_text(name), name);
         EXPECT_EQ(fl_draw_symbol(name, 10, 10, 40, 40, FL_BLACK), 0) << name;
     }
     window.hide();

@@ -1,5 +1,6 @@
-// Texts drawn with the toolkit's symbols on: a symbol the toolkit knows
-// keeps its drawing, every other "@" name is drawn as written.
+// Texts drawn with the toolkit's symbols on: a name the toolkit reads
+// safely keeps its drawing, one with a byte above 127 or read past its end
+// is drawn as written.
 #include <gtest/gtest.h>
 
 #include "symbol_text.h"
@@ -47,24 +48,31 @@ TEST(SymbolText, KnownNamesReadWholeAreKept) {
     for (const String text : kept) expect_safe(text, text);
 }
 
-TEST(SymbolText, OtherNamesAreDrawnAsWritten) {
+TEST(SymbolText, NamesTheToolkitCannotReadAreDrawnAsWritten) {
     struct Case {
         String text, safe;
     };
     const Case cases[] = {
-        {"@foo", "@@foo"},  // not in the table: drew nothing
-        {"a @foo", "a @@foo"},
-        {"a @-> b", "a @@-> b"},  // the last name runs to the end
-        {"@0", "@@0"},            // the angle read past the name
+        {"@0", "@@0"},  // the angle read past the name
         {"@0123", "@@0123"},
         {"x @$0ab", "x @@$0ab"},
-        {"@-", "@@-"},
-        {"@Circle", "@@Circle"},               // names are compared exactly
-        {"a@b @\xC5\xAA", "a@@b @@\xC5\xAA"},  // every "@" shown, as written
+        {"@#-20abc", "@@#-20abc"},
+        {"@-> b @\xC5\xAA", "@-> b @@\xC5\xAA"},     // a known first word kept
+        {"a@b @\xC5\xAA", "a@@b @@\xC5\xAA"},        // every other "@" shown, as written
+        {"@foo x @\xC5\xAA", "@foo x @@\xC5\xAA"},    // an unknown first word kept
+        {"x @foo @\xC5\xAA", "x @@foo @@\xC5\xAA"},
         {"@@ and @\xC5\xAA", "@@@@ and @@\xC5\xAA"},
         {"@\xC5\xAA @\xC5\xAA", "@@\xC5\xAA @@\xC5\xAA"},
     };
     for (const Case& c : cases) expect_safe(c.text, c.safe);
+}
+
+TEST(SymbolText, UnknownAsciiNamesKeepTheirDrawing) {
+    // The toolkit looks them up safely and draws nothing for them, as it
+    // always did: their pixels stay.
+    const char* const kept[] = {"@foo",  "a @foo", "a @-> b", "@-",
+                                "@Circle", "@->>", "@00000x", "@0abc->"};
+    for (const String text : kept) expect_safe(text, text);
 }
 
 TEST(SymbolText, TextsWithoutNamesAreKept) {
@@ -82,11 +90,12 @@ TEST(SymbolText, TextsWithoutNamesAreKept) {
 
 TEST(SymbolText, NamesAsTheToolkitReadsThem) {
     // The first word is read as a name up to 254 bytes: the rest starts
-    // inside a longer word, where "ab@->" is a last name.
+    // inside a longer word, where "ab@\xC5\xAA" ends with a last name.
     const String word(253, 'x');
-    expect_safe("@" + word + "ab@->", "@@" + word + "ab@->");
+    expect_safe("@" + word + "ab@\xC5\xAA", "@" + word + "ab@@\xC5\xAA");
+    expect_safe("@" + word + "x@\xC5\xAA", "@" + word + "x@\xC5\xAA");
     // A first word ends at any ASCII space.
-    expect_safe("@->\tab @foo", "@->\tab @@foo");
+    expect_safe("@->\tab @\xC5\xAA", "@->\tab @@\xC5\xAA");
     // The toolkit reads up to the first NUL: a name hidden after it counts
     // for nothing.
     EXPECT_EQ(symbol_safe_text(String("x @\xC5\xAA\0@->", 9)), "x @@\xC5\xAA");
