@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "determinism_report.h"
 #include "editor_driver.h"
 #include "files.h"
 #include "run_process.h"
@@ -546,7 +545,30 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     dir->write("det.vlm", deterministic);
     editor->file_load("det.vlm");
     editor->check_determinism();
-    EXPECT_TRUE(editor->dismiss_box()) << velmor::determinism::no_error;
+    // The box shows "No error detected ...": it has the size of the message
+    // box of that text, and what it shows right of the icon (whose frame
+    // takes the editor's colours) and above the button row is drawn alike.
+    dir->write("no_error.txt", "No error detected ...");
+    // Shown under the pointer, away from the editor's box: neither covers
+    // the other.
+    const WindowSize screen = screen_size();
+    xdotool({"mousemove", std::to_string(screen.width - 100), std::to_string(screen.height - 100)});
+    GuiProgram reference(command_line(FORMS_DEMO, {"box", "message", dir->file("no_error.txt")}),
+                         ChildIo{dir->path()});
+    const unsigned long expected = reference.wait_window([](unsigned long) { return true; });
+    ASSERT_NE(expected, 0u);
+    const WindowSize size = window_size(expected);
+    const unsigned long box = editor->wait_window(size);
+    ASSERT_NE(box, 0u) << "no box of the size of that text's";
+    const Point background{size.width - 5, 5};
+    ASSERT_NE(editor->drawn(box, background).width, 0);
+    ASSERT_NE(reference.drawn(expected, background).width, 0);
+    const Box text{70, 0, size.width - 70, size.height - 40};
+    EXPECT_TRUE(grab(box, text.x, text.y, text.w, text.h) ==
+                grab(expected, text.x, text.y, text.w, text.h));
+    EXPECT_TRUE(reference.dismiss(expected));
+    EXPECT_EQ(reference.wait(), 0);
+    EXPECT_TRUE(editor->dismiss(box));
     EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
 }
 
