@@ -76,8 +76,9 @@ std::vector<MenuItem<FileAction>> file_menu() {
 }
 
 // The I/O menu, one row per command in menu order: its text in the menu of
-// each model kind, model_basic_automaton to model_synccharts, null where that kind's menu lacks it.
-// The last column also serves any kind outside the table.
+// each model kind, model_basic_automaton to model_synccharts, null where
+// that kind's menu lacks it. The last column also serves any kind outside
+// the table.
 struct IoRow {
     DeclarationCommand command;
     const char* text[4];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "widget_box.h"
 
 namespace velmor::forms_build {
 
@@ -16,6 +17,10 @@ void use_times_labels(Fl_Widget* widget);
 
 // A normal Forms button, its label in `font` at size 12.
 Fl_Widget* add_button(int x, int y, int w, int h, const char* label, Fl_Font font = FL_TIMES);
+// The same button at its box of a layout.
+inline Fl_Widget* add_button(const WidgetBox& box, const char* label) {
+    return add_button(box.x, box.y, box.w, box.h, label);
+}
 
 // A plain menu button holding the '|'-separated items, its label in Times
 // 12: the Forms menu types make popup buttons, which are not drawn.

@@ -35,8 +35,4 @@ String label_prefix(const String& text, int n);
 // final line end adds no empty line, an empty text gives one empty line.
 std::vector<String> message_lines(const String& text);
 
-// Width and height in pixels of the "Messages" window for `width` characters.
-inline int messages_window_width(int width) { return 6 * width + 10; }
-constexpr int messages_window_height = 570;
-
 }  // namespace velmor

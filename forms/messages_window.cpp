@@ -9,6 +9,7 @@
 #include "atomic_file.h"
 #include "file_chooser.h"
 #include "file_name_length.h"
+#include "forms_layouts.h"
 #include "forms_text.h"
 #include "formspp.h"
 #include "message_sink.h"
@@ -16,11 +17,13 @@
 
 namespace {
 
+namespace place = velmor::layouts::messages_window;
+
 // Replaces the file with exactly the text; a file that cannot be written
 // is left as it was and nothing is reported (the user may pick another),
 // unless the system cannot take its name at all.
 void save_messages(const String& text) {
-    const std::optional<String> name = velmor::select_file("save message", "", "*.txt", "");
+    const std::optional<String> name = velmor::select_file(place::save_chooser, "", "*.txt", "");
     if (!name || name->empty()) return;
     if (velmor::file_name_too_long(*name)) {
         velmor::show_user_message("\n" + *name + " NOT WRITTEN!\n" +
@@ -36,11 +39,13 @@ void save_messages(const String& text) {
 }  // namespace
 
 void fl_show_Sbigmessages(const String& text, int width) {
-    auto window = std::make_unique<Fl_Window>(velmor::messages_window_width(width),
-                                              velmor::messages_window_height, "Messages");
-    auto* browser = new Fl_Multi_Browser(5, 10, 6 * width, 500);
-    auto* quit = new Fl_Button(250, 530, 50, 30, "Quit");
-    auto* save = new Fl_Button(80, 530, 50, 30, "save");
+    const velmor::FormSize form = place::form(width);
+    const velmor::WidgetBox list = place::browser(width), q = place::quit_button,
+                            s = place::save_button;
+    auto window = std::make_unique<Fl_Window>(form.w, form.h, "Messages");
+    auto* browser = new Fl_Multi_Browser(list.x, list.y, list.w, list.h);
+    auto* quit = new Fl_Button(q.x, q.y, q.w, q.h, "Quit");
+    auto* save = new Fl_Button(s.x, s.y, s.w, s.h, "save");
     window->end();
     window->set_modal();
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "form_building.h"
+#include "forms_layouts.h"
 #include "formspp.h"
 #include "paged_outputs.h"
 #include "polling_loop.h"
@@ -14,28 +15,35 @@ using namespace velmor::paged;
 
 using velmor::forms_build::add_button;
 
+namespace place = velmor::layouts::paged_window;
+
 OFD_afficheur::OFD_afficheur(Fl_Window* parent_window, int english_labels)
     : english(english_labels), parent(parent_window) {
     velmor::forms_build::Building top(nullptr);
-    window.reset(fl_bgn_form(FL_NO_BOX, 820, 500));
-    fl_add_box(FL_UP_BOX, 0, 0, 820, 500, "");
-    browser = fl_add_browser(FL_HOLD_BROWSER, 10, 50, 800, 370, "");
+    window.reset(fl_bgn_form(FL_NO_BOX, place::form.w, place::form.h));
+    fl_add_box(FL_UP_BOX, 0, 0, place::form.w, place::form.h, "");
+    browser = fl_add_browser(FL_HOLD_BROWSER, place::browser.x, place::browser.y, place::browser.w,
+                             place::browser.h, "");
     browser->box(FL_DOWN_BOX);
     browser->color(49);
     browser->labelfont(8);
-    title_box = fl_add_text(FL_NO_BOX, 230, 20, 310, 20, "");
+    title_box = fl_add_text(FL_NO_BOX, place::title_box.x, place::title_box.y, place::title_box.w,
+                            place::title_box.h, "");
     title_box->labelsize(14);
     title_box->labelfont(1);
     title_box->align(FL_ALIGN_INSIDE);
-    page_box = fl_add_text(FL_NO_BOX, 80, 20, page_label_width, 20, "");
+    page_box = fl_add_text(FL_NO_BOX, place::page_box.x, place::page_box.y, place::page_box.w,
+                           place::page_box.h, "");
     page_box->align(FL_ALIGN_LEFT);
-    next_button = add_button(270, 430, 120, 20, english ? "next page" : "page suivante");
-    previous_button = add_button(270, 460, 120, 20, english ? "previous page" : "page precedente");
-    cancel_button = add_button(40, 430, 90, 50, english ? "CANCEL" : "ANNULER");
-    pdf_button = add_button(460, 430, 100, 50, english ? "pdf file" : "fichier pdf");
-    text_button = add_button(660, 430, 100, 50, english ? "text file" : "fichier texte");
-    page_input = fl_add_input(FL_NORMAL_INPUT, 150, 445, 40, 20, "");
-    go_button = add_button(190, 445, 20, 20, "");
+    next_button = add_button(place::next_button, english ? "next page" : "page suivante");
+    previous_button =
+        add_button(place::previous_button, english ? "previous page" : "page precedente");
+    cancel_button = add_button(place::cancel_button, english ? "CANCEL" : "ANNULER");
+    pdf_button = add_button(place::pdf_button, english ? "pdf file" : "fichier pdf");
+    text_button = add_button(place::text_button, english ? "text file" : "fichier texte");
+    page_input = fl_add_input(FL_NORMAL_INPUT, place::page_input.x, place::page_input.y,
+                              place::page_input.w, place::page_input.h, "");
+    go_button = add_button(place::go_button, "");
     window->end();  // coordinates are top-down: not flipped as fl_end_form would
 }
 

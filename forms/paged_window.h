@@ -43,10 +43,6 @@ public:
     // Shows "tmp.ps" with the PostScript viewer, then removes it.
     void imprime_tmp_ps();
 
-    // Width of the page number's box: room for "page 99999 / 99999" in its
-    // font, so that no label is drawn outside the part a new label redraws.
-    static constexpr int page_label_width = 150;
-
 private:
     void show_message(const String& text);
     // Runs the program and waits for it, the window inactive but drawn.

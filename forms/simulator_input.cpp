@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "forms_layouts.h"
 #include "simulator_logic.h"
 #include "simulator_panels.h"
 #include "form_building.h"
@@ -14,9 +15,10 @@ using velmor::forms_build::add_button;
 OFD_simulator_input::OFD_simulator_input(int h) {
     {
         velmor::forms_build::Building top(nullptr);
-        own_window.reset(fl_bgn_form(FL_NO_BOX, 400, h));
+        constexpr int width = velmor::layouts::SimulatorInputPanel::width;
+        own_window.reset(fl_bgn_form(FL_NO_BOX, width, h));
         window = own_window.get();
-        fl_add_box(FL_FLAT_BOX, 0, 0, 400, h, "");
+        fl_add_box(FL_FLAT_BOX, 0, 0, width, h, "");
         build(0, h);
         window->end();  // coordinates are top-down: not flipped as fl_end_form would
     }
@@ -32,16 +34,21 @@ OFD_simulator_input::OFD_simulator_input(Fl_Window* given, int x, int h) : windo
 }
 
 void OFD_simulator_input::build(int x, int h) {
-    fl_add_text(FL_NO_BOX, x + 80, 10, 40, 20, "Signal")->align(FL_ALIGN_LEFT);
-    fl_add_text(FL_NO_BOX, x + 280, 10, 40, 20, "Sticky")->align(FL_ALIGN_LEFT);
-    const int list_h = std::max(0, h - 70);
-    signals = new Fl_Check_Browser(x + 10, 30, 180, list_h);
+    const velmor::layouts::SimulatorInputPanel place{x, h};
+    const velmor::WidgetBox signal_title = place.signal_title(),
+                            sticky_title = place.sticky_title(), signal_list = place.signals(),
+                            sticky_list = place.sticky();
+    fl_add_text(FL_NO_BOX, signal_title.x, signal_title.y, signal_title.w, signal_title.h, "Signal")
+        ->align(FL_ALIGN_LEFT);
+    fl_add_text(FL_NO_BOX, sticky_title.x, sticky_title.y, sticky_title.w, sticky_title.h, "Sticky")
+        ->align(FL_ALIGN_LEFT);
+    signals = new Fl_Check_Browser(signal_list.x, signal_list.y, signal_list.w, signal_list.h);
     signals->type(FL_MULTI_BROWSER);
-    sticky = new Fl_Check_Browser(x + 210, 30, 180, list_h);
+    sticky = new Fl_Check_Browser(sticky_list.x, sticky_list.y, sticky_list.w, sticky_list.h);
     sticky->type(FL_MULTI_BROWSER);
-    go_button = add_button(x + 180, h - 30, 60, 20, "GO");
-    init_button = add_button(x + 10, h - 30, 60, 20, "INIT");
-    quit_button = add_button(x + 330, h - 30, 60, 20, "QUIT");
+    go_button = add_button(place.go_button(), "GO");
+    init_button = add_button(place.init_button(), "INIT");
+    quit_button = add_button(place.quit_button(), "QUIT");
 }
 
 OFD_simulator_input::~OFD_simulator_input() {

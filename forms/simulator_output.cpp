@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "forms_layouts.h"
 #include "forms_text.h"
 #include "formspp.h"
 #include "simulator_logic.h"
@@ -41,11 +42,12 @@ void previous_page_cb(Fl_Widget*, void* panel) {
 OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
     {
         velmor::forms_build::Building top(nullptr);
-        own_window.reset(fl_bgn_form(FL_NO_BOX, 240, h));
+        const velmor::layouts::SimulatorOutputPanel place{0, h, true};
+        own_window.reset(fl_bgn_form(FL_NO_BOX, place.width, h));
         window = own_window.get();
-        fl_add_box(FL_FLAT_BOX, 0, 0, 240, h, "");
-        plus_button = add_button(70, h - 30, 20, 20, "+");
-        minus_button = add_button(30, h - 30, 20, 20, "-");
+        fl_add_box(FL_FLAT_BOX, 0, 0, place.width, h, "");
+        plus_button = add_button(place.plus_button(), "+");
+        minus_button = add_button(place.minus_button(), "-");
         build(h);
         window->end();  // coordinates are top-down: not flipped as fl_end_form would
     }
@@ -59,9 +61,11 @@ OFD_simulator_output::OFD_simulator_output(int h, const String& title) {
 OFD_simulator_output::OFD_simulator_output(Fl_Window* given, int offset, int h, const String& name)
     : window(given), x(offset) {
     velmor::forms_build::Building into(window);
-    fl_add_Stext(FL_NO_BOX, x + 80, 10, 40, 20, name);
-    plus_button = add_button(x + 150, h - 30, 20, 20, "+");
-    minus_button = add_button(x + 70, h - 30, 20, 20, "-");
+    const velmor::layouts::SimulatorOutputPanel place{x, h, false};
+    const velmor::WidgetBox heading = place.name_text();
+    fl_add_Stext(FL_NO_BOX, heading.x, heading.y, heading.w, heading.h, name);
+    plus_button = add_button(place.plus_button(), "+");
+    minus_button = add_button(place.minus_button(), "-");
     build(h);
     widgets = velmor::forms_build::Building::added(window, into.first());
 }
@@ -71,15 +75,21 @@ void OFD_simulator_output::build(int h) {
     minus_button->callback(previous_page_cb, this);
     page = 0;
     per_page = boxes_per_page(h);
-    Fl_Browser* list = fl_add_browser(FL_NORMAL_BROWSER, x + 20, 30, 198, std::max(0, h - 68), "");
+    // Own window or not, the list and the boxes stand alike.
+    const velmor::layouts::SimulatorOutputPanel place{x, h, own_window != nullptr};
+    const velmor::WidgetBox list_box = place.list();
+    Fl_Browser* list =
+        fl_add_browser(FL_NORMAL_BROWSER, list_box.x, list_box.y, list_box.w, list_box.h, "");
     list->box(FL_DOWN_BOX);  // its look by default, made explicit: the lines start inside it
     browser = list;
     const int line_height = fit_lines(list);
     // Each box centred on its line.
-    const int first_top = 30 + Fl::box_dy(list->box()) + (line_height - 12) / 2;
+    const int first_top =
+        list_box.y + Fl::box_dy(list->box()) + (line_height - place.value_box(0).h) / 2;
     boxes.reserve(static_cast<size_t>(per_page));
     for (int i = 0; i < per_page; ++i) {
-        Fl_Widget* box = fl_add_box(FL_FLAT_BOX, x + 7, first_top + line_height * i, 10, 12, "");
+        const velmor::WidgetBox value = place.value_box(first_top + line_height * i);
+        Fl_Widget* box = fl_add_box(FL_FLAT_BOX, value.x, value.y, value.w, value.h, "");
         box->labelfont(8);
         box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         box->hide();

@@ -29,7 +29,8 @@ private:
 
 class OFD_simulator_input {
 public:
-    // A window of its own, 400 by h, titled "Inputs Pannel".
+    // A window of its own, h high, titled "Inputs Pannel". Where the
+    // widgets stand: SimulatorInputPanel (forms_layouts.h).
     explicit OFD_simulator_input(int h);
     // Built into `window`, moved right by x; nothing is shown.
     OFD_simulator_input(Fl_Window* window, int x, int h);
@@ -68,7 +69,8 @@ private:
 
 class OFD_simulator_output {
 public:
-    // A window of its own, 240 by h, with that title.
+    // A window of its own, h high, with that title. Where the widgets
+    // stand: SimulatorOutputPanel (forms_layouts.h).
     OFD_simulator_output(int h, const String& title);
     // Built into `window`, moved right by x, headed by `name`; nothing is
     // shown.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "forms_layouts.h"
 #include "forms_text.h"
 #include "simulator_panels.h"
 #include "form_building.h"
@@ -22,12 +23,14 @@ public:
 }  // namespace
 
 OFD_wait_form::OFD_wait_form(const String& message) {
+    namespace place = velmor::layouts::wait_window;
     BackgroundBox* background = nullptr;
     {
         velmor::forms_build::Building top(nullptr);
-        window.reset(fl_bgn_form(FL_NO_BOX, 600, 60));
-        background = new BackgroundBox(600, 60);
-        text = fl_add_text(FL_NO_BOX, 10, 10, 580, 40, "");
+        window.reset(fl_bgn_form(FL_NO_BOX, place::form.w, place::form.h));
+        background = new BackgroundBox(place::form.w, place::form.h);
+        text = fl_add_text(FL_NO_BOX, place::message.x, place::message.y, place::message.w,
+                           place::message.h, "");
         text->align(FL_ALIGN_INSIDE);
         text->labelsize(FL_NORMAL_SIZE);
         text->copy_label(velmor::literal_label(message).c_str());

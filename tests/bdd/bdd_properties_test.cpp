@@ -1,16 +1,14 @@
 // Every operation checked against truth tables computed by the test
 // itself, on seeded random functions of up to 8 variables.
-#include <bitset>
 #include <map>
 #include <random>
 
 #include "bdd_test_support.h"
+#include "truth_table.h"
 
 namespace {
 
-constexpr int max_vars = 8;
-using Table =
-    std::bitset<1 << max_vars>;  // bit m: value on minterm m; bit k of m: variable at order index k
+using truth::Table;
 
 struct Fn {
     bdd f;
@@ -21,7 +19,7 @@ class RandomFunctions : public testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
         rng.seed(GetParam());
-        n = 1 + static_cast<int>(rng() % max_vars);
+        n = 1 + static_cast<int>(rng() % truth::max_vars);
         // Variables are declared in a random order of insertion so that
         // ids and order indices differ.
         for (int v = 0; v < n; ++v) {
@@ -33,37 +31,11 @@ protected:
         }
     }
 
-    Table all() const {
-        Table t;
-        for (int i = 0; i < (1 << n); ++i) t.set(i);
-        return t;
-    }
-
-    Table var_table(int index) const {
-        Table t;
-        for (int i = 0; i < (1 << n); ++i)
-            if (i >> index & 1) t.set(i);
-        return t;
-    }
-
-    // Reads the diagram itself, edge by edge.
-    Table table_of(bdd const& f) const {
-        Table t;
-        for (int i = 0; i < (1 << n); ++i) {
-            bdd_node const* node = f.node();
-            int link = f.link_type();
-            while (!node->is_terminal()) {
-                if (i >> node->var_index() & 1) {
-                    node = node->then_node;
-                } else {
-                    link *= node->else_link_type;
-                    node = node->else_node;
-                }
-            }
-            if (link == 1) t.set(i);
-        }
-        return t;
-    }
+    // The tables over the n variables: the constant 1, a variable, and the
+    // diagram itself read edge by edge.
+    Table all() const { return truth::all_ones(n); }
+    Table var_table(int index) const { return truth::var_table(index, n); }
+    Table table_of(bdd const& f) const { return truth::table_of(f, n); }
 
     Fn random_function(int depth) {
         unsigned const pick = rng() % (depth <= 0 ? 3 : 9);

@@ -7,6 +7,7 @@
 #include <FL/forms.H>
 
 #include "OFL_feuille.h"
+#include "canvas_box.h"
 #include "visusynccharts.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(Attach, OneCanvasPerWindowRelinkedToTheLastView) {
     Fl_Window window(1000, 600);
     window.end();
     auto first = std::make_unique<visusynccharts>();
-    OFL_feuille* canvas = first->fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, 40);
+    OFL_feuille* canvas = first->fl_add_visusynccharts(&window, canvas_box.x, canvas_box.y,
+                                                       canvas_box.w, canvas_box.h, 50, 40);
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->editor, first.get());
     EXPECT_EQ(window.resizable(), canvas);
@@ -39,7 +41,9 @@ TEST(Attach, OneCanvasPerWindowRelinkedToTheLastView) {
     EXPECT_EQ(first->canvas_y(), 60);
 
     visusynccharts second;
-    EXPECT_EQ(second.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, 30), canvas);
+    EXPECT_EQ(second.fl_add_visusynccharts(&window, canvas_box.x, canvas_box.y, canvas_box.w,
+                                           canvas_box.h, 50, 30),
+              canvas);
     EXPECT_EQ(canvases(window), 1);
     EXPECT_EQ(canvas->editor, &second);
     // Pointer events reach the view attached last only.
@@ -62,7 +66,8 @@ TEST(Attach, NothingIsDrawnOnAWindowNotShown) {
     Fl_Window window(1000, 600);
     window.end();
     visusynccharts view;
-    view.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, 30);
+    view.fl_add_visusynccharts(&window, canvas_box.x, canvas_box.y, canvas_box.w, canvas_box.h, 50,
+                               30);
     view.select_modele(velmor::model_synccharts);
     const String l = "a";
     view.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));
@@ -81,7 +86,8 @@ TEST(Attach, DestroyedViewLeavesTheCanvasUnlinked) {
     OFL_feuille* canvas = nullptr;
     {
         visusynccharts view;
-        canvas = view.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, 30);
+        canvas = view.fl_add_visusynccharts(&window, canvas_box.x, canvas_box.y, canvas_box.w,
+                                            canvas_box.h, 50, 30);
     }
     EXPECT_EQ(canvas->editor, nullptr);
 }
@@ -90,7 +96,8 @@ TEST(Attach, AViewOutlivingItsWindowDrawsNothing) {
     auto window = std::make_unique<Fl_Window>(1000, 600);
     window->end();
     visusynccharts view;
-    view.fl_add_visusynccharts(window.get(), 10, 60, 950, 500, 50, 30);
+    view.fl_add_visusynccharts(window.get(), canvas_box.x, canvas_box.y, canvas_box.w, canvas_box.h,
+                               50, 30);
     view.select_modele(velmor::model_synccharts);
     const String l = "a";
     view.add_fin_etat(vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "OFL_feuille.h"
+#include "canvas_box.h"
 #include "visusynccharts.h"
 
 // Set at SIGTERM; the listing is written by the main loop, not by the
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, end_demo);
     Fl_Window window(1000, 600, "view demo");
     window.end();
-    view.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, argc > 2 ? std::atoi(argv[2]) : 30);
+    view.fl_add_visusynccharts(&window, canvas_box.x, canvas_box.y, canvas_box.w, canvas_box.h, 50,
+                               argc > 2 ? std::atoi(argv[2]) : 30);
     window.show();
     while (!window.shown() || !Fl::check()) Fl::wait(0.1);
     if (argc > 4) {

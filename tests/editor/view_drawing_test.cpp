@@ -249,7 +249,7 @@ TEST_F(ViewTest, FullRedrawOrder) {
     EXPECT_EQ(rec.calls[0].kind, K::color);
     EXPECT_EQ(rec.calls[0].colour, VISU_BACKGROUND);
     EXPECT_EQ(rec.calls[1].kind, K::rectf);
-    EXPECT_EQ(rec.calls[1].args(), (V{10, 60, 950, 500}));
+    EXPECT_EQ(rec.calls[1].args(), canvas_args());
     EXPECT_EQ(rec.clip_depth(), 0);
     // Both discs before any line; no handles.
     size_t last_white = 0, first_line = rec.calls.size();
@@ -305,7 +305,7 @@ TEST_F(ViewTest, ScrolledFiguresAreClippedToTheCanvas) {
     v.xforms_hslide(100);
     v.xforms_draw();
     EXPECT_EQ(args(K::pie, VISU_WHITE), (std::vector<V>{{-45, 135, 30, 30}}));
-    for (const OFL_drawn& p : rec.of_kind(K::push_clip)) EXPECT_EQ(p.args(), (V{10, 60, 950, 500}));
+    for (const OFL_drawn& p : rec.of_kind(K::push_clip)) EXPECT_EQ(p.args(), canvas_args());
 }
 
 TEST_F(ViewTest, OutOfRangeIndicesDrawNothing) {

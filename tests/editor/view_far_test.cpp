@@ -13,7 +13,7 @@ using V = std::vector<int>;
 
 TEST_F(ViewTest, AFarChartReachesTheToolkitCutToTheCanvas) {
     OFL_clipping_drawing clip(rec);
-    v.draw_offscreen(clip, 10, 60, 950, 500);
+    draw_in_canvas(v, clip);
     state(2, 2, "A");
     state(1500, 12, "B");
     // Its label of 4,000 characters starts on the canvas and runs far.
@@ -22,7 +22,8 @@ TEST_F(ViewTest, AFarChartReachesTheToolkitCutToTheCanvas) {
     v.select_modele(3);
     v.xforms_draw();
 
-    const OFL_bounds near = OFL_bounds::of({10, 60, 950, 500}).grown(ofl_clip_margin + 24 + 2);
+    const OFL_bounds near = OFL_bounds::of({canvas_box.x, canvas_box.y, canvas_box.w, canvas_box.h})
+                                .grown(ofl_clip_margin + 24 + 2);
     for (const OFL_drawn& d : rec.calls) {
         if (d.kind == K::line) {
             EXPECT_TRUE(near.contains(d.arg[0], d.arg[1]) || near.contains(d.arg[2], d.arg[3]))

@@ -1,6 +1,6 @@
 // A chart view drawing on a recording target in the main window's canvas
-// box (10, 60, 950, 500) at scale 30, with helpers to build small charts and
-// read back what was drawn.
+// at scale 30, with helpers to build small charts and read back what was
+// drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <list>
 #include <vector>
 
+#include "canvas_box.h"
 #include "visusynccharts.h"
 
 class ViewTest : public ::testing::Test {
@@ -18,7 +19,7 @@ protected:
     std::vector<std::vector<String>> messages;
 
     explicit ViewTest(int model_kind = 3) {
-        v.draw_offscreen(rec, 10, 60, 950, 500);
+        draw_in_canvas(v, rec);
         v.select_modele(model_kind);
         v.def_nom_module("m");
         v.user.message = [this](const String& a, const String& b, const String& c) {

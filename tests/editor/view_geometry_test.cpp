@@ -92,7 +92,7 @@ TEST(ChartView, TakesOverAParsedChart) {
 }
 
 TEST(Canvas, WithoutViewRefusesEveryEvent) {
-    OFL_feuille canvas(10, 60, 950, 500, nullptr);
+    OFL_feuille canvas(canvas_box.x, canvas_box.y, canvas_box.w, canvas_box.h, nullptr);
     testing::internal::CaptureStderr();
     EXPECT_EQ(canvas.handle(FL_PUSH), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -100,7 +100,7 @@ TEST(Canvas, WithoutViewRefusesEveryEvent) {
 }
 
 TEST_F(ViewTest, CanvasHandsMotionAndDragDeltas) {
-    OFL_feuille canvas(10, 60, 950, 500, nullptr);
+    OFL_feuille canvas(canvas_box.x, canvas_box.y, canvas_box.w, canvas_box.h, nullptr);
     canvas.editor = &v;
     const int s = state(3, 1, "a");
     v.change_mode(MODE_MOV);
@@ -128,7 +128,7 @@ TEST_F(ViewTest, CanvasHandsMotionAndDragDeltas) {
 }
 
 TEST_F(ViewTest, DeactivatedCanvasOnlyRedraws) {
-    OFL_feuille canvas(10, 60, 950, 500, nullptr);
+    OFL_feuille canvas(canvas_box.x, canvas_box.y, canvas_box.w, canvas_box.h, nullptr);
     canvas.editor = &v;
     state(3, 1, "a");
     canvas.desactivate();

@@ -41,7 +41,7 @@ protected:
     // of an item left by the pointer.
     bool full_redraw() const {
         for (const OFL_drawn& d : rec.of_kind(OFL_drawn::rectf))
-            if (d.args() == std::vector<int>{10, 60, 950, 500}) return true;
+            if (d.args() == canvas_args()) return true;
         return false;
     }
     L points(int t) const { return tr(t).liste_positions(); }
@@ -58,7 +58,7 @@ TEST_F(MouseTest, ClicksOnEmptyCanvasCreateNumberedStates) {
                  {2, "state0", "state1"}};
     for (const Case& c : cases) {
         visusynccharts fresh;
-        fresh.draw_offscreen(rec, 10, 60, 950, 500);
+        draw_in_canvas(fresh, rec);
         fresh.select_modele(c.kind);
         fresh.def_nom_module("m");
         fresh.motion(100, 100);
@@ -179,7 +179,7 @@ TEST_F(MouseTest, ClicksOnATransitionAddAtMostTwoBendPoints) {
 TEST_F(MouseTest, ExitTransitionsOnlyInLightEsterel) {
     for (int kind : {2, 0, 1, 3}) {
         visusynccharts fresh;
-        fresh.draw_offscreen(rec, 10, 60, 950, 500);
+        draw_in_canvas(fresh, rec);
         fresh.select_modele(kind);
         fresh.def_nom_module("m");
         const String l = "s";
@@ -642,7 +642,7 @@ TEST_F(MouseTest, PositionsOutsideTheCanvasAboveOrLeftArePlacedAtTheOrigin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         visusynccharts fresh;
-        fresh.draw_offscreen(rec, 10, 60, 950, 500);
+        draw_in_canvas(fresh, rec);
         fresh.select_modele(c.model_kind);
         fresh.def_nom_module("m");
         // A (2, 0), B (6, 0), C (6, 6); A to B straight, A to C bent at (4, 2).

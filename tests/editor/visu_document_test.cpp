@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "canvas_box.h"
 #include "document_fixture.h"
 #include "scratch_dir.h"
 #include "visu_document.h"
@@ -250,7 +251,7 @@ TEST(SaveDocument, LabelsOfNewStatesDoNotRepeatAfterALoad) {
         view.release(x, y);
     };
     RecordedView drawn(new visusynccharts());
-    drawn.view->draw_offscreen(rec, 10, 60, 950, 500);
+    draw_in_canvas(*drawn.view, rec);
     drawn.view->select_modele(3);
     drawn.view->def_nom_module("m");
     for (int x : {100, 280, 460}) click(*drawn.view, x, 150);  // (3, 3), (9, 3), (15, 3)
@@ -265,7 +266,7 @@ TEST(SaveDocument, LabelsOfNewStatesDoNotRepeatAfterALoad) {
     testing::internal::GetCapturedStderr();
     ASSERT_TRUE(loaded.view);
     EXPECT_EQ(loaded.view->state_counter, 2u);
-    loaded.view->draw_offscreen(rec, 10, 60, 950, 500);
+    draw_in_canvas(*loaded.view, rec);
     click(*loaded.view, 640, 150);
     loaded.view->add_fin_transition(vlm_tpen_transition(1, 2, 0, {}, 18, 4));
     velmor::save_document(*loaded.view, dir.file("m"), "m");

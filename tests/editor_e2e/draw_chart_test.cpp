@@ -16,9 +16,9 @@ namespace {
 constexpr int syncharts = 3, light_esterel = 2;
 
 // The three states of the SyncCharts chart, in model units.
-constexpr Point star0{canvas_x(3), canvas_y(3)};  // (100, 150)
-constexpr Point star1{canvas_x(9), canvas_y(3)};  // (280, 150)
-constexpr Point star2{canvas_x(6), canvas_y(8)};  // (190, 300)
+constexpr Point star0{canvas_x(3), canvas_y(3)};
+constexpr Point star1{canvas_x(9), canvas_y(3)};
+constexpr Point star2{canvas_x(6), canvas_y(8)};
 
 bool drawn(const Editor& editor, Point p) {
     const Rgb c = editor.colour_at(p);
@@ -82,7 +82,7 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     editor.tap(star1, lit(star1));
     drag(editor, star1, lit(star1), star2, lit(star2));
     // A point of the line star1 -> star2, 0.5667 of the way: (7.3, 5.8333).
-    const Point bend{229, 235};
+    const Point bend{canvas_x(7.3), canvas_y(5 + 5.0 / 6)};
     editor.tap(bend, lit(bend));
 
     editor.mode(edit_mode);
@@ -100,7 +100,7 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     editor.end_dialog(d, star_dialog.ok);
 
     // star0 -> star1: weak, priority 3, a condition and two actions.
-    const Point line01{190, 150};
+    const Point line01{canvas_x(6), canvas_y(3)};  // midway
     d = editor.canvas_dialog(line01, lit(line01));
     ASSERT_NE(d, 0u);
     editor.popup(d, trans_dialog.kind, {"Down", "Return"});
@@ -134,23 +134,27 @@ TEST(DrawChart, SyncChartsDrawnDeclaredSavedThenEditedMovedAndDeleted) {
     editor.keys({"ctrl+a", "BackSpace"});
     editor.end_dialog(d, trans_dialog.ok);
 
-    // Mov: the label of star0 -> star1 (its 40 x 20 box at (6.5, 3.5))
-    // goes 15 pixels up and left of the pointer, to (10.5, 1.56667); the
-    // bend of star1 -> star2 onto the pointer, (8.3, 6.83333); star0 to
-    // (3, 5) with its initial transition.
+    // Mov: the label of star0 -> star1 (its 40 x 20 box at (6.5, 3.5)),
+    // taken in its middle, goes 15 pixels up and left of the pointer, to
+    // (10.5, 1.56667); the bend of star1 -> star2 onto the pointer,
+    // (8.3, 6.83333); star0 to (3, 5) with its initial transition.
     editor.mode(mov_mode);
-    const Sign label_box{{205, 165, 40, 20}, true};
-    drag(editor, {225, 178}, label_box, {340, 122}, Sign{{325, 107, 40, 20}, true});
-    const Point moved_bend{259, 265};
+    const Box label{canvas_x(6.5), canvas_y(3.5), 40, 20};
+    const Point label_to{canvas_x(11), canvas_y(2) + 2};
+    drag(editor, {label.x + 20, label.y + 13}, Sign{label, true}, label_to,
+         Sign{{label_to.x - 15, label_to.y - 15, label.w, label.h}, true});
+    const Point moved_bend{canvas_x(8.3), canvas_y(6 + 5.0 / 6)};
     drag(editor, bend, lit(bend), moved_bend, lit(moved_bend));
     const Point moved_star0{star0.x, canvas_y(5)};
     drag(editor, star0, lit(star0), moved_star0, lit(moved_star0));
     EXPECT_TRUE(wait_until([&] { return drawn(editor, moved_star0); }));
     EXPECT_TRUE(wait_until([&] { return cleared(editor, star0); }));
 
-    // Del: the self-loop of star1 (its vertical stroke right of the state).
+    // Del: the self-loop of star1: its vertical stroke right of the state,
+    // joining its bend points, a diameter from the centre at 45 degrees
+    // below and above: (9.7071, 3.7071) and (9.7071, 2.2929).
     editor.mode(del_mode);
-    const Point loop{301, 150};
+    const Point loop{canvas_x(9.7071), star1.y};
     EXPECT_FALSE(cleared(editor, loop));
     editor.tap(loop, lit(loop));
     EXPECT_TRUE(wait_until([&] { return cleared(editor, loop); }));

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "determinism_report.h"
 #include "editor_driver.h"
 #include "files.h"
 #include "run_process.h"
@@ -29,6 +28,14 @@ constexpr Point first_state{canvas_x(2), canvas_y(2)};
 constexpr Point second_state{canvas_x(6), canvas_y(2) + 7};
 // The pointer on the first state, beside the pixel looked at.
 constexpr Point on_first_state{first_state.x + 2, first_state.y + 2};
+// The alarm's line from Idle to Armed, midway: 21 pixels of it and the
+// rows above and below.
+constexpr Box idle_to_armed{canvas_x(4) - 10, canvas_y(2) - 1, 21, 3};
+
+// Whether some pixel of the box has the colour.
+bool any_in(const Frame& f, const Box& b, Rgb colour) {
+    return f.any(b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, colour);
+}
 
 // A SyncCharts chart whose state S0 leaves on "a" and on "b" with the same
 // priority: not deterministic. `det` leaves on "a" and "not a".
@@ -102,6 +109,13 @@ protected:
     }
     std::string err() const { return read_file(dir->file("stderr.txt")); }
     bool other_windows_none() const { return editor->others().empty(); }
+    // Waits until the chart is drawn: some white disc in the canvas's top
+    // left part.
+    bool chart_drawn() {
+        return wait_until([&] {
+            return grab(editor->window()).any(canvas_box.x, canvas_box.y, 500, 400, white);
+        });
+    }
     // The alarm chart drawn at scale s: the centres of Idle (2, 2) and
     // Armed (6, 2) are white.
     bool alarm_at_scale(int s) {
@@ -121,7 +135,7 @@ protected:
     std::unique_ptr<Editor> editor;
 };
 
-// The alarm chart at 30 pixels per unit: Idle (2, 2), Armed (6, 2),
+// The alarm chart at the starting scale: Idle (2, 2), Armed (6, 2),
 // Ring (2, 6), the final Stopped (2, 10); Ring leaves on a strong
 // transition (red disc), Delay (6, 6) on a normal termination (green
 // wedge) and on a suspend self-loop (yellow disc).
@@ -132,13 +146,23 @@ TEST_F(EditorGui, DrawsTheChartInItsColours) {
     ASSERT_TRUE(shows({{first_state, white}, {second_state, white}, {stopped, white}}));
     const Frame f = grab(editor->window());
     EXPECT_EQ(f.at(empty_canvas.x, empty_canvas.y), grey);
-    EXPECT_TRUE(f.any(69, 104, 71, 106, black)) << "outline of Idle";
-    EXPECT_TRUE(f.any(69, 348, 71, 350, black)) << "inner ring of the final state";
-    EXPECT_EQ(f.at(70, 346), white) << "between the two rings";
-    EXPECT_TRUE(f.any(69, 260, 71, 262, red)) << "disc of the strong transition";
-    EXPECT_TRUE(f.any(140, 228, 180, 252, green)) << "wedge of the normal termination";
-    EXPECT_TRUE(f.any(195, 215, 225, 245, yellow)) << "disc of the suspend transition";
-    EXPECT_TRUE(f.any(120, 119, 140, 121, black)) << "line from Idle to Armed";
+    // Discs of diameter 1; the final state's inner ring 3/8 of a unit
+    // from its centre.
+    EXPECT_TRUE(any_in(f, around({canvas_x(2), canvas_y(1.5)}, 1), black)) << "outline of Idle";
+    EXPECT_TRUE(any_in(f, {stopped.x - 1, canvas_y(10 - 0.375), 3, 3}, black))
+        << "inner ring of the final state";
+    EXPECT_EQ(f.at(stopped.x, canvas_y(9.5) + 1), white) << "between the two rings";
+    // The strong transition's disc 0.7 unit below Ring's centre, on the way
+    // to Stopped; the wedge left of Delay, toward Ring; the self-loop's disc
+    // above and right of Delay.
+    EXPECT_TRUE(any_in(f, around({canvas_x(2), canvas_y(6.7)}, 1), red))
+        << "disc of the strong transition";
+    const Point delay{canvas_x(6), canvas_y(6)};
+    EXPECT_TRUE(any_in(f, {delay.x - 50, delay.y - 12, 41, 25}, green))
+        << "wedge of the normal termination";
+    EXPECT_TRUE(any_in(f, {delay.x + 5, delay.y - 25, 31, 31}, yellow))
+        << "disc of the suspend transition";
+    EXPECT_TRUE(any_in(f, idle_to_armed, black)) << "line from Idle to Armed";
     // The sub-chart box: a dashed line, black and background in turn.
     int dashed_rows = 0;
     for (int y = 60; y < 80; ++y) {
@@ -156,12 +180,12 @@ TEST_F(EditorGui, HighlightFollowsThePointerAndGoesAway) {
     editor->point(empty_canvas);
     EXPECT_TRUE(shows({{first_state, white}})) << "highlight removed";
     // The line from Idle to Armed, 2 pixels below it.
-    editor->point({130, 122});
-    EXPECT_TRUE(wait_until([&] { return grab(editor->window()).any(120, 119, 140, 121, red); }));
+    editor->point({canvas_x(4), canvas_y(2) + 2});
+    EXPECT_TRUE(wait_until([&] { return any_in(grab(editor->window()), idle_to_armed, red); }));
     editor->point(empty_canvas);
     EXPECT_TRUE(wait_until([&] {
         const Frame f = grab(editor->window());
-        return !f.any(120, 119, 140, 121, red) && f.any(120, 119, 140, 121, black);
+        return !any_in(f, idle_to_armed, red) && any_in(f, idle_to_armed, black);
     }));
 }
 
@@ -191,14 +215,18 @@ TEST_F(EditorGui, LeavingAnItemLeavesTheCanvasAsItWas) {
         return settled;
     }));
     ASSERT_EQ(reddish(before), 0);
-    const std::pair<const char*, std::pair<int, int>> items[] = {
-        {"line from Amber to Red", {100, 165}},    {"label second", {160, 108}},
-        {"label second and not night", {90, 198}}, {"state Green", {195, 110}},
-        {"bend of Green to Amber", {175, 180}},
+    // Each item at the starting scale: a line midway, a label right of and
+    // below its anchor, a state off its centre, a bend point.
+    const std::pair<const char*, Point> items[] = {
+        {"line from Amber to Red", {canvas_x(3), canvas_y(3.5)}},
+        {"label second", {canvas_x(4) + 30, canvas_y(1.5) + 3}},
+        {"label second and not night", {canvas_x(2.5) + 5, canvas_y(4) + 18}},
+        {"state Green", {canvas_x(6) + 5, canvas_y(2) - 10}},
+        {"bend of Green to Amber", {canvas_x(5.5), canvas_y(4)}},
     };
     for (int round = 0; round < 2; ++round)
         for (const auto& [item, at] : items) {
-            editor->point({at.first, at.second});
+            editor->point(at);
             EXPECT_TRUE(wait_until([&] { return reddish(canvas()) > 0; })) << item;
             editor->point(empty_canvas);
             EXPECT_TRUE(wait_until([&] { return reddish(canvas()) == 0; })) << item;
@@ -342,7 +370,7 @@ TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {
 TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
     copy_example("light_single.vlm", "l.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
-    ASSERT_TRUE(wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white); }));
+    ASSERT_TRUE(chart_drawn());
     editor->file_save("out");
     ASSERT_TRUE(file_exists("out.le"));
     EXPECT_EQ(read_file(dir->file("out.le")), read_file(examples + "light_single.le"));
@@ -517,7 +545,30 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     dir->write("det.vlm", deterministic);
     editor->file_load("det.vlm");
     editor->check_determinism();
-    EXPECT_TRUE(editor->dismiss_box()) << velmor::determinism::no_error;
+    // The box shows "No error detected ...": it has the size of the message
+    // box of that text, and what it shows right of the icon (whose frame
+    // takes the editor's colours) and above the button row is drawn alike.
+    dir->write("no_error.txt", "No error detected ...");
+    // Shown under the pointer, away from the editor's box: neither covers
+    // the other.
+    const WindowSize screen = screen_size();
+    xdotool({"mousemove", std::to_string(screen.width - 100), std::to_string(screen.height - 100)});
+    GuiProgram reference(command_line(FORMS_DEMO, {"box", "message", dir->file("no_error.txt")}),
+                         ChildIo{dir->path()});
+    const unsigned long expected = reference.wait_window([](unsigned long) { return true; });
+    ASSERT_NE(expected, 0u);
+    const WindowSize size = window_size(expected);
+    const unsigned long box = editor->wait_window(size);
+    ASSERT_NE(box, 0u) << "no box of the size of that text's";
+    const Point background{size.width - 5, 5};
+    ASSERT_NE(editor->drawn(box, background).width, 0);
+    ASSERT_NE(reference.drawn(expected, background).width, 0);
+    const Box text{70, 0, size.width - 70, size.height - 40};
+    EXPECT_TRUE(grab(box, text.x, text.y, text.w, text.h) ==
+                grab(expected, text.x, text.y, text.w, text.h));
+    EXPECT_TRUE(reference.dismiss(expected));
+    EXPECT_EQ(reference.wait(), 0);
+    EXPECT_TRUE(editor->dismiss(box));
     EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
 }
 
@@ -560,7 +611,7 @@ TEST_F(EditorGui, ClosingTheWindowEndsTheEditor) {
 TEST_F(EditorGui, IdleLoopsLeaveTheProcessorFree) {
     dir->write("nd.vlm", nondeterministic);
     ASSERT_NO_FATAL_FAILURE(start({"nd.vlm"}));
-    ASSERT_TRUE(wait_until([&] { return grab(editor->window()).any(10, 60, 500, 400, white); }));
+    ASSERT_TRUE(chart_drawn());
     const long ticks_per_second = sysconf(_SC_CLK_TCK);
     auto idle_ticks = [&] {
         const long before = editor->cpu_ticks();

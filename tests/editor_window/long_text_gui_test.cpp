@@ -86,10 +86,14 @@ bool tinted(const Frame& frame, const Box& box, bool red) {
     return false;
 }
 
-// At 30 pixels per unit the texts run past the canvas's right edge: the
-// name of S centred on its row above the state, the condition from its
-// anchor (4, 1.4) on the row below.
-constexpr Box name_end{900, 88, 56, 19}, condition_end{900, 109, 56, 19};
+// At the starting scale the texts run past the canvas's right edge, each
+// on a row a unit high: the name of S centred on its row above the state
+// (from 1.25 units above its centre (2, 2)), the condition from its anchor
+// (4, 1.4) on the row below. Each is looked for in the last 60 columns of
+// the canvas, over the 19 middle rows of its row.
+constexpr int canvas_end = canvas_box.x + canvas_box.w;
+constexpr Box text_end(int row) { return {canvas_end - 60, row + 6, 56, 19}; }
+constexpr Box name_end = text_end(canvas_y(2 - 1.25)), condition_end = text_end(canvas_y(1.4));
 
 TEST(EditorLongTexts, DrawnAsFarAsTheCanvasGoesAndSavedWhole) {
     if (!have_display()) GTEST_SKIP() << "no X display";
@@ -107,7 +111,7 @@ TEST(EditorLongTexts, DrawnAsFarAsTheCanvasGoesAndSavedWhole) {
     EXPECT_TRUE(shows(name_end, false));
     EXPECT_TRUE(shows(condition_end, false));
     // The highlight draws the condition again, in red.
-    editor.point({135, 107});
+    editor.point({canvas_x(4) + 5, canvas_y(1.4) + 5});
     EXPECT_TRUE(shows(condition_end, true));
     editor.point(empty_canvas);
     ASSERT_TRUE(editor.running()) << read_file(dir.file("stderr.txt"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "forms_layouts.h"
 #include "forms_text.h"
 
 using velmor::message_lines;
@@ -53,6 +54,6 @@ TEST(LabelText, PrefixOfNCharacters) {
 }
 
 TEST(MessagesWindowSize, WidthInCharactersOfSixPixels) {
-    EXPECT_EQ(velmor::messages_window_width(80), 490);
-    EXPECT_EQ(velmor::messages_window_height, 570);
+    EXPECT_EQ(velmor::layouts::messages_window::form(80).w, 490);
+    EXPECT_EQ(velmor::layouts::messages_window::form(80).h, 570);
 }

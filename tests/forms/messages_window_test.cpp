@@ -6,14 +6,24 @@
 #include <optional>
 
 #include "files.h"
+#include "forms_layouts.h"
 #include "gui_program.h"
 #include "scratch_dir.h"
 
 namespace {
 
+namespace place = velmor::layouts::messages_window;
+
 // Places inside the window.
-constexpr Point save_button{105, 545}, quit_button{275, 545};
-constexpr const char* chooser = "save message";
+constexpr Point save_button = centre(place::save_button), quit_button = centre(place::quit_button);
+constexpr const char* chooser = place::save_chooser;
+
+// The rows of the browser for lines of `width` characters, inside its
+// frame.
+constexpr Box browser_inside(int width) {
+    const Box b = place::browser(width);
+    return {b.x + 4, b.y + 4, b.w - 9, b.h - 8};
+}
 
 // One run of the window on `text`, in a fresh directory that holds the
 // text file and a file "out.txt" already holding "old".
@@ -76,9 +86,11 @@ protected:
                 if (frame.width == 0) return false;
                 bands.clear();
                 bool previous = false;
-                for (int y = 14; y < 506; ++y) {
+                const Box inside = browser_inside(width);
+                for (int y = inside.y; y < inside.y + inside.h; ++y) {
                     bool any = false;
-                    for (int x = 9; x < 6 * width && !any; ++x) any = frame.dark(x, y);
+                    for (int x = inside.x; x < inside.x + inside.w && !any; ++x)
+                        any = frame.dark(x, y);
                     if (any && !previous) bands.push_back(y);
                     previous = any;
                 }
@@ -140,8 +152,9 @@ TEST_F(MessagesWindow, LineOfThreeHundredThousandCharacters) {
     ASSERT_GE(bands.size(), 3u);
     const Frame frame = grab(window_);
     int dark_at_right = 0;  // the long line runs to the browser's right edge
+    const int right = browser_inside(80).x + browser_inside(80).w;
     for (int y = bands[1]; y < bands[2]; ++y)
-        for (int x = 440; x < 480; ++x) dark_at_right += frame.dark(x, y);
+        for (int x = right - 40; x < right; ++x) dark_at_right += frame.dark(x, y);
     EXPECT_GT(dark_at_right, 0);
     ASSERT_NO_FATAL_FAILURE(save(true));
     quit();

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "files.h"
+#include "forms_layouts.h"
 #include "paged_window.h"
 #include "panels_driver.h"
 #include "run_process.h"
@@ -21,10 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Places inside the 820 by 500 window.
-constexpr Point next_button{330, 440}, previous_button{330, 470};
-constexpr Point cancel_button{85, 455}, pdf_button{510, 455}, text_button{710, 455};
-constexpr Point page_input{170, 455}, go_button{200, 455};
+namespace place = velmor::layouts::paged_window;
+
+// Places inside the window.
+constexpr WindowSize paged_size{place::form.w, place::form.h};
+constexpr Point next_button = centre(place::next_button),
+                previous_button = centre(place::previous_button);
+constexpr Point cancel_button = centre(place::cancel_button),
+                pdf_button = centre(place::pdf_button), text_button = centre(place::text_button);
+constexpr Point page_input = centre(place::page_input), go_button = centre(place::go_button);
 
 // Three pages told apart by their number of written lines: page p shows
 // p + 1 of them at its top, the rest of the page being empty lines.
@@ -52,18 +58,20 @@ protected:
             std::vector<std::string>{"pages", dir_.file("report.txt"), "1", "A title", viewer},
             dir_);
         parent_ = run_->wait_window(WindowSize{200, 100});
-        window_ = run_->wait_window(WindowSize{820, 500});
+        window_ = run_->wait_window(paged_size);
         ASSERT_NE(window_, 0u);
     }
     void TearDown() override { run_.reset(); }
 
-    // Bands of rows holding text in the browser, left of its scrollbar.
+    // Bands of rows holding text in the browser, inside its frame and left
+    // of its scrollbar.
     static int written_lines(const Frame& frame) {
+        constexpr Box b = place::browser;
         int bands = 0;
         bool previous = false;
-        for (int y = 53; y < 417; ++y) {
+        for (int y = b.y + 3; y < b.y + b.h - 3; ++y) {
             bool any = false;
-            for (int x = 14; x < 780 && !any; ++x) any = frame.dark(x, y);
+            for (int x = b.x + 4; x < b.x + b.w - 30 && !any; ++x) any = frame.dark(x, y);
             if (any && !previous) ++bands;
             previous = any;
         }
@@ -213,21 +221,19 @@ TEST_F(PagedWindow, PostScriptViewerThenRemoval) {
     EXPECT_FALSE(fs::exists(dir_.file("tmp.ps")));
 }
 
-// The pixels of the page number's label and of the room to its right, up
-// to the title.
+// The page number's label and the room to its right, up to the title.
+constexpr Box label_box{place::page_box.x - 20, place::page_box.y - 2,
+                        place::title_box.x - 1 - (place::page_box.x - 20), place::page_box.h + 4};
+
 std::vector<Rgb> label_area(const Frame& frame) {
     std::vector<Rgb> area;
-    for (int y = 18; y < 42; ++y)
-        for (int x = 60; x < 229; ++x) area.push_back(frame.at(x, y));
+    for (int y = label_box.y; y < label_box.y + label_box.h; ++y)
+        for (int x = label_box.x; x < label_box.x + label_box.w; ++x)
+            area.push_back(frame.at(x, y));
     return area;
 }
 
-bool inked(const Frame& frame) {
-    for (int y = 18; y < 42; ++y)
-        for (int x = 60; x < 229; ++x)
-            if (frame.dark(x, y)) return true;
-    return false;
-}
+bool inked(const Frame& frame) { return dark_pixels(frame, label_box) > 0; }
 
 // The label area once `ok` holds for two captures in a row showing the same
 // label (so not one caught half drawn).
@@ -280,7 +286,7 @@ TEST(PageLabel, WidestLabelFitsItsBox) {
         const std::string pages(5, digit), label = "page " + pages + " / " + pages;
         widest = std::max(widest, fl_width(label.c_str()));
     }
-    EXPECT_LE(3 + widest, OFD_afficheur::page_label_width);
+    EXPECT_LE(3 + widest, place::page_box.w);
 }
 
 TEST_F(PagedWindow, ClosingTheWindowEndsIt) {

@@ -9,11 +9,15 @@
 #include <memory>
 #include <thread>
 
+#include "forms_layouts.h"
 #include "panels_driver.h"
 
 namespace {
 
 const Rgb blue{0, 0, 255}, yellow{255, 255, 0}, red{255, 0, 0};
+
+using velmor::layouts::SimulatorInputPanel;
+using velmor::layouts::SimulatorOutputPanel;
 
 class Panels : public ::testing::Test {
 protected:
@@ -35,14 +39,16 @@ TEST_F(Panels, WaitWindowShownDrawnAndHidden) {
     const unsigned long window = run_->wait_window("travail en cours ...");
     ASSERT_NE(window, 0u);
     const WindowSize size = window_size(window);
-    EXPECT_EQ(size.width, 600);
-    EXPECT_EQ(size.height, 60);
-    const Box message{10, 10, 580, 40};
+    namespace place = velmor::layouts::wait_window;
+    EXPECT_EQ(size.width, place::form.w);
+    EXPECT_EQ(size.height, place::form.h);
+    const Box message = place::message;
     // The task blocks the event loop until "hide": a window not drawn
     // before it stays blank.
-    const Frame frame = wait_frame(
-        window, [&](const Frame& f) { return f.width == 600 && dark_pixels(f, message) > 50; });
-    ASSERT_EQ(frame.width, 600);
+    const Frame frame = wait_frame(window, [&](const Frame& f) {
+        return f.width == place::form.w && dark_pixels(f, message) > 50;
+    });
+    ASSERT_EQ(frame.width, place::form.w);
     EXPECT_GT(dark_pixels(frame, message), 50) << "the message is drawn";
     EXPECT_EQ(frame.at(300, 5), frame.at(5, 30)) << "one background";
     dir_.write("hide", "");
@@ -53,21 +59,23 @@ TEST_F(Panels, WaitWindowShownDrawnAndHidden) {
     EXPECT_EQ(run_->wait(), 0);
 }
 
-// Places in an input panel of height 300 moved right by x.
+// Places in an input panel of height 300 moved right by x: the check
+// boxes of signal i (from 0), 16 pixels a line, and the buttons.
 struct InputPlaces {
     int x = 0, h = 300;
-    int signal_x() const { return x + 20; }
-    int sticky_x() const { return x + 220; }
-    static int line_y(int i) { return 39 + 16 * i; }  // signal i from 0
+    SimulatorInputPanel panel() const { return {x, h}; }
+    int signal_x() const { return panel().signals().x + 10; }
+    int sticky_x() const { return panel().sticky().x + 10; }
+    static int line_y(int i) { return SimulatorInputPanel{0, 0}.signals().y + 9 + 16 * i; }
     Point signal(int i) const { return {signal_x(), line_y(i)}; }
     Point sticky(int i) const { return {sticky_x(), line_y(i)}; }
-    Point go() const { return {x + 210, h - 20}; }
-    Point init() const { return {x + 40, h - 20}; }
-    Point quit() const { return {x + 360, h - 20}; }
+    Point go() const { return centre(panel().go_button()); }
+    Point init() const { return centre(panel().init_button()); }
+    Point quit() const { return centre(panel().quit_button()); }
 };
 
 bool checked(const Frame& frame, int box_x, int i) {
-    for (int y = 35 + 16 * i; y < 44 + 16 * i; ++y)
+    for (int y = InputPlaces::line_y(i) - 4; y < InputPlaces::line_y(i) + 5; ++y)
         for (int x = box_x - 4; x < box_x + 5; ++x)
             if (frame.dark(x, y)) return true;
     return false;
@@ -166,18 +174,20 @@ TEST_F(Panels, OutputPanelPagesAndColours) {
     start({"output", "485", "26"});
     const unsigned long window = run_->wait_window("Outputs");
     ASSERT_NE(window, 0u);
+    const SimulatorOutputPanel at{0, 485, true};
+    const Point minus = centre(at.minus_button()), plus = centre(at.plus_button());
     const std::vector<Rgb> page_2{red}, page_1 = alternating(0, 25);
     auto on = [](const std::vector<Rgb>& page) {
         return [&page](const Frame& i) { return row_colours(i, 0) == page; };
     };
     EXPECT_TRUE(on(page_2)(wait_frame(window, on(page_2))));
-    run_->click(window, {40, 465});  // "-"
+    run_->click(window, minus);
     EXPECT_TRUE(on(page_1)(wait_frame(window, on(page_1))));
-    run_->click(window, {40, 465});  // "-" on the first page
-    run_->click(window, {80, 465});  // "+"
+    run_->click(window, minus);  // on the first page
+    run_->click(window, plus);
     EXPECT_TRUE(on(page_2)(wait_frame(window, on(page_2))));
-    run_->click(window, {80, 465});  // "+" on the last page
-    run_->click(window, {40, 465});
+    run_->click(window, plus);  // on the last page
+    run_->click(window, minus);
     EXPECT_TRUE(on(page_1)(wait_frame(window, on(page_1))));
     close_window(window);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"closed"});
@@ -234,9 +244,10 @@ TEST_F(Panels, OutputPanelTooLowForOneLine) {
     start({"output", "90", "5"});
     const unsigned long window = run_->wait_window("Outputs");
     ASSERT_NE(window, 0u);
-    run_->click(window, {80, 70});
-    run_->click(window, {40, 70});
-    run_->click(window, {80, 70});
+    const SimulatorOutputPanel at{0, 90, true};
+    run_->click(window, centre(at.plus_button()));
+    run_->click(window, centre(at.minus_button()));
+    run_->click(window, centre(at.plus_button()));
     EXPECT_TRUE(run_->running());
     close_window(window);
     EXPECT_EQ(run_->answers(1), std::vector<std::string>{"closed"});
@@ -249,14 +260,14 @@ TEST_F(Panels, EmbeddedPanels) {
     start({"embedded", "200", "10"});
     const unsigned long window = run_->wait_window("Panels");
     ASSERT_NE(window, 0u);
-    const int out_x = 400;
+    const SimulatorOutputPanel out{400, 200, false};
     // 7 boxes a page: signals 8 to 10 on page 2.
-    auto on_page_2 = [&](const Frame& i) { return row_colours(i, out_x) == alternating(7, 10); };
-    auto on_page_1 = [&](const Frame& i) { return row_colours(i, out_x) == alternating(0, 7); };
+    auto on_page_2 = [&](const Frame& i) { return row_colours(i, out.x) == alternating(7, 10); };
+    auto on_page_1 = [&](const Frame& i) { return row_colours(i, out.x) == alternating(0, 7); };
     EXPECT_TRUE(on_page_2(wait_frame(window, on_page_2)));
-    run_->click(window, {out_x + 80, 180});  // "-"
+    run_->click(window, centre(out.minus_button()));
     EXPECT_TRUE(on_page_1(wait_frame(window, on_page_1)));
-    run_->click(window, {out_x + 160, 180});  // "+"
+    run_->click(window, centre(out.plus_button()));
     EXPECT_TRUE(on_page_2(wait_frame(window, on_page_2)));
 
     InputPlaces at;
@@ -280,16 +291,17 @@ TEST_F(Panels, SeparatePanelsUsableTogether) {
         const ScratchDir dir("velmor_panels_separate");
         PanelsRun run({"separate", first, "200", "10"}, dir);
         ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(dir.file("placed")); }));
-        const unsigned long inputs = run.wait_window(WindowSize{400, 200});
-        const unsigned long outputs = run.wait_window(WindowSize{240, 200});
+        const unsigned long inputs = run.wait_window(WindowSize{SimulatorInputPanel::width, 200});
+        const unsigned long outputs = run.wait_window(WindowSize{SimulatorOutputPanel::width, 200});
         ASSERT_NE(inputs, 0u);
         ASSERT_NE(outputs, 0u);
         auto on_page_2 = [](const Frame& i) { return row_colours(i, 0) == alternating(7, 10); };
         auto on_page_1 = [](const Frame& i) { return row_colours(i, 0) == alternating(0, 7); };
         EXPECT_TRUE(on_page_2(wait_frame(outputs, on_page_2)));
-        run.click(outputs, {40, 180});  // "-"
+        const SimulatorOutputPanel out{0, 200, true};
+        run.click(outputs, centre(out.minus_button()));
         EXPECT_TRUE(on_page_1(wait_frame(outputs, on_page_1)));
-        run.click(outputs, {80, 180});  // "+"
+        run.click(outputs, centre(out.plus_button()));
         EXPECT_TRUE(on_page_2(wait_frame(outputs, on_page_2)));
 
         InputPlaces at;

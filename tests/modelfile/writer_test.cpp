@@ -13,8 +13,8 @@
 
 namespace {
 
-vlm_tpen_etat etat(const String& label, double x, double y, int run = velmor::no_run,
-                   const String& renaming = "", std::list<int> actions = {}) {
+vlm_tpen_etat normal_state(const String& label, double x, double y, int run = velmor::no_run,
+                           const String& renaming = "", std::list<int> actions = {}) {
     return vlm_tpen_etat(velmor::state_normal, &label, x, y, vlm_run_instance(run, renaming),
                          &actions);
 }
@@ -68,13 +68,13 @@ TEST(VlmWriter, StateAndTransitionItems) {
         e.put_vlm(os, c);
         return os.str();
     };
-    EXPECT_EQ(star(etat("A", 1, 2.5)), "NS: \"A\" 1 2.5 : -1 :  ");
-    EXPECT_EQ(star(etat("Idle", 1.5, 2, velmor::no_run, "", {0, 3})),
+    EXPECT_EQ(star(normal_state("A", 1, 2.5)), "NS: \"A\" 1 2.5 : -1 :  ");
+    EXPECT_EQ(star(normal_state("Idle", 1.5, 2, velmor::no_run, "", {0, 3})),
               "NS: \"Idle\" 1.5 2 : -1 : 0 3  ");
-    EXPECT_EQ(star(etat("A", 0, 0, 0, "")), "NS: \"A\" 0 0 : 0 :  ");
-    EXPECT_EQ(star(etat("A", 0, 0, 0, "x/y")), "NS: \"A\" 0 0 : 0 \"x/y\" :  ");
-    EXPECT_EQ(star(etat("A", 0, 0, velmor::no_run, "lost")), "NS: \"A\" 0 0 : -1 :  ");
-    vlm_tpen_etat final = etat("F", 0.00001, 1234567);
+    EXPECT_EQ(star(normal_state("A", 0, 0, 0, "")), "NS: \"A\" 0 0 : 0 :  ");
+    EXPECT_EQ(star(normal_state("A", 0, 0, 0, "x/y")), "NS: \"A\" 0 0 : 0 \"x/y\" :  ");
+    EXPECT_EQ(star(normal_state("A", 0, 0, velmor::no_run, "lost")), "NS: \"A\" 0 0 : -1 :  ");
+    vlm_tpen_etat final = normal_state("F", 0.00001, 1234567);
     final.final();
     EXPECT_EQ(star(final), "FS: \"F\" 0.00001 1234570 : -1 :  ");
 
@@ -119,7 +119,7 @@ TEST(VlmWriter, ValuesWrittenPlainReadBack) {
         SCOPED_TRACE(v);
         vlm_tpen_fichier c;
         c.select_modele(velmor::model_synccharts);
-        c.add_fin_etat(etat("A", v, 0));
+        c.add_fin_etat(normal_state("A", v, 0));
         const std::string first = chart_text(c, "m");
         Reading l = read_chart(first);
         ASSERT_TRUE(l.chart) << l.err;
@@ -165,14 +165,14 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
          "run 0 file name: \"\" is not a word (letters, digits and '_', not digits alone)"},
         {"quote", [](vlm_tpen_fichier& c) { c.table_actions.push_back("say \"hi\""); },
          "action 0: contains '\"'"},
-        {"label", [](vlm_tpen_fichier& c) { c.add_fin_etat(etat("a\"b", 0, 0)); },
+        {"label", [](vlm_tpen_fichier& c) { c.add_fin_etat(normal_state("a\"b", 0, 0)); },
          "state 0 label: contains '\"'"},
         {"infinite",
          [](vlm_tpen_fichier& c) {
-             c.add_fin_etat(etat("A", std::numeric_limits<double>::infinity(), 0));
+             c.add_fin_etat(normal_state("A", std::numeric_limits<double>::infinity(), 0));
          },
          "state 0 x: is not a finite number"},
-        {"nan", [](vlm_tpen_fichier& c) { c.add_fin_etat(etat("A", 0, std::nan(""))); },
+        {"nan", [](vlm_tpen_fichier& c) { c.add_fin_etat(normal_state("A", 0, std::nan(""))); },
          "state 0 y: is not a finite number"},
         {"state kind",
          [](vlm_tpen_fichier& c) {
@@ -184,7 +184,7 @@ TEST(VlmWriter, ChartsBreakingALimitAreNotWritten) {
          "state 0 kind: is neither 1 (NS) nor 2 (FS)"},
         {"run",
          [](vlm_tpen_fichier& c) {
-             c.add_fin_etat(etat("A", 0, 0));
+             c.add_fin_etat(normal_state("A", 0, 0));
              c.table_etats[0].change_ident_run(2);
          },
          "state 0 run: 2 is not -1 or an index of the external-module table"},
@@ -231,7 +231,7 @@ TEST(VlmWriter, WritesTheWholeFileOrReportsWhy) {
     ScratchDir d("velmor_writer_files");
     vlm_tpen_fichier c;
     c.select_modele(velmor::model_basic_automaton);
-    c.add_fin_etat(etat("A", 1, 2));
+    c.add_fin_etat(normal_state("A", 1, 2));
     String why = "stale";
     ASSERT_TRUE(c.put_vlm(d.file("m.vlm"), "counter", &why));
     EXPECT_EQ(why, "");
