@@ -189,7 +189,11 @@ void OFD_editeur::dispatch(Fl_Widget* w) {
                          : w == edit_button ? MODE_EDIT
                          : w == mov_button  ? MODE_MOV
                                             : MODE_DEL;
-        if (current) current->change_mode(mode);
+        if (!current) return;
+        current->change_mode(mode);
+        // A command run before this turn (a Load) may have set the buttons
+        // to another mode since this one was pressed.
+        set_mode_buttons(mode);
     }
 }
 

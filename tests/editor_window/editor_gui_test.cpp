@@ -410,6 +410,27 @@ TEST_F(EditorGui, AClickReadWithASaveWarningsAnswerIsDropped) {
     EXPECT_EQ(editor->colour_at(empty_canvas), grey);
 }
 
+// The Del button pressed with the answer to Load's warning: the Load puts
+// the chart in the Mov mode, then the Del press is acted on, and the
+// buttons show the mode the mouse is in.
+TEST_F(EditorGui, AModeButtonReadWithALoadWarningsAnswerActsAfterIt) {
+    copy_example("basic_lights.vlm", "old.sct");
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    const Frame del_up = editor->region(mode_face(del_mode)),
+                mov_up = editor->region(mode_face(mov_mode));
+    const std::vector<unsigned long> before = editor->others();
+    editor->menu(file_menu, load_item);
+    ASSERT_TRUE(editor->choose(load_chooser, "old.sct"));
+    const unsigned long warning = editor->wait_new_window(before);
+    ASSERT_NE(warning, 0u);
+    ASSERT_NO_FATAL_FAILURE(answer_with_click(warning, centre(mode_face(del_mode))));
+    ASSERT_TRUE(shows({{second_state, white}}));
+    EXPECT_TRUE(wait_until([&] { return !(editor->region(mode_face(del_mode)) == del_up); }));
+    EXPECT_TRUE(editor->region(mode_face(mov_mode)) == mov_up);
+    editor->tap(second_state);
+    EXPECT_TRUE(shows({{second_state, grey}})) << "a press in the Del mode deletes the state";
+}
+
 TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
