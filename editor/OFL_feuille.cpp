@@ -39,17 +39,32 @@ int OFL_feuille::handle(int event) {
     const int x = Fl::event_x();
     const int y = Fl::event_y();
     int result = 0;
+    // The view holds the chart while it handles an event: a press may wait
+    // in a box or an Edit dialog, and an event read there is not handled
+    // inside it.
+    const auto hand_over = [this](velmor::PointerEvent kind, auto&& act) {
+        if (!gate.admits(kind)) return;
+        const velmor::ChartHold hold;
+        act();
+    };
     switch (event) {
         case FL_PUSH:
-            editor->push(x, y);
+            hand_over(velmor::PointerEvent::press, [&] { editor->push(x, y); });
+            // Taken even when dropped, so that the rest of the gesture comes
+            // here and is dropped too.
             result = 1;
             break;
-        case FL_RELEASE: editor->release(x, y); break;
+        case FL_RELEASE:
+            hand_over(velmor::PointerEvent::release, [&] { editor->release(x, y); });
+            break;
         case FL_ENTER:
             // Refused, so that the toolkit sends it again at every movement.
-            editor->motion(x, y);
+            hand_over(velmor::PointerEvent::motion, [&] { editor->motion(x, y); });
             break;
-        case FL_DRAG: editor->drag(x, y, x - last_x, y - last_y); break;
+        case FL_DRAG:
+            hand_over(velmor::PointerEvent::drag,
+                      [&] { editor->drag(x, y, x - last_x, y - last_y); });
+            break;
         case OFL_REDRAW_EVENT: editor->xforms_draw(); break;
         default: break;
     }

@@ -1,8 +1,11 @@
 // The chart canvas: a toolkit widget with no logic of its own. Draw
-// requests and pointer events go to the linked chart view.
+// requests and pointer events go to the linked chart view; pointer events
+// only while no command holds the chart (chart_hold.h).
 #pragma once
 
 #include <FL/Fl_Widget.H>
+
+#include "chart_hold.h"
 
 class visusynccharts;
 
@@ -21,6 +24,9 @@ public:
     int x0, y0;                        // the constructor's x and y
     int last_x, last_y;                // window position of the previous event, for drag deltas
     visusynccharts* editor = nullptr;  // not owned
+
+private:
+    velmor::PointerGate gate;
 };
 
 // The private event number that asks the canvas for a full redraw.

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <vector>
 
+#include "chart_hold.h"
 #include "declaration_tables.h"
 #include "form_building.h"
 #include "layout_building.h"
@@ -144,7 +145,10 @@ void OFD_editeur::activation(const char* file) {
     fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, "velmor");
     add_visusynccharts(current.get(), velmor::initial_scale);
     running = 1;
-    if (file) load(file, velmor::initial_scale);
+    if (file) {
+        const velmor::ChartHold hold;
+        load(file, velmor::initial_scale);
+    }
     velmor::poll_window(*window, [this](Fl_Widget* w) {
         dispatch(w);
         return running != 0;
@@ -154,6 +158,10 @@ void OFD_editeur::activation(const char* file) {
 
 void OFD_editeur::dispatch(Fl_Widget* w) {
     if (!w) return;
+    // Whatever the command waits for, a box or a dialog, the pointer on the
+    // canvas does not edit the chart meanwhile. The main window's widgets
+    // changed meanwhile are queued by the toolkit and acted on after it.
+    const velmor::ChartHold hold;
     if (w == file_menu) {
         file_command(fl_get_menu(file_menu));
     } else if (w == io_menu) {
@@ -181,7 +189,11 @@ void OFD_editeur::dispatch(Fl_Widget* w) {
                          : w == edit_button ? MODE_EDIT
                          : w == mov_button  ? MODE_MOV
                                             : MODE_DEL;
-        if (current) current->change_mode(mode);
+        if (!current) return;
+        current->change_mode(mode);
+        // A command run before this turn (a Load) may have set the buttons
+        // to another mode since this one was pressed.
+        set_mode_buttons(mode);
     }
 }
 

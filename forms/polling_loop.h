@@ -15,7 +15,9 @@ namespace velmor {
 // after the turn in which `window` is no longer shown (closed from the
 // window manager; that turn's widget has still been handed over). Every
 // other turn ends with a 2 ms pause, so that a window waiting for the user
-// keeps no core busy.
+// keeps no core busy. A widget of another window that is still shown is
+// not this loop's: it is handed over as null and put back in the queue,
+// in its order, when the loop ends, for that window's own loop.
 void poll_window(Fl_Window& window, const std::function<bool(Fl_Widget*)>& handle);
 
 }  // namespace velmor

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,17 +59,21 @@ inline RecordedView load_copy(const ScratchDir& dir, const std::string& example)
 // input box with `typed`, recording what was asked (the chooser's title,
 // pattern and proposed name; the input box's question and proposed text)
 // and the boxes shown: the three-line boxes, and the generators' warnings
-// as one text each.
+// as one text each. `meanwhile`, when set, runs with every answer: what
+// else the user does while a box is up.
 class ScriptedUser {
 public:
     std::optional<String> chosen;
     String typed;
     std::vector<Texts> asked;
     std::vector<Texts> boxes;
+    std::function<void()> meanwhile;
 
     ScriptedUser()
-        : previous(velmor::set_message_sink(
-              [this](const std::string& text) { boxes.push_back({text}); })) {}
+        : previous(velmor::set_message_sink([this](const std::string& text) {
+              boxes.push_back({text});
+              act_meanwhile();
+          })) {}
     ~ScriptedUser() { velmor::set_message_sink(previous); }
     ScriptedUser(const ScriptedUser&) = delete;
     ScriptedUser& operator=(const ScriptedUser&) = delete;
@@ -77,19 +82,25 @@ public:
         editor_user u;
         u.message = [this](const String& a, const String& b, const String& c) {
             boxes.push_back({a, b, c});
+            act_meanwhile();
         };
         u.input = [this](const String& question, const String& proposed) {
             asked.push_back({question, proposed});
+            act_meanwhile();
             return typed;
         };
         u.choose_file = [this](const String& title, const String& pattern, const String& name) {
             asked.push_back({title, pattern, name});
+            act_meanwhile();
             return chosen;
         };
         return u;
     }
 
 private:
+    void act_meanwhile() {
+        if (meanwhile) meanwhile();
+    }
     velmor::MessageSink previous;
 };
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -106,6 +108,16 @@ protected:
         if (read_file(dir->file(export_file)).empty()) {
             EXPECT_TRUE(editor->dismiss_box());
         }
+    }
+    // Return for the box and a click at p of the main window, read by the
+    // editor at once: it is stopped while they are queued.
+    void answer_with_click(unsigned long box, Point p) {
+        ASSERT_EQ(kill(editor->pid(), SIGSTOP), 0);
+        focus(box);
+        editor->keys({"Return"});
+        editor->click(p);
+        ASSERT_EQ(kill(editor->pid(), SIGCONT), 0);
+        ASSERT_TRUE(editor->wait_gone(box));
     }
     std::string err() const { return read_file(dir->file("stderr.txt")); }
     bool other_windows_none() const { return editor->others().empty(); }
@@ -380,6 +392,71 @@ TEST_F(EditorGui, SaveWritesTheModelFileAndTheExportOfTheBatch) {
     ProcessResult r = run_process({VELMOR_EXE, "b", "-le"}, batch.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(read_file(batch.file("b.le")), read_file(dir->file("out.le")));
+}
+
+// Two Light Esterel sub-charts, A to B and C to D, neither entered by an
+// initial transition: Save's export warns about the first, then the second.
+const char* const two_subcharts =
+    "Name: two : light_esterel_model:;\n"
+    "Type: ; Input: ; Sensor: ; Output: ; Local: ; Variable: ; Run: ;\n"
+    "Function: ; Constant: ; Pre: ; Action: ;\n"
+    "Star:\nNS: \"A\" 2 2 : -1 : ,\nNS: \"B\" 6 2 : -1 : ,\n"
+    "NS: \"C\" 2 6 : -1 : ,\nNS: \"D\" 6 6 : -1 : \n;\n"
+    "Transition:\nFrom: 0 To: 1 Type: 1 By: : 4 2.5 0 \"\" / ,\n"
+    "From: 2 To: 3 Type: 1 By: : 4 6.5 0 \"\" / \n;\n";
+
+// Ins mode: the first warning's Return and a click on empty canvas reach the
+// editor in one read. The click is dropped; the export goes on over the
+// chart it started with, and a second Save finds that chart unchanged.
+TEST_F(EditorGui, AClickReadWithASaveWarningsAnswerIsDropped) {
+    dir->write("two.vlm", two_subcharts);
+    ASSERT_NO_FATAL_FAILURE(start({"two.vlm"}));
+    ASSERT_TRUE(shows({{first_state, white}}));
+    editor->mode(ins_mode);
+    const std::vector<unsigned long> before = editor->others();
+    editor->menu(file_menu, save_item);
+    ASSERT_TRUE(editor->choose(save_chooser, "out"));
+    const unsigned long warning = editor->wait_new_window(before);
+    ASSERT_NE(warning, 0u);
+    ASSERT_NO_FATAL_FAILURE(answer_with_click(warning, empty_canvas));
+    EXPECT_TRUE(editor->dismiss_box()) << "the second sub-chart's warning";
+    ASSERT_TRUE(file_exists("out.le"));
+    editor->file_save("again");
+    for (int k = 0; k < 2; ++k) {
+        std::vector<unsigned long> boxes;
+        ASSERT_TRUE(wait_until([&] { return !(boxes = editor->others()).empty(); })) << k;
+        EXPECT_TRUE(editor->dismiss(boxes[0])) << "warning " << k;
+    }
+    ASSERT_TRUE(file_exists("again.le"));
+    EXPECT_EQ(read_file(dir->file("out.le")), read_file(dir->file("again.le")));
+    EXPECT_EQ(read_file(dir->file("out.vlm")), read_file(dir->file("again.vlm")));
+    const std::string saved = read_file(dir->file("out.vlm"));
+    size_t states = 0;
+    for (size_t at = saved.find("NS: "); at != std::string::npos; at = saved.find("NS: ", at + 1))
+        ++states;
+    EXPECT_EQ(states, 4u) << saved;
+    EXPECT_EQ(editor->colour_at(empty_canvas), grey);
+}
+
+// The Del button pressed with the answer to Load's warning: the Load puts
+// the chart in the Mov mode, then the Del press is acted on, and the
+// buttons show the mode the mouse is in.
+TEST_F(EditorGui, AModeButtonReadWithALoadWarningsAnswerActsAfterIt) {
+    copy_example("basic_lights.vlm", "old.sct");
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    const Frame del_up = editor->region(mode_face(del_mode)),
+                mov_up = editor->region(mode_face(mov_mode));
+    const std::vector<unsigned long> before = editor->others();
+    editor->menu(file_menu, load_item);
+    ASSERT_TRUE(editor->choose(load_chooser, "old.sct"));
+    const unsigned long warning = editor->wait_new_window(before);
+    ASSERT_NE(warning, 0u);
+    ASSERT_NO_FATAL_FAILURE(answer_with_click(warning, centre(mode_face(del_mode))));
+    ASSERT_TRUE(shows({{second_state, white}}));
+    EXPECT_TRUE(wait_until([&] { return !(editor->region(mode_face(del_mode)) == del_up); }));
+    EXPECT_TRUE(editor->region(mode_face(mov_mode)) == mov_up);
+    editor->tap(second_state);
+    EXPECT_TRUE(shows({{second_state, grey}})) << "a press in the Del mode deletes the state";
 }
 
 TEST_F(EditorGui, ExportXfigWritesTheBatchDrawing) {
