@@ -18,6 +18,7 @@ editor_user toolkit_editor_user() {
         if (!chosen) return std::nullopt;
         return String(chosen);
     };
+    u.show_report = [](const String& report) { fl_show_Sbigmessages(report, 80); };
     u.edit_state = velmor::open_star_dialog;
     u.edit_transition = velmor::open_trans_dialog;
     return u;

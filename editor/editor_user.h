@@ -1,7 +1,7 @@
 // What the editor asks the user: the three-line message box, the input box,
-// the file chooser and the state and transition dialogs. The document
-// commands and the chart view's mouse editing both go through it; the
-// editor installs the toolkit's, tests script the answers.
+// the file chooser, the "Messages" window and the state and transition
+// dialogs. The document commands and the chart view's mouse editing both go
+// through it; the editor installs the toolkit's, tests script the answers.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,8 @@ struct editor_user {
     std::function<std::optional<String>(const String& title, const String& pattern,
                                         const String& proposed)>
         choose_file;
+    // The "Messages" window with a report; returns once it is closed.
+    std::function<void(const String& report)> show_report;
     // Edits the copy in place; 1 for OK (the copy holds the answer), 0 for
     // Cancel. Empty: an Edit press opens nothing.
     std::function<int(Fl_Window* parent, visusynccharts& view, vlm_tpen_etat& state)> edit_state;
@@ -33,5 +35,6 @@ struct editor_user {
 };
 
 // The editor's three-line box, the toolkit's input box and file chooser,
-// and the state and transition dialogs.
+// the "Messages" window 80 characters wide, and the state and transition
+// dialogs.
 editor_user toolkit_editor_user();

@@ -56,15 +56,17 @@ inline RecordedView load_copy(const ScratchDir& dir, const std::string& example)
 
 // A user who answers the chooser with `chosen` (nothing: cancelled) and the
 // input box with `typed`, recording what was asked (the chooser's title,
-// pattern and proposed name; the input box's question and proposed text)
-// and the boxes shown: the three-line boxes, and the generators' warnings
-// as one text each.
+// pattern and proposed name; the input box's question and proposed text),
+// the boxes shown (the three-line boxes, and the generators' warnings and
+// the determinism check's message as one text each) and the reports shown
+// in the "Messages" window.
 class ScriptedUser {
 public:
     std::optional<String> chosen;
     String typed;
     std::vector<Texts> asked;
     std::vector<Texts> boxes;
+    std::vector<String> reports;
 
     ScriptedUser()
         : previous(velmor::set_message_sink(
@@ -86,6 +88,7 @@ public:
             asked.push_back({title, pattern, name});
             return chosen;
         };
+        u.show_report = [this](const String& report) { reports.push_back(report); };
         return u;
     }
 
