@@ -531,7 +531,8 @@ TEST_F(EditorGui, DeterminismOfAChartTooLargeToCheckEndsWithABox) {
     ASSERT_TRUE(chart->put_vlm(dir->file("c.vlm"), chart->mon_nom_module(), &why)) << why;
     ASSERT_NO_FATAL_FAILURE(start({"c.vlm"}));
     editor->check_determinism();
-    EXPECT_TRUE(editor->dismiss_box());
+    // The check fills its budget first: a few seconds, more under a sanitizer.
+    EXPECT_TRUE(editor->dismiss_box(60000));
     EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
     EXPECT_TRUE(editor->running());
     editor->file_save("saved");
