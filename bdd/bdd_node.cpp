@@ -3,18 +3,16 @@
 #include <sstream>
 
 #include "bdd_diagnostics.h"
+#include "bdd_limits.h"
 #include "bddpp_manager.h"
 
 namespace {
 
-constexpr long var_id_limit = 4096;
-constexpr long global_id_limit = 1L << 20;
-
 void check_child_limit(bdd_node const* child) {
-    if (child && child->global_id >= global_id_limit) {
+    if (child && child->global_id >= bdd_node_limit) {
         std::ostringstream what;
         what << "bddpp_manager: global id " << child->global_id << " reaches the limit of "
-             << global_id_limit << " (2^20) nodes of the node keys";
+             << bdd_node_limit << " (2^20) nodes of the node keys";
         bdd_fatal(what.str().c_str());
     }
 }
@@ -23,10 +21,10 @@ void check_child_limit(bdd_node const* child) {
 
 g_longlong bdd_node_signature(long var, int else_link, bdd_node* then_node, bdd_node* else_node) {
     if (var < 0) return g_longlong(static_cast<int32_t>(var));
-    if (var >= var_id_limit) {
+    if (var >= bdd_variable_limit) {
         std::ostringstream what;
-        what << "bddpp_manager: variable id " << var << " reaches the limit of " << var_id_limit
-             << " variables of the node keys";
+        what << "bddpp_manager: variable id " << var << " reaches the limit of "
+             << bdd_variable_limit << " variables of the node keys";
         bdd_fatal(what.str().c_str());
     }
     check_child_limit(then_node);
@@ -60,12 +58,21 @@ bdd_node::bdd_node(bddpp_manager* m, long gid, long var, int64_t r, int link, bd
     } else {
         signature = g_longlong(static_cast<int32_t>(var_id));
     }
+    if (manager) manager->Hold(heap_bytes());
 }
 
 bdd_node::bdd_node() = default;
 
 bdd_node::~bdd_node() {
-    if (var_id >= 0 && manager) manager->Map_suppress(this);
+    if (!manager) return;
+    if (var_id >= 0) manager->Map_suppress(this);
+    manager->Release(heap_bytes());
+}
+
+std::size_t bdd_node::heap_bytes() const {
+    std::size_t bytes = heap_block(sizeof(bdd_node));
+    if (var_id >= 0) bytes += tree_entry(sizeof(g_longlong) + sizeof(bdd_node*));
+    return bytes + depend_on_ids.size() * tree_entry(sizeof(long));
 }
 
 long bdd_node::var_index() const {

@@ -7,6 +7,7 @@
 // variable declarations) and file themselves in its unique table.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 
@@ -27,6 +28,10 @@ public:
     ~bdd_node();
     bdd_node(bdd_node const&) = delete;
     bdd_node& operator=(bdd_node const&) = delete;
+
+    // The heap the node takes in its manager's account: itself, its table
+    // entry and its support set.
+    std::size_t heap_bytes() const;
 
     // -3 without a manager; var_id when negative (-1 for the terminal);
     // otherwise the manager's order index of var_id.
@@ -71,7 +76,8 @@ bool operator==(bdd_node const& a, bdd_node const& b);
 //   (((sext32(var << 20) | then.global_id) << 20 | else.global_id) << 1) | (else_link == +1)
 // the first shift made in 32-bit arithmetic. A negative var gives var
 // itself. Keys are distinct only for var ids below 4096 and global ids
-// below 2^20; reaching either limit ends the process with a FATAL line.
+// below 2^20; reaching either limit ends the process with a FATAL line
+// (a manager that stops at its limits throws before, bdd_limits.h).
 g_longlong bdd_node_signature(long var, int else_link, bdd_node* then_node, bdd_node* else_node);
 
 template <class T>

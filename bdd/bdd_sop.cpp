@@ -85,9 +85,14 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products) {
     Bdd_essential_implicants(f, essential, redundant);
 
     products.clear();
+    bdd_charge lists(*this);
+    auto const append = [&](bdd const& p) {
+        products.push_back(p);
+        lists.set_handles(essential.capacity() + redundant.capacity() + products.capacity());
+    };
     bdd b = Bdd_zero();
     for (bdd const& e : essential) {
-        products.push_back(e);
+        append(e);
         b = Bdd_or(b, e);
     }
 
@@ -102,7 +107,7 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products) {
             }
         }
         if (disjoint == nullptr) break;
-        products.push_back(*disjoint);
+        append(*disjoint);
         b = Bdd_or(b, *disjoint);
     }
 
@@ -112,7 +117,7 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products) {
             if (Bdd_equiv(b, f)) break;
             bdd c = Bdd_or(b, r);
             if (c != b) {
-                products.push_back(r);
+                append(r);
                 b = c;
             }
         }
@@ -140,6 +145,8 @@ void bddpp_manager::Bdd_essential_implicants(bdd f, std::vector<bdd>& essential,
     Bdd_prime_implicants(f, primes);
     essential.clear();
     redundant.clear();
+    bdd_charge lists(*this);
+    lists.set_handles(primes.capacity());
     for (std::size_t k = 0; k < primes.size(); ++k) {
         bdd others = Bdd_zero();
         for (std::size_t q = 0; q < primes.size(); ++q)
@@ -148,5 +155,6 @@ void bddpp_manager::Bdd_essential_implicants(bdd f, std::vector<bdd>& essential,
             redundant.push_back(primes[k]);
         else
             essential.push_back(primes[k]);
+        lists.set_handles(primes.capacity() + essential.capacity() + redundant.capacity());
     }
 }

@@ -1,9 +1,11 @@
 #include "bdd_tdd.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iostream>
 
 #include "bdd_diagnostics.h"
+#include "bdd_limits.h"
 #include "bddpp_manager.h"
 
 Tdd::Tdd(bddpp_manager* m, bdd f) : manager(m) {
@@ -11,18 +13,33 @@ Tdd::Tdd(bddpp_manager* m, bdd f) : manager(m) {
         std::cerr << "in Tdd::Tdd() : error: bdd manager not yet created !" << bdd_line_end;
         return;
     }
-    if (m->Bdd_is_tautology(f)) {
-        top_var = f;
-        return;
+    m->Charge(heap_block(sizeof(Tdd)));
+    try {
+        if (m->Bdd_is_tautology(f)) {
+            top_var = f;
+            return;
+        }
+        top_var = m->Bdd_if(f);
+        // The order of construction fixes the order in which nodes are made.
+        then_tdd = std::make_unique<Tdd>(m, m->Bdd_then(f));
+        else_tdd = std::make_unique<Tdd>(m, m->Bdd_else(f));
+        dont_care_tdd = std::make_unique<Tdd>(m, m->Bdd_and(m->Bdd_then(f), m->Bdd_else(f)));
+    } catch (...) {
+        // The subtrees already built give their own charge back.
+        m->Release(heap_block(sizeof(Tdd)));
+        throw;
     }
-    top_var = m->Bdd_if(f);
-    // The order of construction fixes the order in which nodes are made.
-    then_tdd = std::make_unique<Tdd>(m, m->Bdd_then(f));
-    else_tdd = std::make_unique<Tdd>(m, m->Bdd_else(f));
-    dont_care_tdd = std::make_unique<Tdd>(m, m->Bdd_and(m->Bdd_then(f), m->Bdd_else(f)));
+}
+
+Tdd::~Tdd() {
+    if (manager) manager->Release(heap_block(sizeof(Tdd)));
 }
 
 int Tdd::Bdd_implicants_loc(bdd cube, std::vector<bdd>& primes) {
+    return Collect(cube, primes, nullptr);
+}
+
+int Tdd::Collect(bdd cube, std::vector<bdd>& primes, bdd_charge* charge) {
     int n = static_cast<int>(primes.size());
     if (manager == nullptr || manager->Bdd_is_zero_tautologic(top_var)) return n;
     if (manager->Bdd_is_one_tautologic(top_var)) {
@@ -38,17 +55,19 @@ int Tdd::Bdd_implicants_loc(bdd cube, std::vector<bdd>& primes) {
             bdd_internal_error_exit();
         }
         primes.push_back(cube);
+        if (charge) charge->set_handles(primes.capacity());
         return n + 1;
     }
-    then_tdd->Bdd_implicants_loc(manager->Bdd_and(cube, top_var), primes);
-    else_tdd->Bdd_implicants_loc(manager->Bdd_and(cube, manager->Bdd_not(top_var)), primes);
-    return dont_care_tdd->Bdd_implicants_loc(cube, primes);
+    then_tdd->Collect(manager->Bdd_and(cube, top_var), primes, charge);
+    else_tdd->Collect(manager->Bdd_and(cube, manager->Bdd_not(top_var)), primes, charge);
+    return dont_care_tdd->Collect(cube, primes, charge);
 }
 
 int Tdd::Bdd_prime_implicants(std::vector<bdd>& primes) {
     primes.clear();
     if (manager == nullptr) return 0;
-    int n = Bdd_implicants_loc(manager->Bdd_one(), primes);
+    bdd_charge charge(*manager);
+    int n = Collect(manager->Bdd_one(), primes, &charge);
     if (n == 0) return 0;
     // Absorption: a later implicant contained in an earlier one goes.
     for (int i = 0; i + 1 < n; ++i) {
@@ -56,10 +75,8 @@ int Tdd::Bdd_prime_implicants(std::vector<bdd>& primes) {
         for (int j = i + 1; j < n; ++j)
             if (manager->Bdd_imply(primes[j], kept)) primes[j] = manager->Bdd_zero();
     }
-    std::vector<bdd> compact;
-    for (bdd const& p : primes)
-        if (!manager->Bdd_is_zero_tautologic(p)) compact.push_back(p);
-    primes.swap(compact);
+    auto const absorbed = [this](bdd const& p) { return manager->Bdd_is_zero_tautologic(p); };
+    primes.erase(std::remove_if(primes.begin(), primes.end(), absorbed), primes.end());
     return static_cast<int>(primes.size());
 }
 

@@ -26,6 +26,7 @@ bdd_node* bddpp_manager::New_var_node(long s, String const& name) {
     auto const known = name_to_id.find(name);
     if (known != name_to_id.end()) return var_nodes[known->second];
     long const id = nb_bdd_vars;
+    if (stops_at_limits && id >= bdd_variable_limit) throw bdd_limit_reached(bdd_limit::variables);
     auto* n = new bdd_node(this, next_global_id, id, 1, -1, node_one, node_one);
     var_names[id] = name;
     name_to_id[name] = id;
@@ -39,6 +40,7 @@ bdd_node* bddpp_manager::New_var_node(long s, String const& name) {
     id_to_index[id] = s;
     assoc_nodes[id] = n;
     ++nb_bdd_vars;
+    Check_budget();
     return n;
 }
 

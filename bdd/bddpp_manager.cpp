@@ -18,12 +18,11 @@ bddpp_manager::bddpp_manager()
 }
 
 bddpp_manager::~bddpp_manager() {
-    // Collected first: destroying a node removes its key from the table.
-    std::vector<bdd_node*> nodes;
-    nodes.reserve(node_map->size());
-    for (auto const& entry : *node_map) nodes.push_back(entry.second);
-    for (bdd_node* n : nodes) delete n;
-    node_map.reset();
+    // The table is taken away first, so that a node destroyed no longer
+    // removes its key from it; and nothing is allocated here, for the
+    // destructor also runs when a check unwinds because memory ran out.
+    std::unique_ptr<bdd_unique_table> const table = std::move(node_map);
+    for (auto const& entry : *table) delete entry.second;
     delete node_one;
 }
 
@@ -56,6 +55,9 @@ bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int 
         return nullptr;
     }
     long const id = index_to_id[index];
+    // The key of these parts would not tell the node apart.
+    if (stops_at_limits && (t->global_id >= bdd_node_limit || e->global_id >= bdd_node_limit))
+        throw bdd_limit_reached(bdd_limit::nodes);
     if (bdd_node* found = node_map->find(id, c, t, e)) {
         ++found->refs;
         return found;
@@ -64,6 +66,7 @@ bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int 
     ++next_global_id;
     ++t->refs;
     ++e->refs;
+    Check_budget();
     return n;
 }
 

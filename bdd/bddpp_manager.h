@@ -7,7 +7,8 @@
 // equality. There is no cache of operation results and no reclamation:
 // nodes live until the manager is destroyed, and every handle on them must
 // be destroyed before it. Diagnostics are lines on the standard error
-// stream; internal errors end the process with status 1.
+// stream; internal errors end the process with status 1, and so do the
+// limits of the node keys unless the manager stops at them (bdd_limits.h).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 
 #include "Stringpp.h"
 #include "bdd_handle.h"
+#include "bdd_limits.h"
 #include "bdd_node.h"
 #include "bdd_unique_table.h"
 
@@ -77,6 +79,22 @@ public:
     long Nb_bdd_vars() const { return nb_bdd_vars; }
     // next_global_id: one more than the number of nodes ever created.
     long Bdd_total_size() const { return next_global_id; }
+
+    // ---- Limits and memory account (bdd_limits.h) -------------------------
+
+    // From now on, a new variable past the 4,096 of the node keys, a node
+    // whose child has a global id past their 2^20, or holding more than
+    // memory_budget bytes throws bdd_limit_reached instead of ending the
+    // process (or growing without end).
+    void Stop_at_limits(std::size_t memory_budget);
+    // The heap held for nodes, trees and the lists of covers in progress.
+    std::size_t Held_bytes() const { return held_bytes; }
+    // Adds to the account; past the budget of a manager that stops at its
+    // limits, throws bdd_limit_reached and adds nothing.
+    void Charge(std::size_t bytes);
+    // Adds what is already built, whatever the budget (a node).
+    void Hold(std::size_t bytes) { held_bytes += bytes; }
+    void Release(std::size_t bytes) { held_bytes -= bytes; }
 
     // ---- Names of variables ---------------------------------------------
     // Each keeps name_to_id in step with var_names.
@@ -466,6 +484,13 @@ public:
     bdd_node* node_one = nullptr;
 
 private:
+    bool stops_at_limits = false;
+    std::size_t memory_budget = 0;
+    std::size_t held_bytes = 0;
+    // In stop mode, throws when the account has passed the budget (after a
+    // node is made: the node stays, valid).
+    void Check_budget();
+
     void Grow_var_arrays();
     // Declares name at order index s (s = nb_bdd_vars: at the end), or
     // returns the node of the variable already called so.

@@ -1,6 +1,7 @@
 // Lexer of transition conditions: words cut at blanks, classified by an
 // exact, case-sensitive table.
 #include <cstring>
+#include <exception>
 
 #include "parse_exp_bdd.h"
 #include "parse_exp_bdd.tab.h"
@@ -29,7 +30,13 @@ keyword const keywords[] = {
 
 int exp_bddlex() {
     class_exp_bdd_parser& p = *pexp_bdd_parser;
-    p.token_text = next_token_at(p.text_to_parse, ' ', p.consumed);
+    try {
+        p.token_text = next_token_at(p.text_to_parse, ' ', p.consumed);
+    } catch (...) {
+        // The end of the input winds the parse down; parse() throws again.
+        p.failure = std::current_exception();
+        return 0;
+    }
     if (p.token_text.empty()) return 0;
     for (keyword const& k : keywords)
         if (p.token_text == k.text) return k.token;

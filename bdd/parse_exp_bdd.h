@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 
 #include "Stringpp.h"
@@ -20,7 +21,9 @@ public:
     class_exp_bdd_parser(class_exp_bdd_parser const&) = delete;
     class_exp_bdd_parser& operator=(class_exp_bdd_parser const&) = delete;
 
-    // 0 success, 1 syntax or semantic error, 2 parser stack exhausted.
+    // 0 success, 1 syntax or semantic error, 2 parser stack exhausted. An
+    // exception met on the way (a manager stopping at a limit, memory
+    // running out) ends the parse and is thrown again once it is unwound.
     int parse(String const& text);
     // The parsed function; only after a successful parse.
     bdd bddexpression() const;
@@ -34,6 +37,8 @@ public:
     String token_text;   // text of the token returned last
     int prio_value = 0;  // the priority prefix, 0 when there is none
     std::unique_ptr<bdd> parsed_bdd;
+    // What an action or the lexer caught, for parse() to throw again.
+    std::exception_ptr failure;
 };
 
 extern class_exp_bdd_parser* pexp_bdd_parser;

@@ -5,6 +5,9 @@
  * The start rule accepts as soon as a complete expression is followed by a
  * token that cannot continue it, so the rest of the text is never read
  * ("a b" gives a). Every action is one call of parse_exp_bdd_actions.h.
+ * An action that gives no handle ends the parse: the name was not known,
+ * or the manager stopped at one of its limits (the parser object keeps
+ * that exception and throws it again once the stack is released).
  */
 
 %define api.prefix {exp_bdd}
@@ -70,24 +73,24 @@ valeur
     ;
 
 bdd_expression
-    : bdd_expression TOKEN_OR bdd_terme         { $$ = exp_bdd_or($1, $3); }
-    | bdd_expression TOKEN_XOR bdd_terme        { $$ = exp_bdd_xor($1, $3); }
-    | bdd_expression TOKEN_XNOR bdd_terme       { $$ = exp_bdd_xnor($1, $3); }
+    : bdd_expression TOKEN_OR bdd_terme         { $$ = exp_bdd_or($1, $3); if (!$$) YYABORT; }
+    | bdd_expression TOKEN_XOR bdd_terme        { $$ = exp_bdd_xor($1, $3); if (!$$) YYABORT; }
+    | bdd_expression TOKEN_XNOR bdd_terme       { $$ = exp_bdd_xnor($1, $3); if (!$$) YYABORT; }
     | bdd_terme                                 { $$ = $1; }
     ;
 
 bdd_terme
-    : bdd_terme TOKEN_AND bdd_facteur           { $$ = exp_bdd_and($1, $3); }
-    | bdd_facteur TOKEN_IMPL bdd_facteur        { $$ = exp_bdd_reduce($1, $3); }
+    : bdd_terme TOKEN_AND bdd_facteur           { $$ = exp_bdd_and($1, $3); if (!$$) YYABORT; }
+    | bdd_facteur TOKEN_IMPL bdd_facteur        { $$ = exp_bdd_reduce($1, $3); if (!$$) YYABORT; }
     | bdd_facteur                               { $$ = $1; }
     ;
 
 bdd_facteur
     : TOKEN_PAR_OUVRANTE bdd_expression TOKEN_PAR_FERMANTE  { $$ = $2; }
-    | TOKEN_NOT bdd_facteur                     { $$ = exp_bdd_not($2); }
+    | TOKEN_NOT bdd_facteur                     { $$ = exp_bdd_not($2); if (!$$) YYABORT; }
     | bdd_variable                              { $$ = $1; }
-    | TOKEN_ZERO                                { $$ = exp_bdd_zero(); }
-    | TOKEN_ONE                                 { $$ = exp_bdd_one(); }
+    | TOKEN_ZERO                                { $$ = exp_bdd_zero(); if (!$$) YYABORT; }
+    | TOKEN_ONE                                 { $$ = exp_bdd_one(); if (!$$) YYABORT; }
     ;
 
 bdd_variable

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <exception>
 #include <iostream>
 
 #include "bdd_diagnostics.h"
@@ -23,12 +24,20 @@ class_exp_bdd_parser::~class_exp_bdd_parser() {
 int class_exp_bdd_parser::parse(String const& text) {
     text_to_parse = text;
     consumed = 0;
-    return exp_bddparse();
+    failure = nullptr;
+    int const result = exp_bddparse();
+    // Thrown only now, out of the generated parser, whose stack is released.
+    if (failure) std::rethrow_exception(failure);
+    return result;
 }
 
 bdd class_exp_bdd_parser::bddexpression() const { return parsed_bdd ? *parsed_bdd : bdd(); }
 
-void exp_bdderror(char const* message) { std::cerr << message << bdd_line_end; }
+void exp_bdderror(char const* message) {
+    // After a failure the parse only winds down: its errors are not the text's.
+    if (pexp_bdd_parser && pexp_bdd_parser->failure) return;
+    std::cerr << message << bdd_line_end;
+}
 
 namespace {
 
@@ -36,10 +45,22 @@ bddpp_manager& manager() { return *pexp_bdd_parser->manager; }
 
 String const& token_text() { return pexp_bdd_parser->token_text; }
 
+// A new handle on what make() gives; null when it throws (the manager
+// stopped at a limit, or memory ran out), the exception kept for parse().
+template <class Make>
+bdd* made(Make make) {
+    try {
+        return new bdd(make());
+    } catch (...) {
+        pexp_bdd_parser->failure = std::current_exception();
+        return nullptr;
+    }
+}
+
 // Takes both operands over and frees them.
 template <class Operation>
 bdd* combine(bdd* f, bdd* g, Operation op) {
-    bdd* r = new bdd(op(*f, *g));
+    bdd* r = made([&] { return op(*f, *g); });
     delete f;
     delete g;
     return r;
@@ -113,14 +134,18 @@ bdd* exp_bdd_reduce(bdd* f, bdd* g) {
 }
 
 bdd* exp_bdd_not(bdd* f) {
-    bdd* r = new bdd(manager().Bdd_not(*f));
+    bdd* r = made([f] { return manager().Bdd_not(*f); });
     delete f;
     return r;
 }
 
-bdd* exp_bdd_zero() { return new bdd(manager().Bdd_zero()); }
+bdd* exp_bdd_zero() {
+    return made([] { return manager().Bdd_zero(); });
+}
 
-bdd* exp_bdd_one() { return new bdd(manager().Bdd_one()); }
+bdd* exp_bdd_one() {
+    return made([] { return manager().Bdd_one(); });
+}
 
 bdd* exp_bdd_variable() {
     String const& name = token_text();
@@ -129,7 +154,7 @@ bdd* exp_bdd_variable() {
                   << bdd_line_end;
         return nullptr;
     }
-    return new bdd(manager().Bdd_var_by_name(name));
+    return made([&name] { return manager().Bdd_var_by_name(name); });
 }
 
 void exp_bdd_release(bdd* f) { delete f; }

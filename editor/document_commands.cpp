@@ -2,7 +2,7 @@
 // Export xfig, Change model, Determinism and About.
 #include <FL/Fl_Window.H>
 
-#include "determinism_report.h"
+#include "check_command.h"
 #include "file_commands.h"
 #include "formspp.h"
 #include "message_sink.h"
@@ -55,13 +55,7 @@ void OFD_editeur::change_model(int kind) {
     change_menu_IO(kind);
 }
 
-void OFD_editeur::determinism() {
-    String report;
-    if (current->test_determinisme(report))
-        velmor::show_user_message(velmor::determinism::no_error);
-    else
-        fl_show_Sbigmessages(report, 80);
-}
+void OFD_editeur::determinism() { velmor::determinism_command(*current, user); }
 
 void OFD_editeur::about() {
     velmor::show_user_message(title +

@@ -16,6 +16,7 @@ editor_user toolkit_editor_user() {
                                const String& pattern) {
         return velmor::select_file(title, directory, pattern, "");
     };
+    u.show_report = [](const String& report) { fl_show_Sbigmessages(report, 80); };
     u.edit_state = velmor::open_star_dialog;
     u.edit_transition = velmor::open_trans_dialog;
     return u;

@@ -1,7 +1,7 @@
 // What the editor asks the user: the three-line message box, the input box,
-// the file choosers and the state and transition dialogs. The document
-// commands and the chart view's mouse editing both go through it; the
-// editor installs the toolkit's, tests script the answers.
+// the file choosers, the "Messages" window and the state and transition
+// dialogs. The document commands and the chart view's mouse editing both go
+// through it; the editor installs the toolkit's, tests script the answers.
 #pragma once
 
 #include <functional>
@@ -30,6 +30,8 @@ struct editor_user {
     std::function<std::optional<String>(const String& title, const String& directory,
                                         const String& pattern)>
         choose_in_directory;
+    // The "Messages" window with a report; returns once it is closed.
+    std::function<void(const String& report)> show_report;
     // Edits the copy in place; 1 for OK (the copy holds the answer), 0 for
     // Cancel. Empty: an Edit press opens nothing.
     std::function<int(Fl_Window* parent, visusynccharts& view, vlm_tpen_etat& state)> edit_state;
@@ -38,5 +40,6 @@ struct editor_user {
 };
 
 // The editor's three-line box, the toolkit's input box, the program's file
-// chooser (file_chooser.h), and the state and transition dialogs.
+// chooser (file_chooser.h), the "Messages" window 80 characters wide, and
+// the state and transition dialogs.
 editor_user toolkit_editor_user();

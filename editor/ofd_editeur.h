@@ -83,7 +83,7 @@ private:
     Fl_Widget* mov_button = nullptr;
     Fl_Widget* del_button = nullptr;
     std::unique_ptr<visusynccharts> current;
-    // What the File commands ask the user.
+    // What the File and Check commands ask and show the user.
     editor_user user = toolkit_editor_user();
 
     String version;

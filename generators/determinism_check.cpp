@@ -1,6 +1,11 @@
 // Determinism check: in every state, the outgoing conditions under their
 // priorities must never enable two transitions at once and, in the two
 // automaton kinds, must always enable one.
+#include "determinism_check.h"
+
+#include <malloc.h>
+
+#include <new>
 #include <vector>
 
 #include "bddpp.h"
@@ -51,21 +56,60 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
     return clean;
 }
 
-}  // namespace
-
-int vlm_tpen_fichier::test_determinisme(String& report) const {
+// The check itself; a manager stopping at a limit, or memory running out,
+// throws out of it.
+int checked(const vlm_tpen_fichier& chart, String& report) {
     report = "";
-    if (mon_modele() == velmor::model_none) {
+    if (chart.mon_modele() == velmor::model_none) {
         report = wording::undefined_model;
         return 0;
     }
     bddpp_manager manager;
-    velmor::declare_condition_variables(manager, *this);
+    manager.Stop_at_limits(velmor::determinism_memory_budget);
+    velmor::declare_condition_variables(manager, chart);
 
-    const velmor::chart_index index(*this);
+    const velmor::chart_index index(chart);
     int result = 1;
-    for (int s = 0; s < nbr_etats(); ++s)
-        if (!check_state(manager, *this, table_etats[s].mon_nom(), index.leaving[s], report))
+    for (int s = 0; s < chart.nbr_etats(); ++s)
+        if (!check_state(manager, chart, chart.table_etats[s].mon_nom(), index.leaving[s], report))
             result = 0;
     return result;
+}
+
+wording::check_stop stop_of(bdd_limit limit) {
+    switch (limit) {
+        case bdd_limit::nodes: return wording::check_stop::nodes;
+        case bdd_limit::variables: return wording::check_stop::variables;
+        case bdd_limit::memory: break;
+    }
+    return wording::check_stop::memory;
+}
+
+}  // namespace
+
+namespace velmor {
+
+determinism_outcome check_determinism(const vlm_tpen_fichier& chart, String& report) {
+    determinism::check_stop stop = determinism::check_stop::none;
+    try {
+        return {checked(chart, report), determinism::check_stop::none};
+    } catch (const bdd_limit_reached& limit) {
+        stop = stop_of(limit.which());
+    } catch (const std::bad_alloc&) {
+        stop = determinism::check_stop::memory_exhausted;
+    }
+    // The manager and every handle are gone; what the report held goes too,
+    // and the heap they took is handed back to the system.
+    String().swap(report);
+    malloc_trim(0);
+    return {0, stop};
+}
+
+}  // namespace velmor
+
+int vlm_tpen_fichier::test_determinisme(String& report) const {
+    const velmor::determinism_outcome outcome = velmor::check_determinism(*this, report);
+    if (outcome.stop != wording::check_stop::none)
+        report = String(wording::too_large) + "\n" + wording::too_large_reason(outcome.stop) + "\n";
+    return outcome.result;
 }

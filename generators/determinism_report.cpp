@@ -1,5 +1,10 @@
 #include "determinism_report.h"
 
+#include <string>
+
+#include "bdd_limits.h"
+#include "determinism_check.h"
+
 namespace velmor::determinism {
 
 namespace {
@@ -16,6 +21,23 @@ String not_defined_finding(const String& label, const String& cover) {
 
 String several_finding(const String& label, const String& cover) {
     return heading(label) + several + cover + "\n\n";
+}
+
+String too_large_reason(check_stop why) {
+    switch (why) {
+        case check_stop::nodes:
+            return "its conditions need more than " + std::to_string(bdd_node_limit) +
+                   " decision diagram nodes";
+        case check_stop::variables:
+            return "it has more than " + std::to_string(bdd_variable_limit) +
+                   " inputs, locals and pres";
+        case check_stop::memory:
+            return "its conditions need more than " +
+                   std::to_string(velmor::determinism_memory_budget >> 20) + " MiB of memory";
+        case check_stop::memory_exhausted: return "the memory ran out";
+        case check_stop::none: break;
+    }
+    return "";
 }
 
 }  // namespace velmor::determinism

@@ -20,6 +20,18 @@ inline constexpr char heading_end[] = " :";
 inline constexpr char not_defined[] = "  behavior not defined when ";
 inline constexpr char several[] = "  several behaviors possible when ";
 
+// Why a check stopped before its end: the chart is too large for its
+// decision diagrams (determinism_check.h).
+enum class check_stop { none, nodes, variables, memory, memory_exhausted };
+// What the editor shows for such a chart, above the reason.
+inline constexpr char too_large[] = "Chart too large to check ...";
+// The reason, one line without a line end:
+//   nodes             "its conditions need more than 1048576 decision diagram nodes"
+//   variables         "it has more than 4096 inputs, locals and pres"
+//   memory            "its conditions need more than 512 MiB of memory"
+//   memory_exhausted  "the memory ran out"
+String too_large_reason(check_stop why);
+
 // The line of a condition that does not parse.
 String parse_error_line(const String& condition);
 // A state none of whose transitions is enabled for the values `cover`.

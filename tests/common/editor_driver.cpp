@@ -145,9 +145,9 @@ int Editor::quit() {
 
 void Editor::check_determinism() const { menu(check_menu, determinism_item); }
 
-bool Editor::dismiss_box() const {
+bool Editor::dismiss_box(int timeout_ms) const {
     std::vector<unsigned long> boxes;
-    if (!wait_until([&] { return !(boxes = others()).empty(); })) return false;
+    if (!wait_until([&] { return !(boxes = others()).empty(); }, timeout_ms)) return false;
     dismiss(boxes[0]);
     return wait_until([&] { return others().empty(); });
 }

@@ -82,9 +82,10 @@ public:
     int quit();
     void check_determinism() const;
 
-    // Waits for a window besides the main one (a box), dismisses it with
-    // Return and waits until no other window is left; false when none came.
-    bool dismiss_box() const;
+    // Waits for a window besides the main one (a box) for up to
+    // `timeout_ms`, dismisses it with Return and waits until no other
+    // window is left; false when none came.
+    bool dismiss_box(int timeout_ms = 10000) const;
 
 private:
     std::string dir_;

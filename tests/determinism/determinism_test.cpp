@@ -1,10 +1,19 @@
 // The determinism report, on charts built with the model's own operations.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "chart_builder.h"
+#include "comparator_chart.h"
 #include "determinism_report.h"
+#include "sanitized.h"
 #include "vlm_norm.h"
 
 namespace {
@@ -170,6 +179,68 @@ TEST(Determinism, TheChartIsLeftUnchanged) {
     EXPECT_EQ(b.chart.table_transitions[1].ma_priorite(), default_priority);
     EXPECT_EQ(b.chart.mon_modele(), 0);
     EXPECT_EQ(b.chart.nbr_etats(), 1);
+}
+
+// Past the limits of the decision diagrams the check stops with its two
+// lines and writes nothing else; 4,096 names are within them, a name
+// declared again among the locals counting once.
+TEST(Determinism, ChartsTooLargeToCheck) {
+    struct too_large_case {
+        const char* what;
+        std::function<std::unique_ptr<vlm_tpen_fichier>()> chart;
+        String report;
+    };
+    auto const names = [](int inputs, bool again_as_local) {
+        auto chart = velmor_test::comparator_chart(1);
+        velmor_test::ChartBuilder build(*chart);
+        for (int i = 0; chart->nbr_inputs() < inputs; ++i) build.input("v" + std::to_string(i));
+        if (again_as_local) build.local("v0");
+        return chart;
+    };
+    const too_large_case cases[] = {
+        {"the comparator of 12 pairs", [] { return velmor_test::comparator_chart(12); },
+         "Chart too large to check ...\nits conditions need more than 512 MiB of memory\n"},
+        {"4,097 inputs", [&] { return names(4097, false); },
+         "Chart too large to check ...\nit has more than 4096 inputs, locals and pres\n"},
+        {"4,096 inputs, one again as a local", [&] { return names(4096, true); },
+         "ERROR: in state s0 :\n  behavior not defined when not b0 or not a0\n"},
+    };
+    for (const too_large_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<vlm_tpen_fichier> chart = c.chart();
+        String report = "left over";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(chart->test_determinisme(report), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(report, c.report);
+    }
+}
+
+// Checks the comparator of 12 pairs with about 200 MB of address space
+// left, then a small chart; writes both results and reports on stderr and
+// ends the process.
+[[noreturn]] void check_with_little_memory() {
+    const std::unique_ptr<vlm_tpen_fichier> chart = velmor_test::comparator_chart(12);
+    report_chart small(0);
+    small.transition(small.state("S"), "a", 0);
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (200 << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    String report;
+    const int result = chart->test_determinisme(report);
+    std::cerr << result << ' ' << report << small.report() << std::flush;
+    std::_Exit(0);
+}
+
+// Memory running out before the check reaches its budget stops it the same
+// way, and once it has unwound the next check runs to its end.
+TEST(DeterminismDeathTest, MemoryRunningOutStopsTheCheck) {
+    if (sanitized) GTEST_SKIP() << "the sanitizer's shadow memory takes more than any such limit";
+    EXPECT_EXIT(check_with_little_memory(), testing::ExitedWithCode(0),
+                "^0 Chart too large to check \\.\\.\\.\nthe memory ran out\nERROR: in state S :\n  "
+                "behavior not defined when not a\n$");
 }
 
 }  // namespace

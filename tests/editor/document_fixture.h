@@ -57,10 +57,11 @@ inline RecordedView load_copy(const ScratchDir& dir, const std::string& example)
 
 // A user who answers the chooser with `chosen` (nothing: cancelled) and the
 // input box with `typed`, recording what was asked (the chooser's title,
-// pattern and proposed name; the input box's question and proposed text)
-// and the boxes shown: the three-line boxes, and the generators' warnings
-// as one text each. `meanwhile`, when set, runs with every answer: what
-// else the user does while a box is up.
+// pattern and proposed name; the input box's question and proposed text),
+// the boxes shown (the three-line boxes, and the generators' warnings and
+// the determinism check's message as one text each) and the reports shown
+// in the "Messages" window. `meanwhile`, when set, runs with every answer:
+// what else the user does while a box is up.
 class ScriptedUser {
 public:
     std::optional<String> chosen;
@@ -68,6 +69,7 @@ public:
     std::vector<Texts> asked;
     std::vector<Texts> boxes;
     std::function<void()> meanwhile;
+    std::vector<String> reports;
 
     ScriptedUser()
         : previous(velmor::set_message_sink([this](const std::string& text) {
@@ -94,6 +96,7 @@ public:
             act_meanwhile();
             return chosen;
         };
+        u.show_report = [this](const String& report) { reports.push_back(report); };
         return u;
     }
 

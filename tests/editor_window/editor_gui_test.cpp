@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "comparator_chart.h"
+#include "determinism_report.h"
 #include "editor_driver.h"
 #include "files.h"
 #include "run_process.h"
@@ -647,6 +649,24 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
     EXPECT_EQ(reference.wait(), 0);
     EXPECT_TRUE(editor->dismiss(box));
     EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
+}
+
+// A chart too large for the decision diagrams: the check ends with a box,
+// and once it is dismissed the editor goes on with the chart as it was.
+TEST_F(EditorGui, DeterminismOfAChartTooLargeToCheckEndsWithABox) {
+    const std::unique_ptr<vlm_tpen_fichier> chart = velmor_test::comparator_chart(12);
+    chart->add_type("bool");  // what the editor adds to a Basic Automaton chart it loads
+    String why;
+    ASSERT_TRUE(chart->put_vlm(dir->file("c.vlm"), chart->mon_nom_module(), &why)) << why;
+    ASSERT_NO_FATAL_FAILURE(start({"c.vlm"}));
+    editor->check_determinism();
+    // The check fills its budget first: a few seconds, more under a sanitizer.
+    EXPECT_TRUE(editor->dismiss_box(60000));
+    EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
+    EXPECT_TRUE(editor->running());
+    editor->file_save("saved");
+    ASSERT_TRUE(file_exists("saved.vlm"));
+    EXPECT_EQ(read_file(dir->file("saved.vlm")), read_file(dir->file("c.vlm")));
 }
 
 // The I/O and Types menus reach the table dialogs; closing a dialog cancels it.

@@ -1,0 +1,16 @@
+// The Check > Determinism command without the window: the check of the
+// chart, then the box that says nothing was found, the report in the
+// "Messages" window, or the box that says the chart is too large to check
+// and why. A chart too large leaves the editor as it was: the check built
+// nothing that outlives it and changed nothing in the chart.
+#pragma once
+
+#include "editor_user.h"
+
+class vlm_tpen_fichier;
+
+namespace velmor {
+
+void determinism_command(const vlm_tpen_fichier& chart, const editor_user& user);
+
+}  // namespace velmor
