@@ -109,6 +109,8 @@ void GuiProgram::burst(const std::vector<std::string>& xdotool_args) const {
     // xdotool ends once the server has taken its input in: the events wait
     // in the program's connection until it runs again.
     kill(child_.pid(), SIGSTOP);
+    if (!wait_until([&] { return stopped(child_.pid()); }))
+        ADD_FAILURE() << "the program was not held";
     xdotool(xdotool_args);
     kill(child_.pid(), SIGCONT);
 }
