@@ -15,6 +15,7 @@
 #include "declaration_tables.h"
 #include "form_building.h"
 #include "layout_building.h"
+#include "menu_key_guard.h"
 #include "message_box_sink.h"
 #include "polling_loop.h"
 #include "visusynccharts.h"
@@ -267,6 +268,7 @@ int run_editor(int argc, char** argv, const String& version) {
                   << std::endl;
         return 1;
     }
+    guard_menu_keys();
     OFD_editeur editor(argc, argv, version);
     // The toolkit has taken its switches out of argv: the file is what is left.
     const char* file = argc == 2 ? argv[1] : nullptr;

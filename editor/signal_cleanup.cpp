@@ -18,16 +18,19 @@ namespace {
 std::array<struct sigaction, NSIG> started{};
 
 // A fault the kernel raised for the instruction being run: that instruction
-// runs again when the handler returns, and faults again. Not so a breakpoint
-// (SIGTRAP), a refused system call (SIGSYS), a memory error reported for
-// later (BUS_MCEERR_AO) or a fault the kernel sends of itself (SI_KERNEL):
-// the run would go on after them, so they are raised again like any other
-// signal.
+// runs again when the handler returns, and faults again. A general
+// protection fault (a pointer outside the address space's canonical halves)
+// comes as SIGSEGV or SIGBUS with SI_KERNEL, a code no process or terminal
+// sends them with. Not so a breakpoint (SIGTRAP), a refused system call
+// (SIGSYS) or a memory error reported for later (BUS_MCEERR_AO): the run
+// would go on after them, so they are raised again like any other signal.
 bool instruction_fault(int sig, const siginfo_t& info) {
     const int code = info.si_code;
     switch (sig) {
-        case SIGSEGV: return code == SEGV_MAPERR || code == SEGV_ACCERR;
-        case SIGBUS: return code == BUS_ADRALN || code == BUS_ADRERR || code == BUS_OBJERR;
+        case SIGSEGV: return code == SEGV_MAPERR || code == SEGV_ACCERR || code == SI_KERNEL;
+        case SIGBUS:
+            return code == BUS_ADRALN || code == BUS_ADRERR || code == BUS_OBJERR ||
+                   code == SI_KERNEL;
         case SIGILL: return code >= ILL_ILLOPC && code <= ILL_BADSTK;
         case SIGFPE: return code >= FPE_INTDIV && code <= FPE_FLTSUB;
         default: return false;

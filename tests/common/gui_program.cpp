@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 
 namespace {
@@ -83,17 +85,34 @@ void GuiProgram::type_over(unsigned long window, Point p, const std::string& tex
     type(text);
 }
 
-void GuiProgram::popup(unsigned long window, Point p, const std::vector<std::string>& k) const {
+unsigned long GuiProgram::open_popup(unsigned long window, Point p) const {
     const std::vector<unsigned long> before = windows();
     click(window, p);
     // Keys sent before the popup holds the keyboard would go elsewhere.
     const unsigned long menu = wait_new_window(before);
-    if (!menu) {
-        ADD_FAILURE() << "no popup at " << p.x << "," << p.y;
-        return;
-    }
+    if (!menu) ADD_FAILURE() << "no popup at " << p.x << "," << p.y;
+    return menu;
+}
+
+void GuiProgram::popup(unsigned long window, Point p, const std::vector<std::string>& k) const {
+    const unsigned long menu = open_popup(window, p);
+    if (!menu) return;
     keys(k);
     wait_gone(menu);
+}
+
+bool GuiProgram::wait_closed(unsigned long popup) const {
+    return wait_gone(popup) && wait_until([] { return !pointer_grabbed(); });
+}
+
+void GuiProgram::burst(const std::vector<std::string>& xdotool_args) const {
+    // xdotool ends once the server has taken its input in: the events wait
+    // in the program's connection until it runs again.
+    kill(child_.pid(), SIGSTOP);
+    if (!wait_until([&] { return stopped(child_.pid()); }))
+        ADD_FAILURE() << "the program was not held";
+    xdotool(xdotool_args);
+    kill(child_.pid(), SIGCONT);
 }
 
 void GuiProgram::add_line(unsigned long dialog, Point button, const Box& b) const {

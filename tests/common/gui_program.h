@@ -45,9 +45,21 @@ public:
     void keys(const std::vector<std::string>& keys) const;
     // Clicks the input at p, selects its text and types over it.
     void type_over(unsigned long window, Point p, const std::string& text) const;
-    // Opens a popup (a menu button or a choice) with a click at p, sends
-    // the keys once it holds the keyboard and waits until it is gone.
+    // Opens a popup (a menu button or a choice) with a click at p; the
+    // popup's window once it holds the keyboard, 0 (a failure) when none
+    // came.
+    unsigned long open_popup(unsigned long window, Point p) const;
+    // Opens the popup, sends the keys and waits until it is gone.
     void popup(unsigned long window, Point p, const std::vector<std::string>& keys) const;
+    // True once the popup is gone and its program has let the pointer go:
+    // the menu is closed, and the next click reaches the program's window
+    // (false after 10 s).
+    bool wait_closed(unsigned long popup) const;
+    // Holds the program (SIGSTOP) while xdotool queues the input its
+    // arguments make, then lets it go on: the program reads the whole burst
+    // in one pass of its event loop, as from a quick user or on a loaded
+    // machine.
+    void burst(const std::vector<std::string>& xdotool_args) const;
     // Clicks the dialog's button at p and waits until the browser shows a
     // change (a line added, selected or changed).
     void add_line(unsigned long dialog, Point button, const Box& browser) const;

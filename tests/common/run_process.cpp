@@ -135,20 +135,31 @@ ProcessResult run_process(const std::vector<std::string>& argv, const std::strin
     return r;
 }
 
-long cpu_ticks(pid_t pid) {
+namespace {
+
+// The fields of the process's /proc stat from the third (its state) on:
+// those after the command name, which ends with the last ')'. Empty when
+// they cannot be read.
+std::vector<std::string> stat_fields(pid_t pid) {
     const std::string text = read_file("/proc/" + std::to_string(pid) + "/stat");
-    // The fields after the command name, which ends with the last ')'.
     const size_t end = text.rfind(')');
-    if (end == std::string::npos || end + 2 > text.size()) return -1;
-    std::istringstream fields(text.substr(end + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) {
-            stime = std::stol(field);
-            break;
-        }
-    }
-    return utime + stime;
+    std::vector<std::string> fields;
+    if (end == std::string::npos || end + 2 > text.size()) return fields;
+    std::istringstream in(text.substr(end + 2));
+    for (std::string field; in >> field;) fields.push_back(field);
+    return fields;
+}
+
+}  // namespace
+
+long cpu_ticks(pid_t pid) {
+    const std::vector<std::string> fields = stat_fields(pid);
+    // utime and stime are the fields 14 and 15.
+    if (fields.size() < 13) return -1;
+    return std::stol(fields[11]) + std::stol(fields[12]);
+}
+
+bool stopped(pid_t pid) {
+    const std::vector<std::string> fields = stat_fields(pid);
+    return !fields.empty() && fields[0] == "T";
 }

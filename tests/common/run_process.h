@@ -61,3 +61,5 @@ private:
 // User plus system processor time the process used so far, in clock
 // ticks; -1 when it cannot be read.
 long cpu_ticks(pid_t pid);
+// Whether the process is stopped by a signal (SIGSTOP).
+bool stopped(pid_t pid);

@@ -128,6 +128,17 @@ void close_window(unsigned long window) {
     XFlush(display);
 }
 
+bool pointer_grabbed() {
+    Display* display = x_display();
+    if (!display) return false;
+    // A grab of our own is refused while another program holds one.
+    const int status = XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
+    if (status == GrabSuccess) XUngrabPointer(display, CurrentTime);
+    XSync(display, False);
+    return status == AlreadyGrabbed;
+}
+
 WindowSize window_size(unsigned long window) {
     const WindowPlace place = window_place(window);
     return {place.width, place.height};

@@ -39,6 +39,9 @@ std::string xdotool(const std::vector<std::string>& args);
 void focus(unsigned long window);
 // Asks the window to close, as a window manager does (WM_DELETE_WINDOW).
 void close_window(unsigned long window);
+// Whether a program holds the pointer grabbed, as the toolkit does while a
+// menu is open: until then, a click goes to the menu that is closing.
+bool pointer_grabbed();
 
 struct WindowSize {
     int width = 0;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,14 @@ void read_past_the_end_of_a_mapped_file(const std::string& dir) {
     static_cast<void>(*static_cast<volatile char*>(page));
 }
 
+#if defined(__x86_64__)
+// Outside both canonical halves of the address space: a general protection
+// fault, which the kernel reports with SI_KERNEL rather than an address.
+void read_through_a_non_canonical_pointer(const std::string&) {
+    static_cast<void>(*reinterpret_cast<volatile const char*>(std::uintptr_t{1} << 63));
+}
+#endif
+
 void run_an_illegal_instruction(const std::string&) { __builtin_trap(); }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -54,19 +63,34 @@ struct Fault {
     void (*run)(const std::string& dir);
     int sig;
     const char* sanitizer_report;  // null: the sanitizer leaves it alone
+    // Where the report's first frame is: the faulting instruction, not the
+    // handler that raised a signal again.
+    const char* faulting_function;
 };
 
 const Fault faults[] = {
-    {"protected page", write_to_a_protected_page, SIGSEGV, "AddressSanitizer: SEGV on unknown"},
-    {"past a mapped end", read_past_the_end_of_a_mapped_file, SIGBUS, "AddressSanitizer: BUS"},
-    {"illegal instruction", run_an_illegal_instruction, SIGILL, nullptr},
+    {"protected page", write_to_a_protected_page, SIGSEGV, "AddressSanitizer: SEGV on unknown",
+     "write_to_a_protected_page"},
+    {"past a mapped end", read_past_the_end_of_a_mapped_file, SIGBUS, "AddressSanitizer: BUS",
+     "read_past_the_end_of_a_mapped_file"},
+#if defined(__x86_64__)
+    {"non-canonical address", read_through_a_non_canonical_pointer, SIGSEGV,
+     "AddressSanitizer: SEGV on unknown", "read_through_a_non_canonical_pointer"},
+#endif
+    {"illegal instruction", run_an_illegal_instruction, SIGILL, nullptr, nullptr},
 #if defined(__x86_64__) || defined(__i386__)
-    {"breakpoint", stop_at_a_breakpoint, SIGTRAP, nullptr},
+    {"breakpoint", stop_at_a_breakpoint, SIGTRAP, nullptr, nullptr},
 #endif
     // The sanitizer tells an overflow from any other SIGSEGV only by the
     // fault's own details, which a signal raised again would not carry.
-    {"stack overflow", overflow_the_stack, SIGSEGV, "AddressSanitizer: stack-overflow"},
+    {"stack overflow", overflow_the_stack, SIGSEGV, "AddressSanitizer: stack-overflow", "deeper"},
 };
+
+// The first frame of the sanitizer's report: its line "#0 ...".
+std::string first_frame(const std::string& report) {
+    const std::size_t at = report.find("#0 ");
+    return at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
+}
 
 TEST(ProcessGuard, FaultRemovesTheTemporaryFilesThenReachesTheFirstHandler) {
     for (const Fault& fault : faults) {
@@ -92,6 +116,7 @@ TEST(ProcessGuard, FaultRemovesTheTemporaryFilesThenReachesTheFirstHandler) {
         if (sanitized && fault.sanitizer_report) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
             EXPECT_NE(err.find(fault.sanitizer_report), std::string::npos) << err;
+            EXPECT_NE(first_frame(err).find(fault.faulting_function), std::string::npos) << err;
         } else {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == fault.sig) << status;
         }
