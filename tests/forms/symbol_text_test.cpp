@@ -57,9 +57,9 @@ TEST(SymbolText, NamesTheToolkitCannotReadAreDrawnAsWritten) {
         {"@0123", "@@0123"},
         {"x @$0ab", "x @@$0ab"},
         {"@#-20abc", "@@#-20abc"},
-        {"@-> b @\xC5\xAA", "@-> b @@\xC5\xAA"},     // a known first word kept
-        {"a@b @\xC5\xAA", "a@@b @@\xC5\xAA"},        // every other "@" shown, as written
-        {"@foo x @\xC5\xAA", "@foo x @@\xC5\xAA"},    // an unknown first word kept
+        {"@-> b @\xC5\xAA", "@-> b @@\xC5\xAA"},    // a known first word kept
+        {"a@b @\xC5\xAA", "a@@b @@\xC5\xAA"},       // every other "@" shown, as written
+        {"@foo x @\xC5\xAA", "@foo x @@\xC5\xAA"},  // an unknown first word kept
         {"x @foo @\xC5\xAA", "x @@foo @@\xC5\xAA"},
         {"@@ and @\xC5\xAA", "@@@@ and @@\xC5\xAA"},
         {"@\xC5\xAA @\xC5\xAA", "@@\xC5\xAA @@\xC5\xAA"},
@@ -70,8 +70,8 @@ TEST(SymbolText, NamesTheToolkitCannotReadAreDrawnAsWritten) {
 TEST(SymbolText, UnknownAsciiNamesKeepTheirDrawing) {
     // The toolkit looks them up safely and draws nothing for them, as it
     // always did: their pixels stay.
-    const char* const kept[] = {"@foo",  "a @foo", "a @-> b", "@-",
-                                "@Circle", "@->>", "@00000x", "@0abc->"};
+    const char* const kept[] = {"@foo",    "a @foo", "a @-> b", "@-",
+                                "@Circle", "@->>",   "@00000x", "@0abc->"};
     for (const String text : kept) expect_safe(text, text);
 }
 
