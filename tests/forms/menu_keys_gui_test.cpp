@@ -23,7 +23,7 @@ class GuardedMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!have_display()) GTEST_SKIP() << "no X display";
-        program = std::make_unique<GuiProgram>(command_line(MENU_DEMO, {"guarded"}),
+        program = std::make_unique<GuiProgram>(command_line(FORMS_DEMO, {"menu", "guarded"}),
                                                ChildIo{"", scratch.file("out")});
         window = program->wait_window("menu demo");
         ASSERT_NE(window, 0u);
