@@ -5,9 +5,9 @@
 // bare coordinates.
 #pragma once
 
+#include "canvas_places.h"
 #include "editor_layouts.h"
 #include "file_choosers.h"
-#include "zoom_scroll.h"
 #include "x_driver.h"
 
 constexpr WindowSize size_of(velmor::FormSize form) { return {form.w, form.h}; }
@@ -23,22 +23,6 @@ constexpr Rgb grey{192, 192, 192}, black{0, 0, 0}, white{255, 255, 255}, red{255
 namespace main_place = velmor::layouts::main_window;
 
 constexpr WindowSize main_window_size = size_of(main_place::form);
-
-// A model point (u, v) is drawn at u * scale + x, v * scale + y of the
-// canvas's corner (truncated), at the initial scale until the zoom
-// changes it.
-constexpr Box canvas_box = main_place::canvas;
-constexpr int start_scale = velmor::initial_scale;
-constexpr int canvas_x(double u, int scale = start_scale) {
-    return static_cast<int>(u * scale + canvas_box.x);
-}
-constexpr int canvas_y(double v, int scale = start_scale) {
-    return static_cast<int>(v * scale + canvas_box.y);
-}
-// A point of the canvas that the charts of the tests leave empty.
-constexpr Point empty_canvas{700, 450};
-// A point of the canvas that shows its background once it is drawn.
-constexpr Point canvas_middle{500, 300};
 
 // The buttons above the canvas, all centred on one row: the menus, the
 // zoom and the mouse modes, each named by the x of its centre.

@@ -105,14 +105,18 @@ bool GuiProgram::wait_closed(unsigned long popup) const {
     return wait_gone(popup) && wait_until([] { return !pointer_grabbed(); });
 }
 
-void GuiProgram::burst(const std::vector<std::string>& xdotool_args) const {
+void GuiProgram::burst(const std::function<void()>& queue) const {
     // xdotool ends once the server has taken its input in: the events wait
     // in the program's connection until it runs again.
     kill(child_.pid(), SIGSTOP);
     if (!wait_until([&] { return stopped(child_.pid()); }))
         ADD_FAILURE() << "the program was not held";
-    xdotool(xdotool_args);
+    queue();
     kill(child_.pid(), SIGCONT);
+}
+
+void GuiProgram::burst(const std::vector<std::string>& xdotool_args) const {
+    burst([&] { xdotool(xdotool_args); });
 }
 
 void GuiProgram::add_line(unsigned long dialog, Point button, const Box& b) const {
@@ -172,6 +176,10 @@ Frame GuiProgram::drawn(unsigned long window, Point background) const {
         return same;
     });
     return done ? frame : Frame{};
+}
+
+std::vector<std::string> pointer_to(unsigned long window, Point p) {
+    return {"mousemove", "--window", num(static_cast<long>(window)), num(p.x), num(p.y)};
 }
 
 int dark_pixels(const Frame& frame, const Box& box) {

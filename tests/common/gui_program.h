@@ -55,10 +55,11 @@ public:
     // the menu is closed, and the next click reaches the program's window
     // (false after 10 s).
     bool wait_closed(unsigned long popup) const;
-    // Holds the program (SIGSTOP) while xdotool queues the input its
-    // arguments make, then lets it go on: the program reads the whole burst
-    // in one pass of its event loop, as from a quick user or on a loaded
-    // machine.
+    // Holds the program (SIGSTOP) while `queue` sends it input, then lets
+    // it go on: the program reads the whole burst in one pass of its event
+    // loop, as from a quick user or on a loaded machine.
+    void burst(const std::function<void()>& queue) const;
+    // The burst of the input that xdotool's arguments make.
     void burst(const std::vector<std::string>& xdotool_args) const;
     // Clicks the dialog's button at p and waits until the browser shows a
     // change (a line added, selected or changed).
@@ -82,6 +83,10 @@ public:
 private:
     Child child_;
 };
+
+// xdotool's arguments that move the pointer to p of the window, for a
+// burst.
+std::vector<std::string> pointer_to(unsigned long window, Point p);
 
 // The dark pixels (every channel below 100) of the box of a frame.
 int dark_pixels(const Frame& frame, const Box& box);

@@ -1,13 +1,11 @@
 // The main window's canvas, where the display-free tests put their chart
-// views as the editor does: its box taken from the window's layout.
+// views as the editor does, at the places of canvas_places.h.
 #pragma once
 
 #include <vector>
 
-#include "editor_layouts.h"
+#include "canvas_places.h"
 #include "visusynccharts.h"
-
-inline constexpr velmor::WidgetBox canvas_box = velmor::layouts::main_window::canvas;
 
 // The box as the arguments of a recorded call that covers the whole canvas
 // (the fill of a full redraw, a clip).

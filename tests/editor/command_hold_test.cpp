@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "OFL_feuille.h"
+#include "canvas_places.h"
 #include "chart_builder.h"
 #include "chart_hold.h"
 #include "document_fixture.h"
@@ -24,14 +25,8 @@ namespace {
 
 using namespace document_test;
 
-struct Point {
-    int x, y;
-};
-// Where the model point (u, v) is on the canvas at scale 30.
-Point at(double u, double v) {
-    return {static_cast<int>(10 + 30 * u), static_cast<int>(60 + 30 * v)};
-}
-const Point empty_canvas{700, 450};
+// Where the model point (u, v) is on the canvas at the starting scale.
+constexpr Point at(double u, double v) { return {canvas_x(u), canvas_y(v)}; }
 
 // The model file text of the chart: what an edit would change.
 std::string model_text(vlm_tpen_fichier& chart) {
@@ -51,7 +46,8 @@ struct Desk {
 
     Desk(int kind, const String& module, int mode) {
         window.end();
-        canvas = view.fl_add_visusynccharts(&window, 10, 60, 950, 500, 50, 30);
+        canvas = view.fl_add_visusynccharts(&window, canvas_box.x, canvas_box.y, canvas_box.w,
+                                            canvas_box.h, 50, start_scale);
         view.select_modele(kind);
         view.def_nom_module(module);
         view.change_mode(mode);

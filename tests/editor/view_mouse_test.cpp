@@ -1,6 +1,6 @@
 // Mouse editing in the four modes, with scripted dialogs and message boxes.
-// Scale 30 on the canvas (10, 60): the model point (u, v) is the pixel
-// (10 + 30u, 60 + 30v).
+// At the starting scale in the canvas: the model point (u, v) is the pixel
+// (canvas_x(u), canvas_y(v)).
 #include <cmath>
 #include <functional>
 
@@ -11,9 +11,6 @@ namespace {
 using L = std::list<double>;
 using velmor::no_run;
 using velmor::no_state;
-
-int px(double u) { return static_cast<int>(10 + 30 * u); }
-int py(double v) { return static_cast<int>(60 + 30 * v); }
 
 class MouseTest : public ViewTest {
 protected:
@@ -97,7 +94,7 @@ TEST_F(MouseTest, NewStatesSkipTheLabelsInUse) {
 
 TEST_F(MouseTest, StateToStateMakesAStrongTransition) {
     const int a = state(2, 3), b = state(5, 3);
-    gesture(px(2), py(3), px(5), py(3));
+    gesture(canvas_x(2), canvas_y(3), canvas_x(5), canvas_y(3));
     ASSERT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(tr(0).mon_ident_etat_amont(), a);
     EXPECT_EQ(tr(0).mon_ident_etat_aval(), b);
@@ -142,16 +139,16 @@ TEST_F(MouseTest, SelfLoopsAreSpreadAroundTheirState) {
         }
     };
     state(2, 3);
-    click(px(2), py(3));
+    click(canvas_x(2), canvas_y(3));
     expect_loops(one);
     EXPECT_EQ(v.press_kind, ITEM_NONE);
-    click(px(2), py(3));
+    click(canvas_x(2), canvas_y(3));
     expect_loops(two);
 }
 
 TEST_F(MouseTest, EmptyCanvasToStateMakesAnInitialTransition) {
     state(5, 3);
-    gesture(70, 150, px(5), py(3));
+    gesture(70, 150, canvas_x(5), canvas_y(3));
     ASSERT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(tr(0).mon_ident_etat_amont(), no_state);
     EXPECT_EQ(tr(0).mon_ident_etat_aval(), 0);
@@ -185,11 +182,11 @@ TEST_F(MouseTest, ExitTransitionsOnlyInLightEsterel) {
         const String l = "s";
         fresh.add_fin_etat(
             vlm_tpen_etat(velmor::state_normal, &l, 2, 3, vlm_run_instance(), nullptr));
-        fresh.motion(px(2), py(3));
-        fresh.push(px(2), py(3));
-        fresh.drag(px(6), py(4), 0, 0);
+        fresh.motion(canvas_x(2), canvas_y(3));
+        fresh.push(canvas_x(2), canvas_y(3));
+        fresh.drag(canvas_x(6), canvas_y(4), 0, 0);
         rec.calls.clear();
-        fresh.release(px(6), py(4));
+        fresh.release(canvas_x(6), canvas_y(4));
         EXPECT_TRUE(full_redraw()) << kind;
         EXPECT_EQ(fresh.press_kind, ITEM_NONE);
         if (kind != 2) {
@@ -221,31 +218,31 @@ TEST_F(MouseTest, ReleaseTable) {
         {"transition to state",
          120,
          150,
-         px(6),
-         py(3),
+         canvas_x(6),
+         canvas_y(3),
          0,
          0,
          {"STAR to TRANSITION", "FORBIDDEN", ""},
          0},
         {"state to transition",
-         px(2),
-         py(3),
+         canvas_x(2),
+         canvas_y(3),
          120,
          150,
          0,
          0,
          {"TRANSITION to STAR", "FORBIDDEN", ""},
          0},
-        {"transition to another", 120, 150, px(4), py(6), 0, 0, {}, 2},
+        {"transition to another", 120, 150, canvas_x(4), canvas_y(6), 0, 0, {}, 2},
         {"transition to empty canvas", 120, 150, 600, 500, 0, 0, {}, 2},
         {"empty canvas to transition", 600, 500, 120, 150, 0, 0, {}, 0},
-        {"label to empty canvas", px(8) + 5, py(8) + 5, 600, 500, 0, 1, {}, 0},
+        {"label to empty canvas", canvas_x(8) + 5, canvas_y(8) + 5, 600, 500, 0, 1, {}, 0},
         {"empty canvas to empty canvas", 600, 500, 700, 500, 0, 1, {}, 0},
-        {"state to empty canvas (SyncCharts)", px(2), py(3), 600, 500, 0, 0, {}, 0},
-        {"state to itself", px(2), py(3), px(2), py(3), 1, 0, {}, 0},
-        {"state to another state", px(2), py(3), px(6), py(3), 1, 0, {}, 0},
-        {"empty canvas to state", 600, 500, px(6), py(3), 1, 0, {}, 0},
-        {"label to state", px(8) + 5, py(8) + 5, px(6), py(3), 1, 0, {}, 0},
+        {"state to empty canvas (SyncCharts)", canvas_x(2), canvas_y(3), 600, 500, 0, 0, {}, 0},
+        {"state to itself", canvas_x(2), canvas_y(3), canvas_x(2), canvas_y(3), 1, 0, {}, 0},
+        {"state to another state", canvas_x(2), canvas_y(3), canvas_x(6), canvas_y(3), 1, 0, {}, 0},
+        {"empty canvas to state", 600, 500, canvas_x(6), canvas_y(3), 1, 0, {}, 0},
+        {"label to state", canvas_x(8) + 5, canvas_y(8) + 5, canvas_x(6), canvas_y(3), 1, 0, {}, 0},
         {"transition to itself", 120, 150, 121, 150, 0, 0, {}, 2},
     };
     for (const Case& c : cases) {
@@ -274,7 +271,7 @@ TEST_F(MouseTest, ReleaseTable) {
             // An initial transition from the press position into B.
             EXPECT_EQ(tr(2).mon_ident_etat_amont(), no_state);
             EXPECT_EQ(tr(2).mon_ident_etat_aval(), 1);
-            EXPECT_EQ(points(2), (L{(px(8) + 5 - 10) / 30.0, (py(8) + 5 - 60) / 30.0}));
+            EXPECT_EQ(points(2), (L{(canvas_x(8) + 5 - 10) / 30.0, (canvas_y(8) + 5 - 60) / 30.0}));
         }
     }
 }
@@ -283,11 +280,11 @@ TEST_F(MouseTest, ReleaseOverALabelDoesNothing) {
     state(2, 3);
     state(6, 3);
     transition(0, 1, 1, {}, 10, 10);
-    v.motion(px(2), py(3));
-    v.push(px(2), py(3));
-    v.motion(px(10) + 5, py(10) + 5);  // the label is highlighted at the release
+    v.motion(canvas_x(2), canvas_y(3));
+    v.push(canvas_x(2), canvas_y(3));
+    v.motion(canvas_x(10) + 5, canvas_y(10) + 5);  // the label is highlighted at the release
     rec.calls.clear();
-    v.release(px(10) + 5, py(10) + 5);
+    v.release(canvas_x(10) + 5, canvas_y(10) + 5);
     EXPECT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(v.press_kind, ITEM_STATE);
     EXPECT_TRUE(rec.calls.empty());
@@ -297,7 +294,7 @@ TEST_F(MouseTest, InsDragDoesNotTestLabels) {
     state(2, 3);
     state(6, 3);
     transition(0, 1, 1, {}, 10, 10);
-    gesture(600, 500, px(10) + 5, py(10) + 5);
+    gesture(600, 500, canvas_x(10) + 5, canvas_y(10) + 5);
     ASSERT_EQ(v.nbr_etats(), 3);
     EXPECT_EQ(v.table_etats[2].ma_posx(), 10);
     EXPECT_EQ(v.table_etats[2].ma_posy(), 10);
@@ -310,8 +307,8 @@ TEST_F(MouseTest, MovingAStateCarriesItsLoopsAndInitialTransitions) {
     transition(no_state, a, 1, {1, 1}, 1.5, 2);  // initial
     transition(a, b, 1, {4, 5}, 4, 4);           // to another state
     transition(b, a, 1, {4, 1}, 4, 1);           // from another state
-    v.motion(px(2), py(3));
-    v.push(px(2), py(3));
+    v.motion(canvas_x(2), canvas_y(3));
+    v.push(canvas_x(2), canvas_y(3));
     v.drag(90, 100, 0, 0);
     v.drag(100, 100, 10, 0);
     rec.calls.clear();
@@ -331,8 +328,8 @@ TEST_F(MouseTest, MovDragRedrawsOnlyTheMovedItem) {
     v.change_mode(MODE_MOV);
     state(2, 3);
     state(6, 3);
-    v.motion(px(2), py(3));
-    v.push(px(2), py(3));
+    v.motion(canvas_x(2), canvas_y(3));
+    v.push(canvas_x(2), canvas_y(3));
     rec.calls.clear();
     v.drag(100, 100, 0, 0);
     EXPECT_TRUE(rec.of_kind(OFL_drawn::rectf).empty());
@@ -347,17 +344,17 @@ TEST_F(MouseTest, MovingABendPointAndALabel) {
     state(8, 3);
     transition(0, 1, 1, {4, 1, 6, 1}, 5, 5);
     // On the segment between the bend points, nearer the second.
-    v.motion(px(5.5), py(1));
+    v.motion(canvas_x(5.5), canvas_y(1));
     ASSERT_EQ(v.highlight_kind, ITEM_TRANSITION);
-    v.push(px(5.5), py(1));
-    v.drag(px(5.5), py(0.5), 0, -15);
+    v.push(canvas_x(5.5), canvas_y(1));
+    v.drag(canvas_x(5.5), canvas_y(0.5), 0, -15);
     // The nearest point goes onto the pointer, not snapped.
     EXPECT_EQ(points(0), (L{4, 1, 5.5, 0.5}));
-    v.release(px(5.5), py(0.5));
+    v.release(canvas_x(5.5), canvas_y(0.5));
     // The label: its anchor goes scale div 2 pixels up and left of the pointer.
-    v.motion(px(5) + 2, py(5) + 2);
+    v.motion(canvas_x(5) + 2, canvas_y(5) + 2);
     ASSERT_EQ(v.highlight_kind, ITEM_LABEL);
-    v.push(px(5) + 2, py(5) + 2);
+    v.push(canvas_x(5) + 2, canvas_y(5) + 2);
     v.drag(300, 400, 0, 0);
     EXPECT_EQ(tr(0).posx_receptivite(), (300 - 15 - 10) / 30.0);
     EXPECT_EQ(tr(0).posy_receptivite(), (400 - 15 - 60) / 30.0);
@@ -372,7 +369,7 @@ TEST_F(MouseTest, DeleteAStateWithItsTransitionsAndRenumber) {
     transition(1, 2);
     transition(2, 0, 1, {8, 6}, 1, 1);
     transition(no_state, 2, 1, {9, 1}, 1, 1);
-    click(px(5), py(3));
+    click(canvas_x(5), canvas_y(3));
     ASSERT_EQ(v.nbr_etats(), 2);
     EXPECT_EQ(v.table_etats[1].mon_nom(), "c");
     ASSERT_EQ(v.nbr_transitions(), 2);
@@ -389,11 +386,11 @@ TEST_F(MouseTest, DeleteATransitionOnlyAndNothingOnLabelOrEmptyCanvas) {
     state(6, 3);
     transition(0, 1, 1, {}, 10, 10);
     transition(1, 0, 1, {4, 6}, 12, 12);
-    click(px(10) + 5, py(10) + 5);  // a label
-    click(600, 500);                // empty canvas
+    click(canvas_x(10) + 5, canvas_y(10) + 5);  // a label
+    click(600, 500);                            // empty canvas
     EXPECT_EQ(v.nbr_transitions(), 2);
     rec.calls.clear();
-    click(px(4), py(6));
+    click(canvas_x(4), canvas_y(6));
     ASSERT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(tr(0).mon_ident_etat_amont(), 0);
     EXPECT_EQ(v.nbr_etats(), 2);
@@ -421,15 +418,15 @@ TEST_F(MouseTest, EditStateThroughItsDialog) {
         return 1;
     };
     // Cancel: nothing changes, nothing is redrawn.
-    v.motion(px(2), py(3));
+    v.motion(canvas_x(2), canvas_y(3));
     rec.calls.clear();
-    v.push(px(2), py(3));
+    v.push(canvas_x(2), canvas_y(3));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(v.table_etats[0].mon_nom(), "a");
     EXPECT_FALSE(full_redraw());
     // OK: replaced, loops spread again, the unused action dropped.
     answer = 1;
-    v.push(px(2), py(3));
+    v.push(canvas_x(2), canvas_y(3));
     EXPECT_EQ(v.table_etats[0].mon_nom(), "renamed");
     EXPECT_EQ(v.table_etats[0].mon_type(), 2);
     EXPECT_EQ(v.ma_table_actions(), (std::vector<String>{"new"}));
@@ -454,7 +451,7 @@ TEST_F(MouseTest, EditTransitionThroughItsDialog) {
     v.user.edit_state = [&](Fl_Window*, visusynccharts&, vlm_tpen_etat&) {
         return ++states_opened, 0;
     };
-    click(px(10) + 5, py(10) + 5);  // a label opens nothing
+    click(canvas_x(10) + 5, canvas_y(10) + 5);  // a label opens nothing
     EXPECT_EQ(tr(0).ma_receptivite(), "");
     EXPECT_EQ(states_opened, 0);
     click(120, 150);
@@ -469,7 +466,8 @@ TEST_F(MouseTest, APressActsOnTheItemUnderItsOwnPosition) {
     struct Point {
         int x, y;
     };
-    const Point on_a{px(2), py(3)}, on_b{px(6), py(3)}, on_line{120, 150}, empty{600, 500};
+    const Point on_a{canvas_x(2), canvas_y(3)}, on_b{canvas_x(6), canvas_y(3)}, on_line{120, 150},
+        empty{600, 500};
     struct Case {
         const char* what;
         int mode;
@@ -518,8 +516,8 @@ TEST_F(MouseTest, AReleaseActsOnTheItemUnderItsOwnPosition) {
     struct Point {
         int x, y;
     };
-    const Point on_a{px(2), py(3)}, on_b{px(6), py(3)}, on_line{120, 150}, empty{600, 500},
-        on_label{px(4) + 5, py(12) + 5}, none{0, 0};
+    const Point on_a{canvas_x(2), canvas_y(3)}, on_b{canvas_x(6), canvas_y(3)}, on_line{120, 150},
+        empty{600, 500}, on_label{canvas_x(4) + 5, canvas_y(12) + 5}, none{0, 0};
     using Places = std::vector<double>;  // A's position, then the line's label's
     const Places unmoved{2, 3, 4, 12};
     struct Case {
@@ -563,7 +561,7 @@ TEST_F(MouseTest, AReleaseActsOnTheItemUnderItsOwnPosition) {
          MODE_MOV,
          on_a,
          {100, 100},
-         {px(4), py(6)},
+         {canvas_x(4), canvas_y(6)},
          2,
          1,
          0,
@@ -619,15 +617,15 @@ TEST_F(MouseTest, PositionsOutsideTheCanvasAboveOrLeftArePlacedAtTheOrigin) {
     const Case cases[] = {
         {"new state", 3, MODE_INS, 600, 500, far, far, state_at(3), {0, 0}},
         {"new state above", 3, MODE_INS, 600, 500, 300, 2, state_at(3), {10, 0}},
-        {"moved state", 3, MODE_MOV, px(2), py(0) + 2, far, far, state_at(0), {0, 0}},
+        {"moved state", 3, MODE_MOV, canvas_x(2), canvas_y(0) + 2, far, far, state_at(0), {0, 0}},
         // The line from A to B runs along y = 0; 3 pixels above it still hits it.
         {"bend point added", 0, MODE_INS, 100, 57, 100, 57, points_of(0), {3, 0}},
-        {"bend point moved", 0, MODE_MOV, px(4), py(2), far, far, points_of(1), {0, 0}},
+        {"bend point moved", 0, MODE_MOV, canvas_x(4), canvas_y(2), far, far, points_of(1), {0, 0}},
         {"label moved",
          0,
          MODE_MOV,
-         px(8) + 5,
-         py(8) + 5,
+         canvas_x(8) + 5,
+         canvas_y(8) + 5,
          far,
          far,
          [](const visusynccharts& c) {
@@ -635,9 +633,17 @@ TEST_F(MouseTest, PositionsOutsideTheCanvasAboveOrLeftArePlacedAtTheOrigin) {
              return std::vector<double>{t.posx_receptivite(), t.posy_receptivite()};
          },
          {0, 0}},
-        {"initial transition", 3, MODE_INS, far, far, px(6), py(6), points_of(2), {0, 0}},
+        {"initial transition",
+         3,
+         MODE_INS,
+         far,
+         far,
+         canvas_x(6),
+         canvas_y(6),
+         points_of(2),
+         {0, 0}},
 
-        {"exit transition", 2, MODE_INS, px(6), py(6), far, far, points_of(2), {0, 0}},
+        {"exit transition", 2, MODE_INS, canvas_x(6), canvas_y(6), far, far, points_of(2), {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -687,12 +693,12 @@ TEST_F(MouseTest, AfterClearTheMouseEditsNothing) {
     transition(0, 1);
     v.clear();
     click(600, 500);
-    gesture(px(2), py(3), px(6), py(3));
-    gesture(px(2), py(3), 300, 400);
+    gesture(canvas_x(2), canvas_y(3), canvas_x(6), canvas_y(3));
+    gesture(canvas_x(2), canvas_y(3), 300, 400);
     EXPECT_EQ(v.nbr_etats(), 2);
     EXPECT_EQ(v.nbr_transitions(), 1);
     EXPECT_EQ(v.table_etats[0].ma_posx(), 2);
-    EXPECT_EQ(v.press_x, px(2));  // the press position is still recorded
+    EXPECT_EQ(v.press_x, canvas_x(2));  // the press position is still recorded
     EXPECT_TRUE(messages.empty());
 }
 

@@ -245,7 +245,9 @@ TEST(SaveDocument, WritesTheModelFileAndTheExportOfItsKind) {
 TEST(SaveDocument, LabelsOfNewStatesDoNotRepeatAfterALoad) {
     ScratchDir dir("velmor_visu");
     OFL_recording_drawing rec;
-    auto click = [](visusynccharts& view, int x, int y) {
+    // A click on the model point (u, v).
+    auto click = [](visusynccharts& view, double u, double v) {
+        const int x = canvas_x(u), y = canvas_y(v);
         view.motion(x, y);
         view.push(x, y);
         view.release(x, y);
@@ -254,9 +256,9 @@ TEST(SaveDocument, LabelsOfNewStatesDoNotRepeatAfterALoad) {
     draw_in_canvas(*drawn.view, rec);
     drawn.view->select_modele(3);
     drawn.view->def_nom_module("m");
-    for (int x : {100, 280, 460}) click(*drawn.view, x, 150);  // (3, 3), (9, 3), (15, 3)
+    for (double u : {3, 9, 15}) click(*drawn.view, u, 3);
     drawn.view->change_mode(MODE_DEL);
-    click(*drawn.view, 280, 150);
+    click(*drawn.view, 9, 3);
     drawn.view->add_fin_transition(vlm_tpen_transition(velmor::no_state, 0, 1, {1, 1}, 2, 2));
     drawn.view->add_fin_transition(vlm_tpen_transition(0, 1, 0, {}, 9, 4));
     velmor::save_document(*drawn.view, dir.file("m"), "m");
@@ -267,7 +269,7 @@ TEST(SaveDocument, LabelsOfNewStatesDoNotRepeatAfterALoad) {
     ASSERT_TRUE(loaded.view);
     EXPECT_EQ(loaded.view->state_counter, 2u);
     draw_in_canvas(*loaded.view, rec);
-    click(*loaded.view, 640, 150);
+    click(*loaded.view, 21, 3);
     loaded.view->add_fin_transition(vlm_tpen_transition(1, 2, 0, {}, 18, 4));
     velmor::save_document(*loaded.view, dir.file("m"), "m");
     EXPECT_TRUE(drawn.boxes.empty());

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -114,11 +112,11 @@ protected:
     // Return for the box and a click at p of the main window, read by the
     // editor at once: it is stopped while they are queued.
     void answer_with_click(unsigned long box, Point p) {
-        ASSERT_EQ(kill(editor->pid(), SIGSTOP), 0);
-        focus(box);
-        editor->keys({"Return"});
-        editor->click(p);
-        ASSERT_EQ(kill(editor->pid(), SIGCONT), 0);
+        editor->burst([&] {
+            focus(box);
+            editor->keys({"Return"});
+            editor->click(p);
+        });
         ASSERT_TRUE(editor->wait_gone(box));
     }
     std::string err() const { return read_file(dir->file("stderr.txt")); }

@@ -23,18 +23,13 @@ struct Burst {
     const char* key;  // xdotool's name of the backward key
 };
 
-std::vector<std::string> mouse_to(unsigned long window, Point p) {
-    return {"mousemove", "--window", std::to_string(window), std::to_string(p.x),
-            std::to_string(p.y)};
-}
-
 // Opens the popup at `at` of the window, sends the burst with `off` a point
 // of the window off the popup, and closes a popup the pointer only left.
 void burst_in_popup(const Editor& editor, unsigned long window, Point at, Burst burst, Point off) {
     const unsigned long popup = editor.open_popup(window, at);
     ASSERT_NE(popup, 0u);
     std::vector<std::string> args =
-        burst.closer == Closer::escape ? std::vector<std::string>{} : mouse_to(window, off);
+        burst.closer == Closer::escape ? std::vector<std::string>{} : pointer_to(window, off);
     if (burst.closer == Closer::press_off) args.insert(args.end(), {"click", "1"});
     args.insert(args.end(), {"key"});
     if (burst.closer == Closer::escape) args.push_back("Escape");

@@ -5,11 +5,20 @@
 //   forms_demo box <kind> <text file>         the message, alert, question or
 //                                             input box on the file's text;
 //                                             prints "[answer]"
+//   forms_demo menu [guarded]                 one menu button as the toolkit
+//                                             has it, or with the guard the
+//                                             editor installs; prints
+//                                             "picked <item>" for each pick
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Button.H>
+#include <FL/Fl_Window.H>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "files.h"
 #include "formspp.h"
+#include "menu_key_guard.h"
 
 namespace {
 
@@ -29,6 +38,21 @@ bool show_box(const String& kind, const String& text, String& answer) {
     return true;
 }
 
+void print_pick(Fl_Widget* w, void*) {
+    std::cout << "picked " << static_cast<Fl_Menu_Button*>(w)->text() << std::endl;
+}
+
+int show_menu(bool guarded) {
+    if (guarded) velmor::guard_menu_keys();
+    Fl_Window window(300, 200, "menu demo");
+    Fl_Menu_Button menu(20, 20, 100, 30, "menu");
+    menu.add("first|second|third");
+    menu.callback(print_pick);
+    window.end();
+    window.show();
+    return Fl::run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +70,9 @@ int main(int argc, char** argv) {
         std::cout << "[" << fl_show_Sinput(argv[2], argv[3]) << "]" << std::endl;
         return 0;
     }
-    std::cerr << "usage: forms_demo messages FILE WIDTH | input QUESTION DEFAULT | box KIND FILE\n";
+    if (mode == "menu" && (argc == 2 || (argc == 3 && String(argv[2]) == "guarded")))
+        return show_menu(argc == 3);
+    std::cerr << "usage: forms_demo messages FILE WIDTH | input QUESTION DEFAULT | box KIND FILE"
+                 " | menu [guarded]\n";
     return 2;
 }

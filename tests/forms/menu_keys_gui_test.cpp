@@ -23,14 +23,10 @@ class GuardedMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!have_display()) GTEST_SKIP() << "no X display";
-        program = std::make_unique<GuiProgram>(command_line(MENU_DEMO, {"guarded"}),
+        program = std::make_unique<GuiProgram>(command_line(FORMS_DEMO, {"menu", "guarded"}),
                                                ChildIo{"", scratch.file("out")});
         window = program->wait_window("menu demo");
         ASSERT_NE(window, 0u);
-    }
-    std::vector<std::string> pointer_to(Point p) const {
-        return {"mousemove", "--window", std::to_string(window), std::to_string(p.x),
-                std::to_string(p.y)};
     }
     // True once the program has printed `text` in all.
     bool printed(const std::string& text) const {
@@ -54,14 +50,15 @@ TEST_F(GuardedMenu, BurstsThatLoseTheSelectionThenMoveBackwardLeaveItRunning) {
         std::vector<std::string> args;
         bool stays_open;  // the pointer left the menu, which nothing closed
     };
-    const std::vector<std::string> press_off = then(pointer_to(off_the_menu), {"click", "1"});
+    const std::vector<std::string> press_off =
+        then(pointer_to(window, off_the_menu), {"click", "1"});
     const Burst bursts[] = {
         {"Escape, BackSpace", {"key", "Escape", "BackSpace"}, false},
         {"Escape, Shift+Tab", {"key", "Escape", "shift+Tab"}, false},
         {"a press off the menu, BackSpace", then(press_off, {"key", "BackSpace"}), false},
         {"a press off the menu, Shift+Tab", then(press_off, {"key", "shift+Tab"}), false},
         {"the pointer off the menu, BackSpace",
-         then(pointer_to(off_the_menu), {"key", "BackSpace"}), true},
+         then(pointer_to(window, off_the_menu), {"key", "BackSpace"}), true},
     };
     for (const Burst& burst : bursts) {
         SCOPED_TRACE(burst.name);
@@ -99,7 +96,7 @@ TEST_F(GuardedMenu, BackwardKeysTheMenuTakesStillMoveItsSelection) {
         if (pick.leave_and_come_back) {
             // The middle of the menu lies on its second item of three.
             const WindowPlace place = window_place(menu);
-            xdotool(then(pointer_to(off_the_menu),
+            xdotool(then(pointer_to(window, off_the_menu),
                          {"mousemove", std::to_string(place.x + place.width / 2),
                           std::to_string(place.y + place.height / 2)}));
         }
