@@ -2,12 +2,15 @@
 // typed or pasted past it is taken back. On every change of its name field
 // the chooser copies the name into buffers of FL_PATH_MAX bytes, one of
 // them without a bound (a name ending with '/' longer than that ended the
-// program). No toolkit here.
+// program), and rewrites it there (chooser_rewrite.h): what the rewriting
+// would take past them is taken back too. No toolkit here.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
+
+#include "chooser_rewrite.h"
 
 namespace velmor {
 
@@ -22,11 +25,13 @@ struct NameCut {
 };
 
 // What to take out of `name`, just changed with the cursor left at
-// `cursor`, so that it holds at most `limit` bytes; nothing when it fits.
-// What was typed or pasted last ends at the cursor: its last characters
-// go, as an input at its limit refuses them. When less than the excess
-// lies before the cursor, the end of the name goes. A character is never
-// split.
-std::optional<NameCut> name_overflow(std::string_view name, std::size_t cursor, std::size_t limit);
+// `cursor`, so that it holds at most `limit` bytes and the chooser's
+// rewriting of it in `around` fits them too; nothing when it fits. What was
+// typed or pasted last ends at the cursor: its last characters go, as an
+// input at its limit refuses them. When no cut before the cursor is
+// enough, the end of the name goes. A character is never split.
+std::optional<NameCut> name_overflow(std::string_view name, std::size_t cursor,
+                                     const ChooserSurroundings& around,
+                                     std::size_t limit = chooser_name_bytes);
 
 }  // namespace velmor

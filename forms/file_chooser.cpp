@@ -7,6 +7,7 @@
 #include <FL/filename.H>
 
 #include "chooser_name.h"
+#include "chooser_rewrite.h"
 #include "file_selector_memory.h"
 
 namespace velmor {
@@ -39,13 +40,21 @@ Fl_File_Input* name_field(Fl_Group& group) {
     return nullptr;
 }
 
-// Takes back what went past the chooser's buffers before the chooser reads
-// the name.
+// A name handed to the chooser, made absolute here as the chooser would
+// make it: the chooser's own way writes past its buffer when the current
+// folder fills it.
+String absolute(const String& name) {
+    return absolute_name(name, current_folder(chooser_name_bytes), chooser_name_bytes);
+}
+
+// Takes back what would go past the chooser's buffers, as it is or as the
+// chooser rewrites it, before the chooser reads the name.
 void name_changed(Fl_Widget* widget, void*) {
     auto* field = static_cast<Fl_Input_*>(widget);
     const std::string_view name(field->value(), static_cast<size_t>(field->size()));
-    if (const auto cut =
-            name_overflow(name, static_cast<size_t>(field->position()), chooser_name_bytes)) {
+    const char* folder = state().chooser->directory();
+    const ChooserSurroundings around = system_surroundings(chooser_name_bytes, folder && *folder);
+    if (const auto cut = name_overflow(name, static_cast<size_t>(field->position()), around)) {
         String kept(name.substr(0, cut->from));
         kept += name.substr(cut->to);
         field->value(kept.c_str(), static_cast<int>(kept.size()));
@@ -88,8 +97,9 @@ std::optional<String> choose_file(const String& title, const String& pattern,
     ChooserState& s = state();
     s.title = title;
     if (!s.chooser) {
-        s.chooser = new Fl_File_Chooser(proposed.empty() ? "." : proposed.c_str(), pattern.c_str(),
-                                        Fl_File_Chooser::CREATE, s.title.c_str());
+        const String opened = absolute(proposed.empty() ? "." : proposed);
+        s.chooser = new Fl_File_Chooser(opened.c_str(), pattern.c_str(), Fl_File_Chooser::CREATE,
+                                        s.title.c_str());
         guard(*s.chooser);
         return run(*s.chooser);
     }
@@ -104,7 +114,7 @@ std::optional<String> choose_file(const String& title, const String& pattern,
         chooser.value("");
         chooser.directory(folder.c_str());
     } else {
-        chooser.value(proposed.c_str());
+        chooser.value(absolute(proposed).c_str());
     }
     return run(chooser);
 }

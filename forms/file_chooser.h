@@ -1,9 +1,12 @@
 // The program's file chooser: every name the program asks for goes through
 // it. It is the toolkit's chooser, one for the whole run as the toolkit's
-// own chooser functions keep theirs, with two differences: its name field
+// own chooser functions keep theirs, with three differences: its name field
 // holds no more than the chooser's buffers (chooser_name.h), a name typed
-// past that being taken back, and its preview stays off (it shows images,
-// which no file of the program is).
+// or pasted past them, or one that the chooser's expansion of "~" and
+// "$NAME" or its absolute form would take past them, being taken back; the
+// names it is opened on are made absolute before it sees them, as it would
+// make them; and its preview stays off (it shows images, which no file of
+// the program is).
 #pragma once
 
 #include <optional>
