@@ -70,6 +70,7 @@ bdd_node* bddpp_manager::Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_
         bdd_internal_error_exit();
     }
     if (x->manager != this || y->manager != this) foreign_operand(kernel_name(is_and));
+    Step();
     // The neutral link keeps the other operand, the absorbing one wins.
     int const neutral = is_and ? 1 : -1;
     bdd_node* result = nullptr;

@@ -8,8 +8,9 @@
 namespace {
 
 // Appends a product, refusing to store past the product limit.
-void append_product(std::vector<bdd>& products, bdd const& p) {
+void append_product(bddpp_manager& m, std::vector<bdd>& products, bdd const& p) {
     if (static_cast<int>(products.size()) >= bddpp_manager::Max_number_of_terms()) {
+        m.Stop_at_product_limit();
         std::cerr << "ERREUR: number of products exceeds limit of "
                   << bddpp_manager::Max_number_of_terms() << bdd_line_end;
         std::cerr << "process aborted !" << bdd_line_end;
@@ -40,7 +41,7 @@ int bddpp_manager::Bdd_sop_0(bdd f, std::vector<bdd>& products) {
     while (!Bdd_is_zero_tautologic(g)) {
         bdd c = Bdd_satisfy(g);
         g = Bdd_and(g, Bdd_not(c));
-        append_product(products, c);
+        append_product(*this, products, c);
     }
     return static_cast<int>(products.size());
 }

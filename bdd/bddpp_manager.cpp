@@ -62,6 +62,7 @@ bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int 
         ++found->refs;
         return found;
     }
+    Step();
     auto* n = new bdd_node(this, next_global_id, id, 1, c, t, e);
     ++next_global_id;
     ++t->refs;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iosfwd>
 #include <list>
 #include <map>
@@ -95,6 +96,19 @@ public:
     // Adds what is already built, whatever the budget (a node).
     void Hold(std::size_t bytes) { held_bytes += bytes; }
     void Release(std::size_t bytes) { held_bytes -= bytes; }
+    // A cover about to pass Max_number_of_terms() products: a manager that
+    // stops at its limits throws bdd_limit_reached; otherwise this returns
+    // and the caller ends the process with its own message.
+    void Stop_at_product_limit();
+
+    // The poll of the long loops (bdd_limits.h); empty: none. The poll may
+    // run the caller's own work (a window's events), not this manager's.
+    void Set_poll(std::function<bool()> poll);
+    // One step of a long loop: every bdd_poll_interval steps the poll is
+    // called, and bdd_stopped thrown when it answers true.
+    void Step() {
+        if (++steps >= bdd_poll_interval) Poll_now();
+    }
 
     // ---- Names of variables ---------------------------------------------
     // Each keeps name_to_id in step with var_names.
@@ -487,6 +501,9 @@ private:
     bool stops_at_limits = false;
     std::size_t memory_budget = 0;
     std::size_t held_bytes = 0;
+    std::function<bool()> poll_;
+    unsigned steps = 0;
+    void Poll_now();
     // In stop mode, throws when the account has passed the budget (after a
     // node is made: the node stays, valid).
     void Check_budget();
