@@ -45,7 +45,7 @@ int Tdd::Collect(bdd cube, std::vector<bdd>& primes, bdd_charge* charge) {
     if (manager->Bdd_is_one_tautologic(top_var)) {
         for (bdd& p : primes) {
             manager->Step();
-            if (manager->Bdd_imply(p, cube)) {
+            if (manager->Implies(p, cube)) {
                 p = cube;
                 return n;
             }
@@ -76,7 +76,7 @@ int Tdd::Bdd_prime_implicants(std::vector<bdd>& primes) {
         bdd const kept = primes[i];
         for (int j = i + 1; j < n; ++j) {
             manager->Step();
-            if (manager->Bdd_imply(primes[j], kept)) primes[j] = manager->Bdd_zero();
+            if (manager->Implies(primes[j], kept)) primes[j] = manager->Bdd_zero();
         }
     }
     auto const absorbed = [this](bdd const& p) { return manager->Bdd_is_zero_tautologic(p); };

@@ -176,6 +176,10 @@ public:
     int Bdd_imply(bdd f, bdd g);        // 1 when NOT f OR g = 1
     int Bdds_excl(bdd f, bdd g);        // 1 when f AND g = 0
     int Bdds_exclude(bdd f, bdd g);     // same as Bdds_excl
+    // Bdd_imply and Bdds_excl of the covers: the same answers, found by a
+    // walk of both diagrams that makes no node.
+    bool Implies(bdd f, bdd g);
+    bool Disjoint(bdd f, bdd g);
 
     // ---- Constant and shape tests (compare nodes and links only) ---------
     bool Bdd_is_tautology(bdd f, int v);  // v != 0: f = 1; v = 0: f = 0
@@ -498,6 +502,16 @@ public:
     bdd_node* node_one = nullptr;
 
 private:
+    friend class bdd_scratch;
+    // The nodes made while a scratch scope lives (bdd_scratch.h), oldest
+    // first; its capacity is held in the memory account.
+    std::vector<bdd_node*> scratch_log;
+    std::size_t scratch_log_bytes = 0;
+    int scratch_depth = 0;
+    void Log_scratch(bdd_node* n);
+    void Release_scratch_log();
+    bool Disjoint(int a, bdd_node* x, int b, bdd_node* y);
+
     bool stops_at_limits = false;
     std::size_t memory_budget = 0;
     std::size_t held_bytes = 0;

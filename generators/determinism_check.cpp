@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "bdd_scratch.h"
 #include "bddpp.h"
 #include "chart_index.h"
 #include "chart_kinds.h"
@@ -108,9 +109,12 @@ int checked(const vlm_tpen_fichier& chart, String& report, const std::function<b
     const velmor::chart_index index(chart);
     counted_report counted(manager, report);
     int result = 1;
-    for (int s = 0; s < chart.nbr_etats(); ++s)
+    for (int s = 0; s < chart.nbr_etats(); ++s) {
+        // A state's functions are not needed by the next one.
+        bdd_scratch state(manager);
         if (!check_state(manager, chart, chart.table_etats[s].mon_nom(), index.leaving[s], counted))
             result = 0;
+    }
     return result;
 }
 
