@@ -21,6 +21,7 @@ void bddpp_manager::PLA_print_table(std::ostream& out, bdd v, bdd f, String cons
     std::vector<bdd> products;
     int const n = Bdd_sop(f, products, sop_method);
     if (n >= Max_number_of_terms()) {
+        Stop_at_product_limit();
         std::cerr << "internal error in void bdd_manager::PLA_print...(ostream &, bdd)"
                   << bdd_line_end << " product term number exceded limit" << bdd_line_end;
         bdd_internal_error_exit();

@@ -1,9 +1,14 @@
 // What bounds a manager. Its node keys hold 4,096 variable ids and 2^20
-// global ids; past them two nodes would share a key. A manager ends the
-// process there, unless it was told to stop at its limits: it then throws
-// bdd_limit_reached instead, and also when the memory it holds would pass
-// a budget. What it built stays valid until the manager is destroyed, so
-// the caller unwinds and frees it all at once.
+// global ids; past them two nodes would share a key; a cover holds at most
+// 1,000,000 products. A manager ends the process there, unless it was told
+// to stop at its limits: it then throws bdd_limit_reached instead, and
+// also when the memory it holds would pass a budget. What it built stays
+// valid until the manager is destroyed, so the caller unwinds and frees it
+// all at once.
+//
+// A manager given a poll calls it every bdd_poll_interval steps of its
+// long loops (node making, the kernels, covers and printers): a poll that
+// answers true stops the computation with bdd_stopped, unwound the same way.
 //
 // The memory is an account kept by the manager: the heap its nodes take
 // (each with its support set and its table entry), its prime-implicant
@@ -14,12 +19,16 @@
 #include <cstddef>
 #include <exception>
 
+#include "heap_block.h"
+
 class bddpp_manager;
 
 inline constexpr long bdd_variable_limit = 4096;
 inline constexpr long bdd_node_limit = 1L << 20;
 
-enum class bdd_limit { nodes, variables, memory };
+inline constexpr unsigned bdd_poll_interval = 4096;
+
+enum class bdd_limit { nodes, variables, memory, products };
 
 class bdd_limit_reached : public std::exception {
 public:
@@ -31,12 +40,11 @@ private:
     bdd_limit limit;
 };
 
-// The heap a block of `size` bytes takes: its size and a header of one
-// word, rounded up to 16 bytes, 32 at least.
-constexpr std::size_t heap_block(std::size_t size) {
-    std::size_t const rounded = (size + sizeof(std::size_t) + 15) / 16 * 16;
-    return rounded < 32 ? 32 : rounded;
-}
+// Thrown when the manager's poll asks it to stop.
+class bdd_stopped : public std::exception {
+public:
+    const char* what() const noexcept override;
+};
 
 // The heap an entry of a std::set or std::map holding `value` bytes takes:
 // a colour and three links before the value.
@@ -45,7 +53,8 @@ constexpr std::size_t tree_entry(std::size_t value) {
 }
 
 // A part of a manager's account held for as long as the object lives: the
-// lists of handles of a computation, set to their capacity as they grow.
+// lists of handles of a computation, or a text, set to their capacity as
+// they grow.
 class bdd_charge {
 public:
     explicit bdd_charge(bddpp_manager& m) : manager(m) {}
@@ -57,6 +66,8 @@ public:
     // (bdd_limit_reached past the budget, the charge then unchanged), what
     // it shrinks by is released.
     void set_handles(std::size_t handles);
+    // The same for a block of `bytes` bytes.
+    void set_bytes(std::size_t bytes);
 
 private:
     bddpp_manager& manager;

@@ -70,6 +70,7 @@ bdd_node* bddpp_manager::Bdd_kernel(bool is_and, int a, bdd_node* x, int b, bdd_
         bdd_internal_error_exit();
     }
     if (x->manager != this || y->manager != this) foreign_operand(kernel_name(is_and));
+    Step();
     // The neutral link keeps the other operand, the absorbing one wins.
     int const neutral = is_and ? 1 : -1;
     bdd_node* result = nullptr;
@@ -168,3 +169,31 @@ int bddpp_manager::Bdd_imply(bdd f, bdd g) {
 int bddpp_manager::Bdds_excl(bdd f, bdd g) { return Bdd_is_zero_tautologic(Bdd_and(f, g)) ? 1 : 0; }
 
 int bddpp_manager::Bdds_exclude(bdd f, bdd g) { return Bdds_excl(f, g); }
+
+// The AND kernel's recursion, asking only whether every part is 0.
+bool bddpp_manager::Disjoint(int a, bdd_node* x, int b, bdd_node* y) {
+    Step();
+    if (x == node_one) return a == -1 || (y == node_one && b == -1);
+    if (y == node_one) return b == -1;
+    if (x == y) return a != b;
+    long const i = x->var_index();
+    long const j = y->var_index();
+    if (i < j)
+        return Disjoint(a, x->then_node, b, y) &&
+               Disjoint(a * x->else_link_type, x->else_node, b, y);
+    if (j < i)
+        return Disjoint(a, x, b, y->then_node) &&
+               Disjoint(a, x, b * y->else_link_type, y->else_node);
+    return Disjoint(a, x->then_node, b, y->then_node) &&
+           Disjoint(a * x->else_link_type, x->else_node, b * y->else_link_type, y->else_node);
+}
+
+bool bddpp_manager::Disjoint(bdd f, bdd g) {
+    // An empty handle gets the kernel's own message.
+    if (!f.node() || !g.node()) return Bdds_excl(f, g) != 0;
+    Check_own(f, "Disjoint");
+    Check_own(g, "Disjoint");
+    return Disjoint(f.link_type(), f.node(), g.link_type(), g.node());
+}
+
+bool bddpp_manager::Implies(bdd f, bdd g) { return Disjoint(f, Bdd_not(g)); }

@@ -34,15 +34,20 @@ static String product_text(bddpp_manager& m, char const* and_s, char const* not_
     return text;
 }
 
+// The text is charged to the manager's account as it grows: a cover of a
+// million products makes a long one.
 static String cover_text(bddpp_manager& m, char const* or_s, bdd f, int sop_method,
                          std::function<String(bdd const&)> const& product) {
     std::vector<bdd> products;
     int const n = m.Bdd_sop(f, products, sop_method);
     if (n <= 0) return "0";
+    bdd_charge charge(m);
     String text = product(products[0]);
     for (int k = 1; k < n; ++k) {
+        m.Step();
         text += or_s;
         text += product(products[k]);
+        charge.set_bytes(heap_block(text.capacity() + 1));
     }
     return text;
 }

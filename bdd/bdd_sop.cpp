@@ -1,15 +1,19 @@
 // Sum-of-products covers and prime implicants.
 #include <iostream>
 
+#include <memory>
+
 #include "bdd_diagnostics.h"
+#include "bdd_scratch.h"
 #include "bdd_tdd.h"
 #include "bddpp_manager.h"
 
 namespace {
 
 // Appends a product, refusing to store past the product limit.
-void append_product(std::vector<bdd>& products, bdd const& p) {
+void append_product(bddpp_manager& m, std::vector<bdd>& products, bdd const& p) {
     if (static_cast<int>(products.size()) >= bddpp_manager::Max_number_of_terms()) {
+        m.Stop_at_product_limit();
         std::cerr << "ERREUR: number of products exceeds limit of "
                   << bddpp_manager::Max_number_of_terms() << bdd_line_end;
         std::cerr << "process aborted !" << bdd_line_end;
@@ -40,7 +44,7 @@ int bddpp_manager::Bdd_sop_0(bdd f, std::vector<bdd>& products) {
     while (!Bdd_is_zero_tautologic(g)) {
         bdd c = Bdd_satisfy(g);
         g = Bdd_and(g, Bdd_not(c));
-        append_product(products, c);
+        append_product(*this, products, c);
     }
     return static_cast<int>(products.size());
 }
@@ -96,12 +100,13 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products) {
         b = Bdd_or(b, e);
     }
 
-    // First the redundant primes disjoint from what is covered so far.
+    // First the redundant primes disjoint from what is covered so far. A
+    // function has one handle: b covers f when it is f's.
     bool reached = false;
-    while (!(reached = Bdd_equiv(b, f))) {
+    while (!(reached = b == f)) {
         bdd const* disjoint = nullptr;
         for (bdd const& r : redundant) {
-            if (Bdds_excl(b, r)) {
+            if (Disjoint(b, r)) {
                 disjoint = &r;
                 break;
             }
@@ -114,7 +119,7 @@ int bddpp_manager::Bdd_sop_2(bdd f, std::vector<bdd>& products) {
     // Then any redundant prime that still adds something.
     if (!reached) {
         for (bdd const& r : redundant) {
-            if (Bdd_equiv(b, f)) break;
+            if (b == f) break;
             bdd c = Bdd_or(b, r);
             if (c != b) {
                 append(r);
@@ -135,8 +140,14 @@ int bddpp_manager::Bdd_prime_implicants(bdd f, std::vector<bdd>& primes) {
         primes.assign(1, f);
         return 1;
     }
-    Tdd tree(this, f);
-    return tree.Bdd_prime_implicants(primes);
+    // The tree holds only variables and constants: the functions of its
+    // nodes go once it is built.
+    std::unique_ptr<Tdd> tree;
+    {
+        bdd_scratch functions(*this);
+        tree = std::make_unique<Tdd>(this, f);
+    }
+    return tree->Bdd_prime_implicants(primes);
 }
 
 void bddpp_manager::Bdd_essential_implicants(bdd f, std::vector<bdd>& essential,
@@ -147,11 +158,29 @@ void bddpp_manager::Bdd_essential_implicants(bdd f, std::vector<bdd>& essential,
     redundant.clear();
     bdd_charge lists(*this);
     lists.set_handles(primes.capacity());
+    // Prime k is redundant when the others sum to f. Their sum is within f,
+    // the sum of all primes, when that is f (otherwise no sum of some of
+    // them is); and it is f when it covers prime k, that is when the parts
+    // of prime k in the other primes sum to prime k. Those sums are made
+    // only to be compared (a function has one handle).
+    bool all_cover = false;
+    {
+        bdd_scratch sum(*this);
+        bdd all = Bdd_zero();
+        for (bdd const& p : primes) all = Bdd_or(all, p);
+        all_cover = all == f;
+    }
     for (std::size_t k = 0; k < primes.size(); ++k) {
-        bdd others = Bdd_zero();
-        for (std::size_t q = 0; q < primes.size(); ++q)
-            if (q != k) others = Bdd_or(others, primes[q]);
-        if (Bdd_equiv(others, f))
+        bool covered = false;
+        if (all_cover) {
+            bdd_scratch sum(*this);
+            bdd parts = Bdd_zero();
+            for (std::size_t q = 0; q < primes.size(); ++q)
+                if (q != k && !Disjoint(primes[q], primes[k]))
+                    parts = Bdd_or(parts, Bdd_and(primes[q], primes[k]));
+            covered = parts == primes[k];
+        }
+        if (covered)
             redundant.push_back(primes[k]);
         else
             essential.push_back(primes[k]);

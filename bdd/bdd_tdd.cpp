@@ -44,12 +44,14 @@ int Tdd::Collect(bdd cube, std::vector<bdd>& primes, bdd_charge* charge) {
     if (manager == nullptr || manager->Bdd_is_zero_tautologic(top_var)) return n;
     if (manager->Bdd_is_one_tautologic(top_var)) {
         for (bdd& p : primes) {
-            if (manager->Bdd_imply(p, cube)) {
+            manager->Step();
+            if (manager->Implies(p, cube)) {
                 p = cube;
                 return n;
             }
         }
         if (n >= bddpp_manager::Max_number_of_terms()) {
+            manager->Stop_at_product_limit();
             std::cerr << "error in Tdd::Bdd_implicants_loc() " << bdd_line_end;
             std::cerr << "excessive number of products ..." << bdd_line_end;
             bdd_internal_error_exit();
@@ -72,8 +74,10 @@ int Tdd::Bdd_prime_implicants(std::vector<bdd>& primes) {
     // Absorption: a later implicant contained in an earlier one goes.
     for (int i = 0; i + 1 < n; ++i) {
         bdd const kept = primes[i];
-        for (int j = i + 1; j < n; ++j)
-            if (manager->Bdd_imply(primes[j], kept)) primes[j] = manager->Bdd_zero();
+        for (int j = i + 1; j < n; ++j) {
+            manager->Step();
+            if (manager->Implies(primes[j], kept)) primes[j] = manager->Bdd_zero();
+        }
     }
     auto const absorbed = [this](bdd const& p) { return manager->Bdd_is_zero_tautologic(p); };
     primes.erase(std::remove_if(primes.begin(), primes.end(), absorbed), primes.end());

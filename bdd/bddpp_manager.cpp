@@ -62,12 +62,27 @@ bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int 
         ++found->refs;
         return found;
     }
+    Step();
     auto* n = new bdd_node(this, next_global_id, id, 1, c, t, e);
     ++next_global_id;
     ++t->refs;
     ++e->refs;
+    if (scratch_depth) Log_scratch(n);
     Check_budget();
     return n;
+}
+
+void bddpp_manager::Log_scratch(bdd_node* n) {
+    scratch_log.push_back(n);
+    std::size_t const bytes = scratch_log.capacity() * sizeof(bdd_node*);
+    Hold(bytes - scratch_log_bytes);
+    scratch_log_bytes = bytes;
+}
+
+void bddpp_manager::Release_scratch_log() {
+    std::vector<bdd_node*>().swap(scratch_log);
+    Release(scratch_log_bytes);
+    scratch_log_bytes = 0;
 }
 
 void bddpp_manager::Map_integrate(bdd_node* n) { node_map->insert(n); }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iosfwd>
 #include <list>
 #include <map>
@@ -95,6 +96,19 @@ public:
     // Adds what is already built, whatever the budget (a node).
     void Hold(std::size_t bytes) { held_bytes += bytes; }
     void Release(std::size_t bytes) { held_bytes -= bytes; }
+    // A cover about to pass Max_number_of_terms() products: a manager that
+    // stops at its limits throws bdd_limit_reached; otherwise this returns
+    // and the caller ends the process with its own message.
+    void Stop_at_product_limit();
+
+    // The poll of the long loops (bdd_limits.h); empty: none. The poll may
+    // run the caller's own work (a window's events), not this manager's.
+    void Set_poll(std::function<bool()> poll);
+    // One step of a long loop: every bdd_poll_interval steps the poll is
+    // called, and bdd_stopped thrown when it answers true.
+    void Step() {
+        if (++steps >= bdd_poll_interval) Poll_now();
+    }
 
     // ---- Names of variables ---------------------------------------------
     // Each keeps name_to_id in step with var_names.
@@ -162,6 +176,10 @@ public:
     int Bdd_imply(bdd f, bdd g);        // 1 when NOT f OR g = 1
     int Bdds_excl(bdd f, bdd g);        // 1 when f AND g = 0
     int Bdds_exclude(bdd f, bdd g);     // same as Bdds_excl
+    // Bdd_imply and Bdds_excl of the covers: the same answers, found by a
+    // walk of both diagrams that makes no node.
+    bool Implies(bdd f, bdd g);
+    bool Disjoint(bdd f, bdd g);
 
     // ---- Constant and shape tests (compare nodes and links only) ---------
     bool Bdd_is_tautology(bdd f, int v);  // v != 0: f = 1; v = 0: f = 0
@@ -484,9 +502,22 @@ public:
     bdd_node* node_one = nullptr;
 
 private:
+    friend class bdd_scratch;
+    // The nodes made while a scratch scope lives (bdd_scratch.h), oldest
+    // first; its capacity is held in the memory account.
+    std::vector<bdd_node*> scratch_log;
+    std::size_t scratch_log_bytes = 0;
+    int scratch_depth = 0;
+    void Log_scratch(bdd_node* n);
+    void Release_scratch_log();
+    bool Disjoint(int a, bdd_node* x, int b, bdd_node* y);
+
     bool stops_at_limits = false;
     std::size_t memory_budget = 0;
     std::size_t held_bytes = 0;
+    std::function<bool()> poll_;
+    unsigned steps = 0;
+    void Poll_now();
     // In stop mode, throws when the account has passed the budget (after a
     // node is made: the node stays, valid).
     void Check_budget();

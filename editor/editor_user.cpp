@@ -1,6 +1,7 @@
 // The real boxes, file chooser and element dialogs of the editor.
 #include "editor_user.h"
 
+#include "check_watch.h"
 #include "editor_boxes.h"
 #include "element_dialogs.h"
 #include "file_chooser.h"
@@ -17,6 +18,7 @@ editor_user toolkit_editor_user() {
         return velmor::select_file(title, directory, pattern, "");
     };
     u.show_report = [](const String& report) { fl_show_Sbigmessages(report, 80); };
+    u.watch_check = velmor::watch_check;
     u.edit_state = velmor::open_star_dialog;
     u.edit_transition = velmor::open_trans_dialog;
     return u;

@@ -32,6 +32,11 @@ struct editor_user {
         choose_in_directory;
     // The "Messages" window with a report; returns once it is closed.
     std::function<void(const String& report)> show_report;
+    // Watches a determinism check: a new poll for each check, which the
+    // check calls every few thousand steps and which answers true when the
+    // user asks it to stop. What it shows meanwhile goes when the poll is
+    // destroyed. Empty: checks run to their end unwatched.
+    std::function<std::function<bool()>()> watch_check;
     // Edits the copy in place; 1 for OK (the copy holds the answer), 0 for
     // Cancel. Empty: an Edit press opens nothing.
     std::function<int(Fl_Window* parent, visusynccharts& view, vlm_tpen_etat& state)> edit_state;
@@ -40,6 +45,7 @@ struct editor_user {
 };
 
 // The editor's three-line box, the toolkit's input box, the program's file
-// chooser (file_chooser.h), the "Messages" window 80 characters wide, and
-// the state and transition dialogs.
+// chooser (file_chooser.h), the "Messages" window 80 characters wide, the
+// wait window with Stop over a long check (check_watch.h), and the state
+// and transition dialogs.
 editor_user toolkit_editor_user();

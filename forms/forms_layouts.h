@@ -40,9 +40,13 @@ inline constexpr WidgetBox page_input{150, 445, 40, 20};
 inline constexpr WidgetBox go_button{190, 445, 20, 20};
 }  // namespace paged_window
 
+// The wait window: its message; with a Stop button, the form is higher
+// and the button centred below the message.
 namespace wait_window {
 inline constexpr FormSize form{600, 60};
 inline constexpr WidgetBox message{10, 10, 580, 40};
+inline constexpr FormSize stoppable_form{600, 100};
+inline constexpr WidgetBox stop_button{260, 60, 80, 30};
 }  // namespace wait_window
 
 // The simulator's input panel of height h, moved right by x in a caller's

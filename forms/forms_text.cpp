@@ -1,6 +1,7 @@
 #include "forms_text.h"
 
 #include "OFL_shown_text.h"
+#include "report_lines.h"
 
 namespace velmor {
 
@@ -10,7 +11,9 @@ String literal_browser_line(const String& line) {
     return !line.empty() && line[0] == '@' ? "@." + line : line;
 }
 
-String browser_line(const String& line) { return ofl_first_characters(line, 2048); }
+String browser_line(const String& line) {
+    return ofl_first_characters(line, static_cast<int>(shown_line_characters));
+}
 
 String shown_browser_line(const String& line) { return literal_browser_line(browser_line(line)); }
 
@@ -20,19 +23,8 @@ String label_prefix(const String& text, int n) {
 }
 
 std::vector<String> message_lines(const String& text) {
-    // One pass over the text: each line is copied once, never the rest.
     std::vector<String> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        if (end == String::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (start == text.size()) break;
-    }
+    for_each_report_line(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

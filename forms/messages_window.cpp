@@ -14,6 +14,7 @@
 #include "formspp.h"
 #include "message_sink.h"
 #include "polling_loop.h"
+#include "report_lines.h"
 
 namespace {
 
@@ -49,8 +50,12 @@ void fl_show_Sbigmessages(const String& text, int width) {
     window->end();
     window->set_modal();
 
-    for (const String& line : velmor::message_lines(text))
-        browser->add(velmor::shown_browser_line(line).c_str());
+    // Only what a line shows is copied: a report may hold lines of
+    // hundreds of thousands of characters (report_lines.h).
+    velmor::for_each_report_line(text, [&](std::string_view line) {
+        const String shown(line.substr(0, velmor::shown_line_bytes));
+        browser->add(velmor::shown_browser_line(shown).c_str());
+    });
     window->show();
 
     velmor::poll_window(*window, [&](Fl_Widget* changed) {

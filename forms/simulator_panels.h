@@ -18,13 +18,28 @@ class Fl_Check_Browser;
 class OFD_wait_form {
 public:
     explicit OFD_wait_form(const String& message);
+    // The same with a button labelled `stop` below the message: the button,
+    // Escape in the window or closing it asks the task to stop.
+    OFD_wait_form(const String& message, const String& stop);
     ~OFD_wait_form();
     OFD_wait_form(const OFD_wait_form&) = delete;
     OFD_wait_form& operator=(const OFD_wait_form&) = delete;
 
+    // Processes the pending events of every window (Fl::check); true once
+    // the task was asked to stop.
+    bool poll();
+
 private:
+    // Builds the form of that size around the message.
+    void build(const String& message, int w, int h);
+    // Shows the form and draws it at once.
+    void show();
+
     std::unique_ptr<Fl_Window> window;
     Fl_Widget* text = nullptr;
+    Fl_Widget* stop_button = nullptr;
+    bool drawn = false;
+    bool stop_asked = false;
 };
 
 class OFD_simulator_input {

@@ -13,38 +13,66 @@ namespace {
 // The window's background box; it tells when the window was first drawn.
 class BackgroundBox : public Fl_Box {
 public:
-    BackgroundBox(int w, int h) : Fl_Box(FL_UP_BOX, 0, 0, w, h, nullptr) {}
+    BackgroundBox(int w, int h, bool& drawn)
+        : Fl_Box(FL_UP_BOX, 0, 0, w, h, nullptr), drawn_(drawn) {}
     void draw() override {
         Fl_Box::draw();
-        drawn = true;
+        drawn_ = true;
     }
-    bool drawn = false;
+
+private:
+    bool& drawn_;
 };
+
+// The Stop button, and Escape or the close box of the window.
+void ask_stop(Fl_Widget*, void* asked) { *static_cast<bool*>(asked) = true; }
 }  // namespace
 
+namespace place = velmor::layouts::wait_window;
+
 OFD_wait_form::OFD_wait_form(const String& message) {
-    namespace place = velmor::layouts::wait_window;
-    BackgroundBox* background = nullptr;
+    build(message, place::form.w, place::form.h);
+    show();
+}
+
+OFD_wait_form::OFD_wait_form(const String& message, const String& stop) {
+    build(message, place::stoppable_form.w, place::stoppable_form.h);
     {
-        velmor::forms_build::Building top(nullptr);
-        window.reset(fl_bgn_form(FL_NO_BOX, place::form.w, place::form.h));
-        background = new BackgroundBox(place::form.w, place::form.h);
-        text = fl_add_text(FL_NO_BOX, place::message.x, place::message.y, place::message.w,
-                           place::message.h, "");
-        text->align(FL_ALIGN_INSIDE);
-        text->labelsize(FL_NORMAL_SIZE);
-        text->copy_label(velmor::literal_label(message).c_str());
-        window->end();  // coordinates are top-down: not flipped as fl_end_form would
+        velmor::forms_build::Building inside(window.get());
+        stop_button = velmor::forms_build::add_button(place::stop_button, "");
+        stop_button->copy_label(velmor::literal_label(stop).c_str());
+        stop_button->callback(ask_stop, &stop_asked);
     }
+    window->callback(ask_stop, &stop_asked);
+    show();
+}
+
+void OFD_wait_form::build(const String& message, int w, int h) {
+    velmor::forms_build::Building top(nullptr);
+    window.reset(fl_bgn_form(FL_NO_BOX, w, h));
+    new BackgroundBox(w, h, drawn);
+    text = fl_add_text(FL_NO_BOX, place::message.x, place::message.y, place::message.w,
+                       place::message.h, "");
+    text->align(FL_ALIGN_INSIDE);
+    text->labelsize(FL_NORMAL_SIZE);
+    text->copy_label(velmor::literal_label(message).c_str());
+    window->end();  // coordinates are top-down: not flipped as fl_end_form would
+}
+
+void OFD_wait_form::show() {
     fl_show_form(window.get(), FL_PLACE_MOUSE, FL_TRANSIENT, "travail en cours ...");
     // The task that follows takes no events: the window is drawn now, once
     // the server has mapped it (for a second at most, so that a window never
     // exposed cannot hold the task up).
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (window->shown() && !background->drawn && std::chrono::steady_clock::now() < limit)
-        Fl::wait(0.01);
+    while (window->shown() && !drawn && std::chrono::steady_clock::now() < limit) Fl::wait(0.01);
     Fl::check();
     Fl::flush();
+}
+
+bool OFD_wait_form::poll() {
+    Fl::check();
+    return stop_asked;
 }
 
 OFD_wait_form::~OFD_wait_form() {

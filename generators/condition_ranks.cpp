@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bdd_scratch.h"
 #include "chart_kinds.h"
 #include "vlm_norm.h"
 
@@ -38,6 +39,8 @@ bdd union_of(bddpp_manager& m, const std::vector<bdd>& e) {
 }
 
 String product_text(bddpp_manager& m, const bdd& f) {
+    // Only the text is kept: the cover's functions go with it.
+    bdd_scratch cover(m);
     return m.Print_sop_to_String(" or ", " and ", "not ", "", f, 2);
 }
 

@@ -43,7 +43,8 @@ void for_each_overlap(bddpp_manager& m, const std::vector<bdd>& e, Found found) 
         }
 }
 
-// The cover text of the determinism reports (essential primes first).
+// The cover text of the determinism reports (essential primes first); the
+// nodes made for it are freed once it is written.
 String product_text(bddpp_manager& m, const bdd& f);
 
 }  // namespace velmor

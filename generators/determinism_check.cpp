@@ -5,14 +5,17 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
+#include "bdd_scratch.h"
 #include "bddpp.h"
 #include "chart_index.h"
 #include "chart_kinds.h"
 #include "condition_ranks.h"
 #include "determinism_report.h"
+#include "report_lines.h"
 #include "vlm_norm.h"
 
 namespace {
@@ -20,9 +23,43 @@ namespace {
 using velmor::product_text;
 namespace wording = velmor::determinism;
 
+// A report past the budget: thrown by counted_report.
+struct report_too_large {};
+
+// The report in the check's memory account, with what the "Messages"
+// window will take to show it: a report quoting a long label in each of
+// thousands of findings is larger than any diagram of its conditions.
+class counted_report {
+public:
+    counted_report(bddpp_manager& m, String& text) : manager(m), report(text), charge(m) {}
+
+    counted_report& operator+=(const String& piece) {
+        manager.Step();
+        std::size_t const needed = report.size() + piece.size();
+        // Charged before the text grows, the way the string would grow.
+        std::size_t capacity = report.capacity();
+        if (needed > capacity) capacity = std::max(needed, 2 * capacity);
+        window += velmor::report_window_bytes(piece);
+        try {
+            charge.set_bytes(heap_block(capacity + 1) + window);
+        } catch (const bdd_limit_reached&) {
+            throw report_too_large{};
+        }
+        report.reserve(capacity);
+        report += piece;
+        return *this;
+    }
+
+private:
+    bddpp_manager& manager;
+    String& report;
+    bdd_charge charge;
+    std::size_t window = 0;
+};
+
 // Appends the findings of one state; false when there is one.
 bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& label,
-                 std::vector<int> const& outgoing, String& report) {
+                 std::vector<int> const& outgoing, counted_report& report) {
     bool clean = true;
     std::vector<velmor::ranked_condition> kept;
     for (int t : outgoing) {
@@ -56,9 +93,9 @@ bool check_state(bddpp_manager& m, vlm_tpen_fichier const& chart, String const& 
     return clean;
 }
 
-// The check itself; a manager stopping at a limit, or memory running out,
-// throws out of it.
-int checked(const vlm_tpen_fichier& chart, String& report) {
+// The check itself; a manager stopping at a limit or at the poll's word,
+// or memory running out, throws out of it.
+int checked(const vlm_tpen_fichier& chart, String& report, const std::function<bool()>& poll) {
     report = "";
     if (chart.mon_modele() == velmor::model_none) {
         report = wording::undefined_model;
@@ -66,13 +103,18 @@ int checked(const vlm_tpen_fichier& chart, String& report) {
     }
     bddpp_manager manager;
     manager.Stop_at_limits(velmor::determinism_memory_budget);
+    if (poll) manager.Set_poll(poll);
     velmor::declare_condition_variables(manager, chart);
 
     const velmor::chart_index index(chart);
+    counted_report counted(manager, report);
     int result = 1;
-    for (int s = 0; s < chart.nbr_etats(); ++s)
-        if (!check_state(manager, chart, chart.table_etats[s].mon_nom(), index.leaving[s], report))
+    for (int s = 0; s < chart.nbr_etats(); ++s) {
+        // A state's functions are not needed by the next one.
+        bdd_scratch state(manager);
+        if (!check_state(manager, chart, chart.table_etats[s].mon_nom(), index.leaving[s], counted))
             result = 0;
+    }
     return result;
 }
 
@@ -80,6 +122,7 @@ wording::check_stop stop_of(bdd_limit limit) {
     switch (limit) {
         case bdd_limit::nodes: return wording::check_stop::nodes;
         case bdd_limit::variables: return wording::check_stop::variables;
+        case bdd_limit::products: return wording::check_stop::products;
         case bdd_limit::memory: break;
     }
     return wording::check_stop::memory;
@@ -89,12 +132,17 @@ wording::check_stop stop_of(bdd_limit limit) {
 
 namespace velmor {
 
-determinism_outcome check_determinism(const vlm_tpen_fichier& chart, String& report) {
+determinism_outcome check_determinism(const vlm_tpen_fichier& chart, String& report,
+                                      const std::function<bool()>& poll) {
     determinism::check_stop stop = determinism::check_stop::none;
     try {
-        return {checked(chart, report), determinism::check_stop::none};
+        return {checked(chart, report, poll), determinism::check_stop::none};
     } catch (const bdd_limit_reached& limit) {
         stop = stop_of(limit.which());
+    } catch (const report_too_large&) {
+        stop = determinism::check_stop::report;
+    } catch (const bdd_stopped&) {
+        stop = determinism::check_stop::stopped;
     } catch (const std::bad_alloc&) {
         stop = determinism::check_stop::memory_exhausted;
     }

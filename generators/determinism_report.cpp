@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bdd_limits.h"
+#include "bddpp.h"
 #include "determinism_check.h"
 
 namespace velmor::determinism {
@@ -35,7 +35,14 @@ String too_large_reason(check_stop why) {
             return "its conditions need more than " +
                    std::to_string(velmor::determinism_memory_budget >> 20) + " MiB of memory";
         case check_stop::memory_exhausted: return "the memory ran out";
-        case check_stop::none: break;
+        case check_stop::products:
+            return "a cover of its conditions needs more than " +
+                   std::to_string(bddpp_manager::Max_number_of_terms()) + " products";
+        case check_stop::report:
+            return "its report needs more than " +
+                   std::to_string(velmor::determinism_memory_budget >> 20) + " MiB of memory";
+        case check_stop::none:
+        case check_stop::stopped: break;
     }
     return "";
 }

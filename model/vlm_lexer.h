@@ -7,3 +7,21 @@
 #define yyFlexLexer vlmFlexLexer
 #include <FlexLexer.h>
 #undef yyFlexLexer
+
+#include <stdexcept>
+
+// A fatal error of the scanner: a failed read of its input, or no memory
+// for its buffer.
+struct vlm_scanner_failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The scanner that throws vlm_scanner_failure where flex's ends the
+// process: the editor goes on after a file it cannot read.
+class vlm_scanner : public vlmFlexLexer {
+public:
+    using vlmFlexLexer::vlmFlexLexer;
+
+protected:
+    void LexerError(const char* msg) override { throw vlm_scanner_failure(msg); }
+};

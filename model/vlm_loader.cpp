@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <new>
@@ -63,9 +64,15 @@ void refuse_too_large(const String& path) {
 std::unique_ptr<vlm_tpen_fichier> vlm_read_model(std::istream& in, std::ostream& trace,
                                                  int trace_flag) {
     class_vlm_parser parser;
-    vlmFlexLexer lexer(&in, &trace);
+    vlm_scanner lexer(&in, &trace);
     parser.lexer = &lexer;
-    const int status = parser.parse(trace, trace_flag);
+    int status = 1;
+    try {
+        status = parser.parse(trace, trace_flag);
+    } catch (...) {
+        delete parser.result;
+        throw;
+    }
     std::unique_ptr<vlm_tpen_fichier> chart(parser.result);
     parser.result = nullptr;
     if (status != 0) return nullptr;
@@ -78,7 +85,8 @@ std::unique_ptr<vlm_tpen_fichier> vlm_read_model(std::istream& in, std::ostream&
 }
 
 std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
-                                                 const String& announce_text) {
+                                                 const String& announce_text,
+                                                 bool* scanner_failed) {
     announce << announce_text << path << std::endl;
     velmor::FdStreambuf trace_buffer;
     trace_buffer.attach(open_trace(path + ".log"));
@@ -126,11 +134,19 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
     } catch (const std::bad_alloc&) {
         // The editor keeps running; batch generation ends with status 1.
         std::cerr << "OUT OF MEMORY ! " << path << " is too large to be loaded" << std::endl;
+    } catch (const vlm_scanner_failure& failure) {
+        std::cerr << failure.what() << std::endl;
+        if (scanner_failed) *scanner_failed = true;
     }
     if (!chart) std::cerr << "ERROR about loading file : " << path << std::endl;
     return chart;
 }
 
 vlm_tpen_fichier* parse(const String& path) {
-    return vlm_load_model(path, std::cout, "reading ").release();
+    bool scanner_failed = false;
+    std::unique_ptr<vlm_tpen_fichier> chart =
+        vlm_load_model(path, std::cout, "reading ", &scanner_failed);
+    // A batch run ends there with the scanner's status.
+    if (scanner_failed) std::exit(2);
+    return chart.release();
 }

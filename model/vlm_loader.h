@@ -28,6 +28,9 @@ constexpr std::uint64_t vlm_max_file_size = std::uint64_t(256) << 20;
 // that cannot be read (missing, a directory, unreadable) gives
 // "FILE NOT FOUND !" on stderr and null; a file too large or exhausting the
 // memory gives its own line; a rejected file gives
-// "ERROR about loading file : " + path on stderr and null.
+// "ERROR about loading file : " + path on stderr and null. A fatal scanner
+// error (a read that fails midway) writes the scanner's line, sets
+// *scanner_failed when given, and is a rejected file.
 std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
-                                                 const String& announce_text);
+                                                 const String& announce_text,
+                                                 bool* scanner_failed = nullptr);

@@ -55,6 +55,14 @@ TEST(BddLimits, AStoppingManagerThrowsWhereTheOtherEndsTheProcess) {
          bdd_limit::memory},
         {"a tree past the budget", [](stopping_manager& s) { Tdd tree(&s.m, s.a); },
          bdd_limit::memory},
+        // A million earlier implicants, none implying the new one.
+        {"an implicant past the product limit",
+         [](stopping_manager& s) {
+             Tdd tree(&s.m, s.a);
+             std::vector<bdd> primes(bddpp_manager::Max_number_of_terms(), s.b);
+             tree.Bdd_implicants_loc(s.m.Bdd_one(), primes);
+         },
+         bdd_limit::products},
         {"a parse past the budget",
          [](stopping_manager& s) {
              int err = 0;
@@ -84,6 +92,22 @@ TEST(BddLimits, AStoppingManagerThrowsWhereTheOtherEndsTheProcess) {
         EXPECT_EQ(other.Parse_expression("not x", &err), other.Bdd_not(x));
         EXPECT_EQ(err, 0);
     }
+}
+
+// A poll that asks to stop ends the computation at once, in any manager,
+// and leaves what was built valid.
+TEST(BddLimits, APollThatAsksToStopEndsTheComputation) {
+    bddpp_manager m;
+    bdd f = m.Bdd_zero();
+    for (int i = 0; i < 16; ++i) f = m.Bdd_xor(f, m.New_var_last("x" + std::to_string(i)));
+    int polls = 0;
+    m.Set_poll([&] { return ++polls == 2; });
+    std::vector<bdd> products;
+    EXPECT_THROW(m.Bdd_sop(f, products, 2), bdd_stopped);
+    EXPECT_EQ(polls, 2);
+    for (auto const& entry : *m.node_map) EXPECT_EQ(entry.second->is_correct(), 1);
+    m.Set_poll(nullptr);
+    EXPECT_EQ(m.Bdd_sop(m.Bdd_var_by_id(3), products, 2), 1);
 }
 
 // (x0 and x3) or (x1 and x4) or (x2 and x5): the cover of its complement

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 
+#include "bdd_scratch.h"
 #include "bdd_test_support.h"
 #include "truth_table.h"
 
@@ -108,6 +109,8 @@ TEST_P(RandomFunctions, OperationsAgreeWithTruthTables) {
         EXPECT_EQ(m.Bdd_equiv(x.f, y.f), x.t == y.t ? 1 : 0);
         EXPECT_EQ(m.Bdd_imply(x.f, y.f), (x.t & ~y.t).none() ? 1 : 0);
         EXPECT_EQ(m.Bdds_excl(x.f, y.f), (x.t & y.t).none() ? 1 : 0);
+        EXPECT_EQ(m.Implies(x.f, y.f), (x.t & ~y.t).none());
+        EXPECT_EQ(m.Disjoint(x.f, y.f), (x.t & y.t).none());
         EXPECT_EQ(m.Bdd_is_one_tautologic(x.f), x.t == full);
         EXPECT_EQ(m.Bdd_is_zero_tautologic(x.f), x.t == none);
         EXPECT_EQ(m.Bdd_is_tautology(x.f), x.t == full || x.t == none);
@@ -150,6 +153,36 @@ TEST_P(RandomFunctions, EqualHandlesExactlyForEqualTables) {
     for (auto i = by_table.begin(); i != by_table.end(); ++i)
         for (auto j = std::next(i); j != by_table.end(); ++j)
             EXPECT_NE(i->second, j->second) << "one handle for two functions";
+}
+
+// The functions made in a scratch scope go with it, their global ids too;
+// what was made before stays, and the functions made after are as
+// canonical as ever.
+TEST_P(RandomFunctions, ScratchFunctionsGoWithTheirScope) {
+    Fn const kept = random_function(3);
+    std::size_t const held = m.Held_bytes(), nodes = m.node_map->size();
+    long const next_id = m.Bdd_total_size();
+    {
+        bdd_scratch scratch(m);
+        for (int round = 0; round < 20; ++round) {
+            Fn const x = random_function(3);
+            EXPECT_EQ(table_of(m.Bdd_or(x.f, kept.f)), x.t | kept.t);
+        }
+    }
+    EXPECT_EQ(m.Held_bytes(), held);
+    EXPECT_EQ(m.node_map->size(), nodes);
+    EXPECT_EQ(m.Bdd_total_size(), next_id);
+    EXPECT_EQ(table_of(kept.f), kept.t);
+    std::map<std::string, bdd> by_table;
+    for (int round = 0; round < 100; ++round) {
+        Fn const x = random_function(3);
+        ASSERT_EQ(table_of(x.f), x.t);
+        EXPECT_EQ(m.Bdd_is_correct(x.f), 1);
+        auto const [it, fresh] = by_table.emplace(x.t.to_string(), x.f);
+        if (!fresh) {
+            EXPECT_EQ(it->second, x.f) << "two handles for one function";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomFunctions, testing::Range(1u, 41u));

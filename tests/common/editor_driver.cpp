@@ -153,7 +153,15 @@ void Editor::check_determinism() const { menu(check_menu, determinism_item); }
 
 bool Editor::dismiss_box(int timeout_ms) const {
     std::vector<unsigned long> boxes;
-    if (!wait_until([&] { return !(boxes = others()).empty(); }, timeout_ms)) return false;
+    const auto box_shown = [&] {
+        boxes = others();
+        boxes.erase(
+            std::remove_if(boxes.begin(), boxes.end(),
+                           [](unsigned long w) { return window_title(w) == wait_window_title; }),
+            boxes.end());
+        return !boxes.empty();
+    };
+    if (!wait_until(box_shown, timeout_ms)) return false;
     dismiss(boxes[0]);
     return wait_until([&] { return others().empty(); });
 }

@@ -84,9 +84,9 @@ public:
     int quit();
     void check_determinism() const;
 
-    // Waits for a window besides the main one (a box) for up to
-    // `timeout_ms`, dismisses it with Return and waits until no other
-    // window is left; false when none came.
+    // Waits for a window besides the main one and the wait window of a
+    // long check (a box) for up to `timeout_ms`, dismisses it with Return
+    // and waits until no other window is left; false when none came.
     bool dismiss_box(int timeout_ms = 10000) const;
 
 private:

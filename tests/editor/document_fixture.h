@@ -61,7 +61,9 @@ inline RecordedView load_copy(const ScratchDir& dir, const std::string& example)
 // the boxes shown (the three-line boxes, and the generators' warnings and
 // the determinism check's message as one text each) and the reports shown
 // in the "Messages" window. `meanwhile`, when set, runs with every answer:
-// what else the user does while a box is up.
+// what else the user does while a box is up. A determinism check is
+// watched: its polls are counted, and the poll numbered `stop_at_poll`
+// (none when 0) asks it to stop.
 class ScriptedUser {
 public:
     std::optional<String> chosen;
@@ -70,6 +72,8 @@ public:
     std::vector<Texts> boxes;
     std::function<void()> meanwhile;
     std::vector<String> reports;
+    int stop_at_poll = 0;
+    int polls = 0;
 
     ScriptedUser()
         : previous(velmor::set_message_sink([this](const std::string& text) {
@@ -97,6 +101,9 @@ public:
             return chosen;
         };
         u.show_report = [this](const String& report) { reports.push_back(report); };
+        u.watch_check = [this] {
+            return std::function<bool()>([this] { return ++polls == stop_at_poll; });
+        };
         return u;
     }
 

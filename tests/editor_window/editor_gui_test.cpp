@@ -2,6 +2,7 @@
 // pixels, the highlight, zoom and scroll, and the document commands judged
 // by the files they write.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "check_charts.h"
 #include "comparator_chart.h"
 #include "determinism_report.h"
 #include "editor_driver.h"
 #include "files.h"
 #include "run_process.h"
+#include "sanitized.h"
 #include "scratch_dir.h"
 #include "x_driver.h"
 
@@ -84,6 +87,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start({"l.vlm"}));
         ASSERT_TRUE(shows({{second_state, white}}));
         editor->mode(mode);
+    }
+    // The editor started on the chart, written as c.vlm.
+    void start_on(vlm_tpen_fichier& chart) {
+        chart.add_type("bool");  // what the editor adds to a Basic Automaton chart it loads
+        String why;
+        ASSERT_TRUE(chart.put_vlm(dir->file("c.vlm"), chart.mon_nom_module(), &why)) << why;
+        ASSERT_NO_FATAL_FAILURE(start({"c.vlm"}));
+    }
+    // After a check that ended with a box: no "Messages" window, and the
+    // editor goes on with the chart as it was, which Save writes whole.
+    void expect_chart_kept() {
+        EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
+        EXPECT_TRUE(editor->running());
+        editor->file_save("saved");
+        ASSERT_TRUE(file_exists("saved.vlm"));
+        EXPECT_EQ(read_file(dir->file("saved.vlm")), read_file(dir->file("c.vlm")));
     }
     // Waits until every (x, y) of the list shows its colour.
     bool shows(const std::vector<std::pair<Point, Rgb>>& points, int timeout_ms = 10000) {
@@ -652,19 +671,39 @@ TEST_F(EditorGui, DeterminismShowsTheReportOrTheNoErrorBox) {
 // A chart too large for the decision diagrams: the check ends with a box,
 // and once it is dismissed the editor goes on with the chart as it was.
 TEST_F(EditorGui, DeterminismOfAChartTooLargeToCheckEndsWithABox) {
-    const std::unique_ptr<vlm_tpen_fichier> chart = velmor_test::comparator_chart(12);
-    chart->add_type("bool");  // what the editor adds to a Basic Automaton chart it loads
-    String why;
-    ASSERT_TRUE(chart->put_vlm(dir->file("c.vlm"), chart->mon_nom_module(), &why)) << why;
-    ASSERT_NO_FATAL_FAILURE(start({"c.vlm"}));
+    ASSERT_NO_FATAL_FAILURE(start_on(*velmor_test::comparator_chart(12)));
     editor->check_determinism();
     // The check fills its budget first: a few seconds, more under a sanitizer.
     EXPECT_TRUE(editor->dismiss_box(60000));
-    EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Messages$"}).empty());
-    EXPECT_TRUE(editor->running());
-    editor->file_save("saved");
-    ASSERT_TRUE(file_exists("saved.vlm"));
-    EXPECT_EQ(read_file(dir->file("saved.vlm")), read_file(dir->file("c.vlm")));
+    expect_chart_kept();
+}
+
+// A check that would run for hours: the wait window comes, Escape in it
+// stops the check, a box says so, and the chart is saved whole.
+TEST_F(EditorGui, EscapeInTheWaitWindowStopsALongCheck) {
+    ASSERT_NO_FATAL_FAILURE(start_on(*velmor_test::parity_chart(18)));
+    editor->check_determinism();
+    const unsigned long wait = editor->wait_window(wait_window_title);
+    ASSERT_NE(wait, 0u);
+    focus(wait);
+    editor->keys({"Escape"});
+    EXPECT_TRUE(editor->wait_gone(wait));
+    EXPECT_TRUE(editor->dismiss_box());
+    expect_chart_kept();
+}
+
+// A report of 2.4 GB (a label of 292,950 letters quoted by each of 8,128
+// findings) under an address space of 4 GB: the check ends with a box
+// instead of the editor running out of memory.
+TEST_F(EditorGui, AReportTooLargeEndsWithABoxUnderAnAddressSpaceLimit) {
+    if (sanitized) GTEST_SKIP() << "the sanitizer's shadow memory takes more than any such limit";
+    ASSERT_NO_FATAL_FAILURE(start_on(*velmor_test::long_label_chart(292950, 128)));
+    const rlim_t address_space = 4000000ull * 1024;
+    const rlimit limit{address_space, address_space};
+    ASSERT_EQ(prlimit(editor->pid(), RLIMIT_AS, &limit, nullptr), 0);
+    editor->check_determinism();
+    EXPECT_TRUE(editor->dismiss_box(60000));
+    expect_chart_kept();
 }
 
 // The I/O and Types menus reach the table dialogs; closing a dialog cancels it.

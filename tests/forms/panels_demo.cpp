@@ -5,6 +5,8 @@
 //   panels_demo ps                 the paged window's PostScript viewer on "tmp.ps"; "done"
 //   panels_demo wait MESSAGE       the wait window, taking no events until the file "hide"
 //                                  exists; "hidden"; ends when the file "quit" exists
+//   panels_demo stop MESSAGE       the wait window with a "Stop" button, polled until it
+//                                  is asked to stop; "stopped"
 //   panels_demo input H V...       an input panel with one signal per value, set by eval;
 //                                  each check prints "go V...", "init" or "quit"
 //   panels_demo output H N         an output panel: N - 1 signals valued n % 2, then one more
@@ -91,6 +93,14 @@ int main(int argc, char** argv) {
             Fl::check();
             velmor::usleep(10000);
         }
+        return 0;
+    }
+    if (mode == "stop" && argc == 3) {
+        {
+            OFD_wait_form wait(argv[2], "Stop");
+            while (!wait.poll()) velmor::usleep(10000);  // a task polling between its steps
+        }
+        std::cout << "stopped" << std::endl;
         return 0;
     }
     if (mode == "input" && argc >= 3) {

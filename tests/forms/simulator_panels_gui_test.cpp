@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -57,6 +58,40 @@ TEST_F(Panels, WaitWindowShownDrawnAndHidden) {
     EXPECT_TRUE(run_->running());
     dir_.write("quit", "");
     EXPECT_EQ(run_->wait(), 0);
+}
+
+// The wait window with Stop: higher, the message where it was, the button
+// below it; the button, Escape or the close box asks the task to stop.
+TEST_F(Panels, WaitWindowWithStopAsksTheTaskToStop) {
+    namespace place = velmor::layouts::wait_window;
+    const struct {
+        const char* how;
+        std::function<void(PanelsRun&, unsigned long)> ask;
+    } ways[] = {
+        {"Stop", [](PanelsRun& run, unsigned long w) { run.click(w, centre(place::stop_button)); }},
+        {"Escape",
+         [](PanelsRun& run, unsigned long w) {
+             xdotool({"windowfocus", "--sync", std::to_string(w)});
+             run.keys({"Escape"});
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        start({"stop", "Un travail"});
+        const unsigned long window = run_->wait_window("travail en cours ...");
+        ASSERT_NE(window, 0u);
+        const WindowSize size = window_size(window);
+        EXPECT_EQ(size.width, place::stoppable_form.w);
+        EXPECT_EQ(size.height, place::stoppable_form.h);
+        const Frame frame = wait_frame(window, [&](const Frame& f) {
+            return f.width == place::stoppable_form.w && dark_pixels(f, place::message) > 20 &&
+                   dark_pixels(f, place::stop_button) > 20;
+        });
+        ASSERT_EQ(frame.width, place::stoppable_form.w) << "message and button drawn";
+        way.ask(*run_, window);
+        EXPECT_EQ(run_->answers(1), std::vector<std::string>{"stopped"});
+        EXPECT_EQ(run_->wait(), 0);
+    }
 }
 
 // Places in an input panel of height 300 moved right by x: the check

@@ -5,9 +5,11 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "modelfile_helpers.h"
 #include "scratch_dir.h"
+#include "vlm_loader.h"
 #include "trace_tail_cases.h"
 
 namespace {
@@ -28,6 +30,21 @@ TEST(VlmLoader, MissingFileDirectoryAndUnreadableFile) {
         EXPECT_TRUE(std::filesystem::exists(d.file(std::string(name) + ".log")));
         EXPECT_EQ(read_file(d.file(std::string(name) + ".log")), "");
     }
+}
+
+// A file whose read fails after it opened (/proc/self/mem reads nothing at
+// its start): the scanner's fatal error rejects the file for the editor,
+// which goes on, and ends a batch run with the scanner's status 2.
+TEST(VlmLoaderDeathTest, FailedReadRejectsTheFileOrEndsTheBatchRun) {
+    testing::internal::CaptureStderr();
+    bool scanner_failed = false;
+    std::ostringstream announce;
+    EXPECT_FALSE(vlm_load_model("/proc/self/mem", announce, "ouverture de ", &scanner_failed));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "input in flex scanner failed\nERROR about loading file : /proc/self/mem\n");
+    EXPECT_TRUE(scanner_failed);
+    EXPECT_EXIT(parse("/proc/self/mem"), testing::ExitedWithCode(2),
+                "^input in flex scanner failed\n");
 }
 
 TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
