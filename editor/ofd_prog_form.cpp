@@ -14,9 +14,13 @@ using namespace velmor::forms_build;
 namespace {
 
 // A module's model file read as the editor's Load reads it; null when it
-// cannot be read or is rejected.
-std::unique_ptr<visusynccharts> read_module_chart(const String& path) {
-    return std::unique_ptr<visusynccharts>(parse_visusynccharts(path));
+// cannot be read or is rejected. One that gives no data in time says so in
+// a box, as Load does.
+std::unique_ptr<visusynccharts> read_module_chart(const String& path, const editor_user& user) {
+    bool silent = false;
+    std::unique_ptr<visusynccharts> chart(parse_visusynccharts(path, &silent));
+    if (silent) report_silent_file(user);
+    return chart;
 }
 
 }  // namespace
@@ -54,14 +58,14 @@ void OFD_PROG_form::browse() {
     }
     fl_set_Sinput(path_input, module.path);
     fl_set_Sinput(file_input, module.file);
-    const auto chart = read_module_chart(module.model_file);
+    const auto chart = read_module_chart(module.model_file, user);
     fl_set_Sinput(module_input, chart ? chart->mon_nom_module() : module.file);
 }
 
 bool OFD_PROG_form::accept() {
-    const RunRecords r = run_records(dialog.lines(), [](const String& model_file) {
+    const RunRecords r = run_records(dialog.lines(), [this](const String& model_file) {
         std::optional<ModuleInterface> read;
-        if (const auto chart = read_module_chart(model_file)) {
+        if (const auto chart = read_module_chart(model_file, user)) {
             const auto& in = chart->ma_table_inputs();
             const auto& out = chart->ma_table_outputs();
             read = ModuleInterface{{in.begin(), in.end()}, {out.begin(), out.end()}};

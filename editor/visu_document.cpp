@@ -14,8 +14,9 @@
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
 
-visusynccharts* parse_visusynccharts(String const& name) {
-    std::unique_ptr<vlm_tpen_fichier> chart = vlm_load_model(name, std::cerr, "ouverture de ");
+visusynccharts* parse_visusynccharts(String const& name, bool* silent) {
+    std::unique_ptr<vlm_tpen_fichier> chart =
+        vlm_load_model(name, std::cerr, "ouverture de ", data_wait_ms, silent);
     if (!chart) return nullptr;
     return new visusynccharts(*chart);
 }
@@ -58,6 +59,11 @@ void report_unwritten(visusynccharts& view, const String& file, const String& wh
 }
 }  // namespace
 
+void report_silent_file(const editor_user& user) {
+    user.message("", "FILE GIVES NO DATA!",
+                 "It is not a regular file and gave nothing to read within a second.");
+}
+
 bool model_file_readable(const String& path) {
     // Not opened: opening a FIFO would wait for its writer, and the loader
     // opens it again.
@@ -84,9 +90,12 @@ LoadedDocument load_document(const char* file, const editor_user& user) {
     // Asked before the reader runs: it is what tells a missing file from one
     // the reader rejects.
     const bool readable = model_file_readable(path);
-    std::unique_ptr<visusynccharts> view(parse_visusynccharts(path));
+    bool silent = false;
+    std::unique_ptr<visusynccharts> view(parse_visusynccharts(path, &silent));
     if (!view) {
-        if (readable)
+        if (silent)
+            report_silent_file(user);
+        else if (readable)
             user.message("", "FILE REJECTED!",
                          "The reasons are written on the standard error stream.");
         else

@@ -10,12 +10,23 @@
 
 class visusynccharts;
 
+// How long the editor waits, each time, for a file that is not a regular
+// file (a FIFO, a device) to give data, and for such a trace file to take
+// it; the window does not redraw meanwhile.
+constexpr int data_wait_ms = 1000;
+
 // Reads a model file as the batch loader does (same trace file, same
 // failure lines on stderr), announcing it with "ouverture de " on stderr;
 // a new chart view, or null when the file cannot be read or is rejected.
-visusynccharts* parse_visusynccharts(String const& name);
+// A file that is not a regular file and gives nothing to read for
+// data_wait_ms is refused, and `silent` (when given) is set: a FIFO
+// without a writer never freezes the editor.
+visusynccharts* parse_visusynccharts(String const& name, bool* silent = nullptr);
 
 namespace velmor {
+
+// The box of a file refused for giving nothing to read in time.
+void report_silent_file(const editor_user& user);
 
 // True when the loader can open the file at all (a readable regular file):
 // what tells a missing file from a rejected one.

@@ -1,7 +1,6 @@
 #include "vlm_loader.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +10,8 @@
 #include <iostream>
 #include <new>
 #include <streambuf>
-#include <vector>
 
+#include "bounded_input.h"
 #include "fd_streambuf.h"
 #include "parse_vlm_parser.h"
 #include "vlm_lexer.h"
@@ -28,35 +27,35 @@ public:
     }
 };
 
-// Up to `limit` + 1 bytes of a descriptor that is no plain file (a FIFO, a
-// device): false on a read error.
-bool read_stream(int fd, std::uint64_t limit, String& content) {
-    std::vector<char> block(1 << 16);
-    while (content.size() <= limit) {
-        const ssize_t n = ::read(fd, block.data(), block.size());
-        if (n == 0) return true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        content.append(block.data(), static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // The trace file, created or truncated; -1 when it cannot be written (the
 // load goes on without it). A FIFO without a reader is skipped rather than
-// waited for.
-int open_trace(const String& name) {
+// waited for. With a bound, the descriptor stays non-blocking, so that a
+// reader that stops reading costs the load that wait and the rest of the
+// trace, not the whole run.
+int open_trace(const String& name, int wait_ms) {
     const int fd = ::open(name.c_str(),
                           O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (fd >= 0 && wait_ms < 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
+
+// Closes the model file's descriptor on every way out of the load.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 void refuse_too_large(const String& path) {
     std::cerr << "FILE TOO LARGE ! " << path << " holds more than " << vlm_max_file_size << " bytes"
               << std::endl;
+}
+
+void refuse_silent(const String& path, int wait_ms, bool* silent) {
+    std::cerr << "NO DATA ! " << path << " is not a regular file and gave nothing to read for "
+              << wait_ms << " ms" << std::endl;
+    if (silent) *silent = true;
 }
 
 }  // namespace
@@ -85,19 +84,24 @@ std::unique_ptr<vlm_tpen_fichier> vlm_read_model(std::istream& in, std::ostream&
 }
 
 std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
-                                                 const String& announce_text,
-                                                 bool* scanner_failed) {
+                                                 const String& announce_text, int wait_ms,
+                                                 bool* silent, bool* scanner_failed) {
+    if (silent) *silent = false;
     announce << announce_text << path << std::endl;
     velmor::FdStreambuf trace_buffer;
-    trace_buffer.attach(open_trace(path + ".log"));
+    trace_buffer.attach(open_trace(path + ".log", wait_ms), wait_ms);
+    trace_buffer.survive_lost_reader();
     std::ostream trace(&trace_buffer);
     // A regular file is scanned straight from the disk; a FIFO or a device
     // is read into memory first, up to the limit, so that an endless one
     // (/dev/zero) is refused before anything reaches the trace.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        if (fd >= 0) ::close(fd);
+    const velmor::OpenedInput in = velmor::open_input(path, wait_ms);
+    const Descriptor opened{in.fd};
+    if (in.state == velmor::InputState::silent) {
+        refuse_silent(path, wait_ms, silent);
+        return nullptr;
+    }
+    if (in.state != velmor::InputState::ready) {
         std::cerr << "FILE NOT FOUND !" << std::endl;
         return nullptr;
     }
@@ -106,9 +110,8 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
         String content;
         std::unique_ptr<std::streambuf> source;
         bool read_ok = true;
-        if (S_ISREG(info.st_mode)) {
-            if (static_cast<std::uint64_t>(info.st_size) > vlm_max_file_size) {
-                ::close(fd);
+        if (in.regular) {
+            if (in.size > vlm_max_file_size) {
                 refuse_too_large(path);
                 return nullptr;
             }
@@ -116,21 +119,25 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
             read_ok = file->open(path, std::ios::in | std::ios::binary) != nullptr;
             source = std::move(file);
         } else {
-            read_ok = read_stream(fd, vlm_max_file_size, content);
-            if (read_ok && content.size() > vlm_max_file_size) {
-                ::close(fd);
+            const velmor::ReadEnd end =
+                velmor::read_input(in.fd, vlm_max_file_size, wait_ms, content);
+            if (end == velmor::ReadEnd::limit) {
                 refuse_too_large(path);
                 return nullptr;
             }
+            if (end == velmor::ReadEnd::silent) {
+                refuse_silent(path, wait_ms, silent);
+                return nullptr;
+            }
+            read_ok = end == velmor::ReadEnd::end;
             source = std::make_unique<memory_buffer>(content);
         }
-        ::close(fd);
         if (!read_ok) {
             std::cerr << "FILE NOT FOUND !" << std::endl;
             return nullptr;
         }
-        std::istream in(source.get());
-        chart = vlm_read_model(in, trace);
+        std::istream in_stream(source.get());
+        chart = vlm_read_model(in_stream, trace);
     } catch (const std::bad_alloc&) {
         // The editor keeps running; batch generation ends with status 1.
         std::cerr << "OUT OF MEMORY ! " << path << " is too large to be loaded" << std::endl;
@@ -144,8 +151,8 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
 
 vlm_tpen_fichier* parse(const String& path) {
     bool scanner_failed = false;
-    std::unique_ptr<vlm_tpen_fichier> chart =
-        vlm_load_model(path, std::cout, "reading ", &scanner_failed);
+    std::unique_ptr<vlm_tpen_fichier> chart = vlm_load_model(
+        path, std::cout, "reading ", velmor::wait_without_end, nullptr, &scanner_failed);
     // A batch run ends there with the scanner's status.
     if (scanner_failed) std::exit(2);
     return chart.release();

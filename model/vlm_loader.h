@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Stringpp.h"
+#include "bounded_input.h"
 
 class vlm_tpen_fichier;
 
@@ -31,6 +32,13 @@ constexpr std::uint64_t vlm_max_file_size = std::uint64_t(256) << 20;
 // "ERROR about loading file : " + path on stderr and null. A fatal scanner
 // error (a read that fails midway) writes the scanner's line, sets
 // *scanner_failed when given, and is a rejected file.
+// A file that is not a regular file (a FIFO, a device) is waited for as a
+// plain read waits, unless `wait_ms` bounds each wait for its data (and for
+// room in a trace that is not a regular file): one that gives nothing for
+// that long, before its end, is refused with "NO DATA ! " and a line on
+// stderr, and `silent` (when given) is set.
 std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
                                                  const String& announce_text,
+                                                 int wait_ms = velmor::wait_without_end,
+                                                 bool* silent = nullptr,
                                                  bool* scanner_failed = nullptr);

@@ -1,8 +1,11 @@
 #include "fd_streambuf.h"
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 namespace velmor {
 
@@ -14,7 +17,37 @@ FdStreambuf::FdStreambuf() : buffer_(1 << 16) {
 // still gets what it wrote: the tail of a trace is often its last characters.
 FdStreambuf::~FdStreambuf() { close(); }
 
-void FdStreambuf::attach(int fd) { fd_ = fd; }
+namespace {
+
+// write(), with the SIGPIPE of a reader that has gone held back and taken
+// away: the write fails with EPIPE and the process goes on. A SIGPIPE that
+// was pending before is left for its handler.
+ssize_t write_held_sigpipe(int fd, const char* p, std::size_t n) {
+    sigset_t pipe_only, previous, pending;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_only, &previous);
+    const bool was_pending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE);
+    const ssize_t w = ::write(fd, p, n);
+    const int failure = errno;
+    if (w < 0 && failure == EPIPE && !was_pending) {
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipe_only, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = failure;
+    return w;
+}
+
+}  // namespace
+
+void FdStreambuf::attach(int fd, int wait_ms) {
+    fd_ = fd;
+    wait_ms_ = wait_ms;
+    struct stat info;
+    pipe_ = fd >= 0 && fstat(fd, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
 
 bool FdStreambuf::write_out(const char* p, std::size_t n) {
     if (error_) return false;
@@ -23,10 +56,15 @@ bool FdStreambuf::write_out(const char* p, std::size_t n) {
         return false;
     }
     while (n > 0) {
-        const ssize_t w = ::write(fd_, p, n);
+        const ssize_t w =
+            survive_lost_reader_ && pipe_ ? write_held_sigpipe(fd_, p, n) : ::write(fd_, p, n);
         if (w < 0) {
-            if (errno == EINTR) continue;
-            error_ = errno;
+            const int failure = errno;
+            if (failure == EINTR) continue;
+            if ((failure == EAGAIN || failure == EWOULDBLOCK) && wait_ms_ >= 0 &&
+                wait_writable(fd_, wait_ms_))
+                continue;
+            error_ = failure;
             return false;
         }
         p += w;

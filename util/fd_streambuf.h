@@ -5,6 +5,8 @@
 #include <streambuf>
 #include <vector>
 
+#include "bounded_input.h"
+
 namespace velmor {
 
 class FdStreambuf : public std::streambuf {
@@ -15,8 +17,15 @@ public:
     FdStreambuf& operator=(const FdStreambuf&) = delete;
 
     // Takes ownership of fd (closed by close() or the destructor, both of
-    // which write out what is buffered first).
-    void attach(int fd);
+    // which write out what is buffered first). With a `wait_ms`, a write to
+    // a non-blocking fd that finds no room (a FIFO whose reader stopped
+    // reading) waits that long for some, then fails; without, it fails at
+    // once.
+    void attach(int fd, int wait_ms = wait_without_end);
+    // From now on a write to a pipe or FIFO whose reader has gone fails
+    // with EPIPE instead of SIGPIPE ending the process: for a file whose
+    // loss the run survives, such as a trace.
+    void survive_lost_reader() { survive_lost_reader_ = true; }
     int fd() const { return fd_; }
     // Writes out what is buffered; false after any failed write.
     bool flush_all();
@@ -33,6 +42,9 @@ private:
     bool write_out(const char* p, std::size_t n);
     std::vector<char> buffer_;
     int fd_ = -1;
+    int wait_ms_ = wait_without_end;
+    bool pipe_ = false;  // fd_ is a pipe, a FIFO or a socket
+    bool survive_lost_reader_ = false;
     int error_ = 0;
 };
 

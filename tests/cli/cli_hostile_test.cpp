@@ -3,6 +3,7 @@
 // output, exhausted memory and endless model files.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -72,6 +73,45 @@ TEST(HostileInput, TraceFifoWithoutReaderIsSkippedNotWaitedFor) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(read_file(d.file("m.strl")), read_file(example("syncchart_alarm.strl")));
     EXPECT_TRUE(fs::is_fifo(d.file("m.vlm.log")));
+}
+
+// A trace FIFO whose reader leaves early costs the rest of the trace, not
+// the run: the export is written all the same.
+TEST(HostileInput, TraceFifoWhoseReaderLeavesCostsOnlyTheTrace) {
+    ScratchDir d("velmor_hostile_trace_left");
+    std::string chart = read_file(example("syncchart_alarm.vlm"));
+    chart.insert(chart.find("Star:"), std::string(1 << 20, '#') + "\n");
+    d.write("m.vlm", chart);
+    ASSERT_EQ(mkfifo(d.file("m.vlm.log").c_str(), 0644), 0);
+    // Not inherited by velmor, which would then hold a reader of its own.
+    const int reader = ::open(d.file("m.vlm.log").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::thread leaves([reader] {
+        pollfd p{reader, POLLIN, 0};
+        char first[16];
+        if (::poll(&p, 1, 60000) > 0) {
+            EXPECT_GT(::read(reader, first, sizeof first), 0);
+        }
+        ::close(reader);
+    });
+    const ProcessResult r = shell(d, "exec \"$V\" m -esterel", 60);
+    leaves.join();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_file(d.file("m.strl")), read_file(example("syncchart_alarm.strl")));
+}
+
+// The batch road reads a FIFO as it comes, as cat would: its writer may
+// start late and pause longer than the editor waits.
+TEST(HostileInput, ModelFifoIsReadAsItComes) {
+    ScratchDir d("velmor_hostile_model_fifo");
+    fs::copy_file(example("syncchart_alarm.vlm"), d.file("chart"));
+    ASSERT_EQ(mkfifo(d.file("m.vlm").c_str(), 0644), 0);
+    const ProcessResult r = shell(
+        d, "{ head -c 100 chart; sleep 2; tail -c +101 chart; } >m.vlm & exec \"$V\" m -esterel",
+        30);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "reading m.vlm\ngeneration of m.strl\n");
+    EXPECT_EQ(read_file(d.file("m.strl")), read_file(example("syncchart_alarm.strl")));
 }
 
 TEST(HostileInput, ClosedStandardStreamsNeverReceiveTheExport) {

@@ -3,6 +3,7 @@
 // by the files they write.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,16 +11,20 @@
 #include <thread>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "check_charts.h"
 #include "comparator_chart.h"
 #include "determinism_report.h"
 #include "editor_driver.h"
+#include "fifo_writer.h"
 #include "files.h"
 #include "run_process.h"
 #include "sanitized.h"
 #include "scratch_dir.h"
+#include "vlm_loader.h"
+#include "vlm_norm.h"
 #include "x_driver.h"
 
 namespace {
@@ -520,6 +525,93 @@ TEST_F(EditorGui, RejectedLoadKeepsTheChartDrawnAndSavable) {
     editor->file_save("kept");
     ASSERT_TRUE(file_exists("kept.strl"));
     EXPECT_EQ(read_file(dir->file("kept.strl")), read_file(examples + "syncchart_alarm.strl"));
+}
+
+// What the loader says of a file that is not a regular file and gave no
+// data within the editor's moment.
+std::string no_data_line(const std::string& path) {
+    return "ouverture de " + path + "\nNO DATA ! " + path +
+           " is not a regular file and gave nothing to read for 1000 ms\n";
+}
+
+// Load of a FIFO without writer: a box after a moment, and the chart on the
+// canvas keeps its unsaved new state, answers the mouse and is saved whole.
+TEST_F(EditorGui, LoadOfAFifoWithoutWriterKeepsTheEditedChart) {
+    ASSERT_TRUE(make_fifo(dir->file("fifo.vlm")));
+    ASSERT_NO_FATAL_FAILURE(start_on_lights(ins_mode));
+    // The new state (13, 8), looked at below its centre, clear of its label.
+    constexpr Point added{canvas_x(13), canvas_y(8) + 7};
+    editor->tap({canvas_x(13), canvas_y(8)});
+    editor->point(empty_canvas);
+    ASSERT_TRUE(shows({{added, white}}));
+    editor->file_load("fifo.vlm");
+    ASSERT_TRUE(editor->dismiss_box()) << "an editor that waits on the FIFO shows no box";
+    EXPECT_NE(err().find(no_data_line(dir->file("fifo.vlm"))), std::string::npos) << err();
+    EXPECT_TRUE(shows({{first_state, white}, {second_state, white}, {added, white}}));
+    editor->point(on_first_state);
+    EXPECT_TRUE(shows({{first_state, red}})) << "the chart still answers the pointer";
+    editor->file_save("kept");
+    ASSERT_TRUE(file_exists("kept.vlm"));
+
+    // The example with the type the editor gives a Basic Automaton and the
+    // state the click added, as the writer writes it.
+    std::ostringstream announce;
+    auto chart = vlm_load_model(dir->file("l.vlm"), announce, "");
+    ASSERT_TRUE(chart);
+    chart->add_type("bool");
+    const String label = "state4";
+    chart->add_fin_etat(
+        vlm_tpen_etat(velmor::state_normal, &label, 13, 8, vlm_run_instance(), nullptr));
+    String why;
+    ASSERT_TRUE(chart->put_vlm(dir->file("expected.vlm"), "lights", &why)) << why;
+    EXPECT_EQ(read_file(dir->file("kept.vlm")), read_file(dir->file("expected.vlm")));
+}
+
+// The editor started on a FIFO: one whose writer writes is loaded; one
+// without writer is refused with a box after a moment, and the editor goes
+// on.
+TEST_F(EditorGui, StartedOnAFifoLoadsWhatItGivesAndRefusesASilentOne) {
+    {
+        const FifoWriter writer(dir->file("fed.vlm"), read_file(examples + "syncchart_alarm.vlm"));
+        ASSERT_TRUE(writer.made());
+        ASSERT_NO_FATAL_FAILURE(start({"fed.vlm"}));
+        EXPECT_TRUE(alarm_at_scale(30));
+    }
+    ASSERT_EQ(editor->quit(), 0);
+    ASSERT_TRUE(make_fifo(dir->file("silent.vlm")));
+    ASSERT_NO_FATAL_FAILURE(start({"silent.vlm"}));
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_EQ(err(), no_data_line("silent.vlm"));
+    editor->file_about();
+    EXPECT_TRUE(editor->dismiss_box()) << "the editor answers";
+    EXPECT_EQ(editor->quit(), 0);
+}
+
+// I/O > Runs > OK with a module whose model file is a FIFO without writer:
+// its box after a moment, then the box of a module that cannot be read;
+// the run leaves the table and the chart is saved without it.
+TEST_F(EditorGui, RunsModuleThatIsAFifoWithoutWriterLeavesTheTable) {
+    copy_example("syncchart_alarm.vlm", "a.vlm");
+    ASSERT_EQ(mkdir(dir->file("lib").c_str(), 0755), 0);
+    ASSERT_TRUE(make_fifo(dir->file("lib/timer.vlm")));
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{first_state, white}}));
+    const unsigned long dialog = editor->menu_dialog(io_menu, runs_item);
+    ASSERT_NE(dialog, 0u);
+    editor->click(dialog, prog_dialog.ok);
+    for (const char* box : {"FILE GIVES NO DATA!", "Parsing Error about file: lib/timer.vlm"}) {
+        const unsigned long shown = editor->wait_new_window({dialog});
+        ASSERT_NE(shown, 0u) << box;
+        EXPECT_TRUE(editor->dismiss(shown)) << box;
+    }
+    EXPECT_TRUE(editor->wait_gone(dialog));
+    EXPECT_NE(err().find(no_data_line("lib/timer.vlm")), std::string::npos) << err();
+    editor->file_save("kept");
+    answer_export_warning("kept.strl");
+    ASSERT_TRUE(file_exists("kept.strl"));
+    const std::string kept = read_file(dir->file("kept.vlm"));
+    EXPECT_NE(kept.find("Run:\n;"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("Timer"), std::string::npos) << kept;
 }
 
 // Name answered with an empty field, or cancelled, keeps the module name.
