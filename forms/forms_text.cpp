@@ -10,7 +10,9 @@ String literal_browser_line(const String& line) {
     return !line.empty() && line[0] == '@' ? "@." + line : line;
 }
 
-String browser_line(const String& line) { return ofl_first_characters(line, 2048); }
+String browser_line(const String& line) {
+    return ofl_first_characters(line, shown_line_characters);
+}
 
 String shown_browser_line(const String& line) { return literal_browser_line(browser_line(line)); }
 

@@ -16,6 +16,10 @@ String literal_label(const String& text);
 // browser's format prefix '@' is led by "@.", which ends the format codes.
 String literal_browser_line(const String& line);
 
+// The most characters of a line the toolkit is given to draw in one
+// request: a browser's lines and a label's (label_text.h).
+constexpr int shown_line_characters = 2048;
+
 // What a browser is given of `line`: its first 2048 characters. The
 // toolkit measures a line in X's 16-bit pixels: a longer one could measure
 // more than they hold and be drawn nowhere (a blank line), and a line of a
