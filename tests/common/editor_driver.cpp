@@ -8,6 +8,11 @@ namespace {
 
 std::string num(long v) { return std::to_string(v); }
 
+ChildIo with_env(ChildIo io, const std::vector<std::string>& env) {
+    io.env_set = env;
+    return io;
+}
+
 // The submenu item for a model kind: into the submenu, then down to it.
 std::vector<std::string> kind_keys(int kind) {
     std::vector<std::string> keys{"Right"};
@@ -18,8 +23,9 @@ std::vector<std::string> kind_keys(int kind) {
 
 }  // namespace
 
-Editor::Editor(const std::string& dir, const std::vector<std::string>& args)
-    : GuiProgram(command_line(VELMOR_EXE, args), logged_in(dir)), dir_(dir) {
+Editor::Editor(const std::string& dir, const std::vector<std::string>& args,
+               const std::vector<std::string>& env)
+    : GuiProgram(command_line(VELMOR_EXE, args), with_env(logged_in(dir), env)), dir_(dir) {
     if (!x_display()) return;
     window_ = wait_window(main_window_size);
     // The canvas is drawn once it is shown: its background fills it.

@@ -26,10 +26,12 @@ inline Sign left(Point p, int r = 2) { return {around(p, r), false}; }
 
 class Editor : public GuiProgram {
 public:
-    // Starts the editor in `dir` with `args`, its standard output and error
-    // going to dir/stdout.txt and dir/stderr.txt, and waits until its main
-    // window is shown and its canvas drawn.
-    explicit Editor(const std::string& dir, const std::vector<std::string>& args = {});
+    // Starts the editor in `dir` with `args` and the environment entries
+    // `env` ("NAME=value"), its standard output and error going to
+    // dir/stdout.txt and dir/stderr.txt, and waits until its main window is
+    // shown and its canvas drawn.
+    explicit Editor(const std::string& dir, const std::vector<std::string>& args = {},
+                    const std::vector<std::string>& env = {});
 
     unsigned long window() const { return window_; }
     const std::string& dir() const { return dir_; }

@@ -62,6 +62,11 @@ Child::Child(const std::vector<std::string>& argv, const ChildIo& io, int out, i
         redirect(out, io.out_path, 1);
         redirect(err, io.err_path, 2);
         for (const auto& name : io.env_unset) unsetenv(name.c_str());
+        for (const auto& entry : io.env_set) {
+            const size_t equals = entry.find('=');
+            setenv(entry.substr(0, equals).c_str(),
+                   equals == std::string::npos ? "" : entry.c_str() + equals + 1, 1);
+        }
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);

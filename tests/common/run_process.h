@@ -9,13 +9,15 @@
 #include <vector>
 
 // Where a started program runs (empty: the test's folder), where its
-// standard output and error go (empty: the test's own), and the names
-// taken out of its environment. Its standard input is /dev/null.
+// standard output and error go (empty: the test's own), the names taken
+// out of its environment and the entries ("NAME=value") put into it. Its
+// standard input is /dev/null.
 struct ChildIo {
     std::string dir{};
     std::string out_path{};
     std::string err_path{};
     std::vector<std::string> env_unset{};
+    std::vector<std::string> env_set{};
 };
 
 // Runs in `dir`, standard output and error going to dir/stdout.txt and
