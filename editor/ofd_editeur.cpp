@@ -14,6 +14,7 @@
 #include "chart_hold.h"
 #include "declaration_tables.h"
 #include "form_building.h"
+#include "label_gate.h"
 #include "layout_building.h"
 #include "menu_key_guard.h"
 #include "message_box_sink.h"
@@ -268,7 +269,9 @@ int run_editor(int argc, char** argv, const String& version) {
                   << std::endl;
         return 1;
     }
+    // Before the first window: they hold for every widget of the run.
     guard_menu_keys();
+    gate_labels();
     OFD_editeur editor(argc, argv, version);
     // The toolkit has taken its switches out of argv: the file is what is left.
     const char* file = argc == 2 ? argv[1] : nullptr;

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "symbol_text.h"
-
 namespace velmor::forms_build {
 
 void use_times_labels(Fl_Widget* widget) {
@@ -40,7 +38,7 @@ Fl_Choice* add_choice(int x, int y, int w, int h, const char* label,
     for (size_t i = 0; i < items.size(); ++i)
         choice->add(std::to_string(i).c_str(), 0, nullptr, nullptr, 0);
     for (size_t i = 0; i < items.size(); ++i)
-        choice->replace(static_cast<int>(i), symbol_safe_text(items[i]).c_str());
+        choice->replace(static_cast<int>(i), items[i].c_str());
     if (choose_first && !items.empty()) choice->value(0);
     return choice;
 }
@@ -54,7 +52,7 @@ Fl_Widget* add_bold_text(int x, int y, int w, int h, const char* label) {
 
 Fl_Widget* add_form_title(int x, int y, int w, int h, const String& title) {
     Fl_Widget* text = add_bold_text(x, y, w, h, nullptr);
-    text->copy_label(symbol_safe_text(title).c_str());
+    text->copy_label(title.c_str());
     text->labelsize(12);
     return text;
 }

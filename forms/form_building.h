@@ -26,17 +26,15 @@ inline Fl_Widget* add_button(const WidgetBox& box, const char* label) {
 // 12: the Forms menu types make popup buttons, which are not drawn.
 Fl_Menu_Button* add_menu_button(int x, int y, int w, int h, const char* label, const char* items);
 
-// A choice listing the texts in order, one item per text shown as it is
-// (equal texts stay separate items; an "@" name the toolkit does not know
-// drawn as written, symbol_text.h), its label in Times 12; the first is
-// chosen unless `choose_first` is false.
+// A choice listing the texts in order, one item per text as it is (equal
+// texts stay separate items), its label in Times 12; the first is chosen
+// unless `choose_first` is false.
 Fl_Choice* add_choice(int x, int y, int w, int h, const char* label,
                       const std::vector<String>& items, bool choose_first = true);
 
 // A Forms text with its label bold and inside it.
 Fl_Widget* add_bold_text(int x, int y, int w, int h, const char* label);
-// A form's title: a bold text in size 12 holding its own copy of the title
-// (made safe to draw as symbol_text.h says).
+// A form's title: a bold text in size 12 holding its own copy of the title.
 Fl_Widget* add_form_title(int x, int y, int w, int h, const String& title);
 // A Forms input whose label (to its left) is bold.
 Fl_Widget* add_bold_input(int x, int y, int w, int h, const char* label);

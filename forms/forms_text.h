@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "report_lines.h"
 
 namespace velmor {
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "formspp.h"
+#include "label_gate.h"
 #include "message_sink.h"
 
 namespace {
@@ -52,9 +53,10 @@ bool display_available() {
 
 void install_message_box_sink() {
     set_message_sink([](const std::string& text) {
-        if (display_available())
+        if (display_available()) {
+            gate_labels();
             fl_show_Smessages(text);
-        else
+        } else
             stderr_message_sink(text);
     });
 }

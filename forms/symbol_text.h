@@ -1,5 +1,5 @@
 // Texts handed to the toolkit's drawing with symbols on: the canvas's
-// texts, the boxed text wrapper, the items of a choice, a form's title.
+// texts, the boxed text wrapper, and every label (label_gate.h).
 //
 // Such a drawing takes two parts of its text as symbol names: the first
 // word, when the text starts with "@" and anything but a second "@" (at

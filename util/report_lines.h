@@ -8,7 +8,8 @@
 
 namespace velmor {
 
-// A list of the forms library shows the first 2,048 characters of a line.
+// The most characters of a line the toolkit is given to draw in one
+// request: a list's lines and a label's (forms/label_text.h).
 inline constexpr std::size_t shown_line_characters = 2048;
 // A character takes at most four bytes.
 inline constexpr std::size_t shown_line_bytes = 4 * shown_line_characters;

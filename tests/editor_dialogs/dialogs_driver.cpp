@@ -18,6 +18,7 @@
 #include <map>
 
 #include "declaration_tables.h"
+#include "label_gate.h"
 #include "vlm_loader.h"
 #include "visusynccharts.h"
 
@@ -53,6 +54,8 @@ int edit_element(visusynccharts& view, const String& kind, int index) {
 
 int main(int argc, char** argv) {
     fl_initialize(&argc, argv, "velmor", nullptr, 0);
+    // As the editor, before the first window.
+    velmor::gate_labels();
     if (argc < 4) {
         std::cerr << "usage: dialogs_driver DIALOG IN.vlm OUT.vlm [INDEX]\n";
         return 2;

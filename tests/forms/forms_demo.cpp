@@ -18,6 +18,7 @@
 
 #include "files.h"
 #include "formspp.h"
+#include "label_gate.h"
 #include "menu_key_guard.h"
 
 namespace {
@@ -56,6 +57,7 @@ int show_menu(bool guarded) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmor::gate_labels();
     const String mode = argc > 1 ? argv[1] : "";
     if (mode == "messages" && argc == 4) {
         fl_show_Sbigmessages(read_file(argv[2]), std::atoi(argv[3]));

@@ -1,6 +1,8 @@
-// A label set through fl_set_object_Slabel, and a text made safe for the
-// toolkit's symbols, are drawn as the literal text: the same pixels as the
-// text drawn with symbol drawing off.
+// A label set through fl_set_object_Slabel, a text made safe for the
+// toolkit's symbols, and a label with such names once the label gate is
+// installed, are drawn as the literal text: the same pixels as the text
+// drawn with symbol drawing off. The gate leaves every other label as it
+// was drawn and measured.
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "formspp.h"
+#include "label_gate.h"
 #include "symbol_text.h"
 #include "x_driver.h"
 
@@ -116,6 +119,69 @@ TEST(SymbolTextPixels, KeptNamesAreTheToolkits) {
     }
     window.hide();
     Fl::check();
+}
+
+// Labels within the gate's limits, drawn and measured before and after it
+// is installed; then names the toolkit cannot look up, and a line too long
+// for one drawing request, once it is.
+TEST(LabelGatePixels, KeepsLabelsAndDrawsNamesAsWritten) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const String long_line(2048, 'w');
+    const String kept[] = {"OK",     "@->",    "@circle label @-->", "two\nlines", "a @@ b",
+                           "@foo x", long_line};
+    Fl_Window window(420, 60 * 7, "gate");
+    std::vector<Fl_Box*> boxes;
+    for (const String& text : kept) {
+        const int y = 10 + 60 * static_cast<int>(boxes.size());
+        boxes.push_back(new Fl_Box(FL_FLAT_BOX, 10, y, 400, 40, text.c_str()));
+        boxes.back()->align(FL_ALIGN_INSIDE | FL_ALIGN_RIGHT);
+    }
+    window.end();
+    window.show();
+    const auto measures = [&] {
+        std::vector<std::pair<int, int>> sizes;
+        for (Fl_Box* box : boxes) {
+            int w = 0, h = 0;
+            box->measure_label(w, h);
+            sizes.emplace_back(w, h);
+        }
+        return sizes;
+    };
+    // The window once drawn: two captures alike, not of one colour.
+    const auto drawn = [&] {
+        window.redraw();
+        std::vector<unsigned char> last, now;
+        for (int i = 0; i < 100; ++i) {
+            Fl::wait(0.02);
+            now = pixels(window, 0, 0, window.w(), window.h());
+            if (now == last &&
+                std::count(now.begin(), now.end(), now[0]) != static_cast<long>(now.size()))
+                break;
+            last = now;
+        }
+        return now;
+    };
+    const auto before = drawn();
+    const auto measured = measures();
+    velmor::gate_labels();
+    EXPECT_EQ(drawn(), before);
+    EXPECT_EQ(measures(), measured);
+    window.hide();
+    Fl::check();
+
+    for (const char* text : {"@\xC5\xAA", "a @\xC5\xAA", "@\xFF\x80 x", "@0"})
+        expect_drawn_as_written(text,
+                                [text] { return new Fl_Box(FL_FLAT_BOX, 10, 10, 400, 40, text); });
+
+    // A line past the limit is measured as its first 2,048 characters.
+    const String longer = long_line + String(400000, 'w');
+    Fl_Box box(0, 0, 10, 10, longer.c_str());
+    int w = 0, h = 0, cut_w = 0, cut_h = 0;
+    box.measure_label(w, h);
+    box.label(long_line.c_str());
+    box.measure_label(cut_w, cut_h);
+    EXPECT_EQ(w, cut_w);
+    EXPECT_EQ(h, cut_h);
 }
 
 TEST(LabelPixels, LabelCutToNCharacters) {

@@ -30,6 +30,7 @@
 
 #include "files.h"
 #include "g_time.h"
+#include "label_gate.h"
 #include "paged_window.h"
 #include "simulator_panels.h"
 
@@ -67,6 +68,7 @@ void run_input(OFD_simulator_input& panel) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmor::gate_labels();
     const String mode = argc > 1 ? argv[1] : "";
     if (mode == "pages" && argc == 6) {
         Fl_Window parent(200, 100, "paged parent");
