@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "chooser_titles.h"
 #include "export_formats.h"
-#include "file_choosers.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
 

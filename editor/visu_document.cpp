@@ -7,9 +7,9 @@
 
 #include <iostream>
 
+#include "chooser_titles.h"
 #include "document_names.h"
 #include "file_name_length.h"
-#include "file_choosers.h"
 #include "vlm_loader.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"

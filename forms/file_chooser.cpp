@@ -6,8 +6,8 @@
 #include <FL/fl_ask.H>
 #include <FL/filename.H>
 
-#include "chooser_name.h"
-#include "file_selector_memory.h"
+#include "chooser_name_limit.h"
+#include "selector_last_choice.h"
 
 namespace velmor {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "chooser_name.h"
-#include "file_selector_memory.h"
+#include "chooser_name_limit.h"
+#include "selector_last_choice.h"
 
 namespace {
 
