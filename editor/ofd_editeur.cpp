@@ -13,10 +13,10 @@
 
 #include "chart_hold.h"
 #include "declaration_tables.h"
+#include "display_connection.h"
 #include "form_building.h"
 #include "layout_building.h"
 #include "menu_key_guard.h"
-#include "message_box_sink.h"
 #include "polling_loop.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
