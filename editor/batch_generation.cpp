@@ -3,37 +3,23 @@
 #include <iostream>
 #include <memory>
 
+#include "export_formats.h"
 #include "vlm_norm.h"
 
 namespace velmor {
-
-namespace {
-
-struct Export {
-    bool wanted;
-    const char* extension;
-    bool (vlm_tpen_fichier::*write)(const String& path, const String& module, String* why) const;
-};
-
-}  // namespace
 
 int run_batch(const CommandLine& line) {
     const String base = supress_filename_extension(line.file);
     std::unique_ptr<vlm_tpen_fichier> chart(parse(base + ".vlm"));
     if (!chart) return 1;
 
-    // Fixed order, whatever the order of the options.
-    const Export exports[] = {
-        {line.xfig, ".fig", &vlm_tpen_fichier::put_xfig},
-        {line.le, ".le", &vlm_tpen_fichier::put_le},
-        {line.esterel, ".strl", &vlm_tpen_fichier::put_strl5},
-    };
     int status = 0;
-    for (const Export& e : exports) {
-        if (!e.wanted) continue;
-        const String path = base + e.extension;
+    // The table's order, whatever the order of the options.
+    for (const ExportFormat& format : export_formats) {
+        if (!line.exports.count(format.kind)) continue;
+        const String path = base + format.extension;
         String why;
-        if ((chart.get()->*e.write)(path, chart->mon_nom_module(), &why)) {
+        if ((chart.get()->*format.write)(path, chart->mon_nom_module(), &why)) {
             std::cout << "generation of " << path << std::endl;
         } else {
             std::cerr << "generation of " << path

@@ -7,9 +7,9 @@
 namespace velmor {
 
 // Reads base + ".vlm" (base: the file argument less its last extension) and
-// writes base + ".fig", ".le" and ".strl", in that order, for the options
-// set. "generation of " and a file name is printed only for a file that was
-// written; any other outcome names the file and the reason on standard
+// writes base and the extension of each format its options ask for, in the
+// order of export_formats (".fig", ".le", ".strl"). "generation of " and a file name is printed
+// only for a file that was written; any other outcome names the file and the reason on standard
 // error. Returns the exit status: 1 when the model file was not loaded or an
 // export could not be written, else 0.
 int run_batch(const CommandLine& line);

@@ -12,13 +12,9 @@ CommandLine read_command_line(int argc, const char* const* argv) {
         // Every option is checked before anything is read or written.
         for (int i = 2; i < argc; ++i) {
             const String option = argv[i];
-            if (option == "-xfig")
-                line.xfig = true;
-            else if (option == "-le")
-                line.le = true;
-            else if (option == "-esterel")
-                line.esterel = true;
-            else {
+            if (const ExportFormat* format = export_format_of_option(option)) {
+                line.exports.insert(format->kind);
+            } else {
                 line.road = CommandLine::bad_option;
                 line.unknown = option;
                 return line;
@@ -37,28 +33,29 @@ CommandLine read_command_line(int argc, const char* const* argv) {
 }
 
 String help_text() {
-    return String("\n") + "        VELMOR: SyncCharts editor\n" +
-           "        author velmor developers, version " + version_text + "\n" +
-           "\n"
-           "   syntax:\n"
-           "\n"
-           "         velmor <filename> [-xfig] [-le] [-esterel]\n"
-           "\n"
-           "         or velmor -v\n"
-           "\n"
-           "         or velmor -h\n"
-           "\n"
-           "   options:\n"
-           "\n"
-           "      -h : this help\n"
-           "\n"
-           "      -v : version of editor\n"
-           "\n"
-           "      -xfig : generate a xfig file\n"
-           "      -le : generate a le file\n"
-           "\n"
-           "      -esterel : generate an ESTEREL module\n"
-           "\n";
+    String options;
+    for (const ExportFormat& format : export_formats) options += String(" [") + format.option + "]";
+    String text = String("\n") + "        VELMOR: SyncCharts editor\n" +
+                  "        author velmor developers, version " + version_text + "\n" +
+                  "\n"
+                  "   syntax:\n"
+                  "\n"
+                  "         velmor <filename>" +
+                  options +
+                  "\n"
+                  "\n"
+                  "         or velmor -v\n"
+                  "\n"
+                  "         or velmor -h\n"
+                  "\n"
+                  "   options:\n"
+                  "\n"
+                  "      -h : this help\n"
+                  "\n"
+                  "      -v : version of editor\n"
+                  "\n";
+    for (const ExportFormat& format : export_formats) text += format.help;
+    return text;
 }
 
 String version_line() {

@@ -2,7 +2,10 @@
 // generation, which exports to write. Pure logic, no output.
 #pragma once
 
+#include <set>
+
 #include "Stringpp.h"
+#include "export_formats.h"
 
 namespace velmor {
 
@@ -11,11 +14,9 @@ extern const char* const version_text;  // "3.6.1"
 struct CommandLine {
     enum Road { editor, help, version, batch, bad_option };
     Road road = editor;
-    String file;  // editor: the file argument ("" when none); batch: argv[1]
-    bool xfig = false;
-    bool le = false;
-    bool esterel = false;
-    String unknown;  // bad_option: the first argument that is no option
+    String file;                   // editor: the file argument ("" when none); batch: argv[1]
+    std::set<ExportKind> exports;  // batch: the formats its options ask for
+    String unknown;                // bad_option: the first argument that is no option
 };
 
 // Reads argv as given, before any toolkit sees it.

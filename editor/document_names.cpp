@@ -1,7 +1,5 @@
 #include "document_names.h"
 
-#include "chart_kinds.h"
-
 namespace velmor {
 
 bool ends_with(const String& name, const String& suffix) {
@@ -21,12 +19,6 @@ String export_file_name(const String& path, const String& extension) {
     String file = ends_with(path, ".vlm") ? path.substr(0, path.size() - 4) : path;
     if (!ends_with(file, extension)) file += extension;
     return file;
-}
-
-String save_export_extension(int kind) {
-    if (kind == model_light_esterel) return ".le";
-    if (kind == model_synccharts) return ".strl";
-    return "";
 }
 
 }  // namespace velmor

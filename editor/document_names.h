@@ -19,8 +19,5 @@ String stored_module_name(const String& module);
 // The file an export writes for a path: a final ".vlm" removed, then the
 // extension appended unless the name already ends with it.
 String export_file_name(const String& path, const String& extension);
-// The export that Save writes beside the model file of a chart of that
-// kind: ".le" for Light Esterel, ".strl" for SyncCharts, "" for none.
-String save_export_extension(int kind);
 
 }  // namespace velmor

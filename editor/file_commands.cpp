@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "file_choosers.h"
+#include "chooser_titles.h"
+#include "export_formats.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
 
@@ -44,7 +45,8 @@ void save_command(visusynccharts* view, const editor_user& user) {
 }
 
 void export_xfig_command(visusynccharts* view, const editor_user& user) {
-    if (const auto target = choose_write_target(view, user, xfig_file_chooser, ".fig"))
+    if (const auto target = choose_write_target(view, user, xfig_file_chooser,
+                                                export_format(ExportKind::xfig).extension))
         view->export_xfig(target->path, target->module);
 }
 

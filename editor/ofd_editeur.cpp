@@ -13,11 +13,11 @@
 
 #include "chart_hold.h"
 #include "declaration_tables.h"
+#include "display_connection.h"
 #include "form_building.h"
 #include "label_gate.h"
 #include "layout_building.h"
 #include "menu_key_guard.h"
-#include "message_box_sink.h"
 #include "polling_loop.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
@@ -74,11 +74,15 @@ OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::
     fl_add_box(FL_UP_BOX, 0, 0, place::form.w, place::form.h, "");
     model_box =
         add_label_box(place::model_box, FL_ROUNDED_BOX, velmor::model_label(velmor::model_none));
-    v_fine_slider = add_scroll_slider(place::v_fine_slider, FL_VERT_NICE_SLIDER, 1000);
-    v_coarse_slider = add_scroll_slider(place::v_coarse_slider, FL_VERT_NICE_SLIDER, 10000);
-    h_fine_slider = add_scroll_slider(place::h_fine_slider, FL_HOR_NICE_SLIDER, 1000);
+    v_fine_slider =
+        add_scroll_slider(place::v_fine_slider, FL_VERT_NICE_SLIDER, velmor::fine_scroll_range);
+    v_coarse_slider =
+        add_scroll_slider(place::v_coarse_slider, FL_VERT_NICE_SLIDER, velmor::coarse_scroll_range);
+    h_fine_slider =
+        add_scroll_slider(place::h_fine_slider, FL_HOR_NICE_SLIDER, velmor::fine_scroll_range);
     fl_set_slider_value(h_fine_slider, 0);
-    h_coarse_slider = add_scroll_slider(place::h_coarse_slider, FL_HOR_NICE_SLIDER, 10000);
+    h_coarse_slider =
+        add_scroll_slider(place::h_coarse_slider, FL_HOR_NICE_SLIDER, velmor::coarse_scroll_range);
     fl_set_slider_value(h_coarse_slider, 0);
     minus_button = velmor::add_button_at(place::minus_button, FL_NORMAL_BUTTON, "-");
     plus_button = velmor::add_button_at(place::plus_button, FL_NORMAL_BUTTON, "+");

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "file_choosers.h"
+#include "chooser_titles.h"
 #include "file_name_length.h"
 #include "run_records.h"
 #include "visu_document.h"

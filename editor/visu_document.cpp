@@ -7,9 +7,9 @@
 
 #include <iostream>
 
+#include "chooser_titles.h"
 #include "document_names.h"
 #include "file_name_length.h"
-#include "file_choosers.h"
 #include "vlm_loader.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
@@ -123,33 +123,19 @@ bool write_model_file(visusynccharts& view, const String& path, const String& mo
 }
 
 bool write_export(visusynccharts& view, ExportKind kind, const String& path, const String& module) {
+    const ExportFormat& format = export_format(kind);
+    const String file = export_file_name(path, format.extension);
     String why;
-    String file;
-    bool written = false;
-    switch (kind) {
-        case ExportKind::le:
-            file = export_file_name(path, ".le");
-            written = view.put_le(file, module, &why);
-            break;
-        case ExportKind::strl5:
-            file = export_file_name(path, ".strl");
-            written = view.put_strl5(file, module, &why);
-            break;
-        case ExportKind::xfig:
-            file = export_file_name(path, ".fig");
-            written = view.put_xfig(file, module, &why);
-            break;
-    }
+    const bool written = (view.*format.write)(file, module, &why);
     if (!written) report_unwritten(view, file, why);
     return written;
 }
 
 void save_document(visusynccharts& view, const String& path, const String& module) {
     if (!write_model_file(view, path, module)) return;
-    const String extension = save_export_extension(view.mon_modele());
-    if (extension.empty()) return;
-    const ExportKind kind = extension == ".le" ? ExportKind::le : ExportKind::strl5;
-    write_export(view, kind, supress_filename_extension(path) + extension,
+    const ExportFormat* format = saved_export_format(view.mon_modele());
+    if (!format) return;
+    write_export(view, format->kind, supress_filename_extension(path) + format->extension,
                  stored_module_name(module));
 }
 

@@ -7,6 +7,7 @@
 
 #include "Stringpp.h"
 #include "editor_user.h"
+#include "export_formats.h"
 
 class visusynccharts;
 
@@ -53,7 +54,6 @@ LoadedDocument load_document(const char* file, const editor_user& user);
 // write shows a box with the writer's reason and leaves the previous file
 // intact; false then.
 bool write_model_file(visusynccharts& view, const String& path, const String& module);
-enum class ExportKind { le, strl5, xfig };
 bool write_export(visusynccharts& view, ExportKind kind, const String& path, const String& module);
 
 // The files of Save for a chosen path: the model file, then, for a Light

@@ -22,6 +22,11 @@ struct ZoomStep {
 };
 ZoomStep zoom_step(int index, int delta);
 
+// The scroll sliders' values run from 0 to these pixels: the fine ones' and
+// the coarse ones'.
+constexpr int fine_scroll_range = 1000;
+constexpr int coarse_scroll_range = 10000;
+
 // The scroll offset in pixels of a coarse and a fine slider value: their
 // sum, truncated toward zero.
 int scroll_offset(double coarse, double fine);

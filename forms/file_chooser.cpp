@@ -6,9 +6,9 @@
 #include <FL/fl_ask.H>
 #include <FL/filename.H>
 
-#include "chooser_name.h"
+#include "chooser_name_limit.h"
 #include "chooser_rewrite.h"
-#include "file_selector_memory.h"
+#include "selector_last_choice.h"
 
 namespace velmor {
 

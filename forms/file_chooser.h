@@ -1,7 +1,7 @@
 // The program's file chooser: every name the program asks for goes through
 // it. It is the toolkit's chooser, one for the whole run as the toolkit's
 // own chooser functions keep theirs, with three differences: its name field
-// holds no more than the chooser's buffers (chooser_name.h), a name typed
+// holds no more than the chooser's buffers (chooser_name_limit.h), a name typed
 // or pasted past them, or one that the chooser's expansion of "~" and
 // "$NAME" or its absolute form would take past them, being taken back; the
 // names it is opened on are made absolute before it sees them, as it would
@@ -23,7 +23,7 @@ std::optional<String> choose_file(const String& title, const String& pattern,
 
 // As the Forms fl_show_file_selector(title, directory, pattern, name): the
 // chooser opened on the folder and the name kept from the last such call
-// (file_selector_memory.h), each replaced by a non-empty argument.
+// (selector_last_choice.h), each replaced by a non-empty argument.
 std::optional<String> select_file(const String& title, const String& directory,
                                   const String& pattern, const String& name);
 

@@ -2,7 +2,8 @@
 # Rebuilds the golden files from the built program, after a deliberate
 # change to an export format or to what the editor saves:
 # - examples/**/X.le, X.strl and X.fig: X.vlm exported alone in a scratch
-#   folder by the batch road, as the example tests compare them;
+#   folder by the batch road with every export option the help lists, as
+#   the example tests compare them;
 # - tests/editor_e2e/fixtures (all but timer.vlm, a hand-written input):
 #   what the editor saves and exports in the end-to-end drawing tests, run
 #   in Xvfb with VELMOR_WRITE_FIXTURES set.
@@ -21,17 +22,23 @@ done
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
+# Every export option, as the help's syntax line lists them: "[-xfig] ...".
+read -r -a options < <("$velmor" -h | sed -n 's/^ *velmor <filename> //p' | tr -d '[]')
+[ "${#options[@]}" -gt 0 ] || { echo "no export option in the help of $velmor" >&2; exit 2; }
+
 n=0
 while IFS= read -r -d '' model; do
     n=$((n + 1))
     base="$(basename "$model" .vlm)"
     mkdir "$scratch/$n"
     cp "$model" "$scratch/$n/"
-    (cd "$scratch/$n" && timeout 60 "$velmor" "$base.vlm" -le -esterel -xfig) \
+    (cd "$scratch/$n" && timeout 60 "$velmor" "$base.vlm" "${options[@]}") \
         >"$scratch/batch.log" 2>&1 || { cat "$scratch/batch.log" >&2; exit 1; }
-    for ext in le strl fig; do
-        cmp -s "$scratch/$n/$base.$ext" "${model%.vlm}.$ext" ||
-            cp "$scratch/$n/$base.$ext" "${model%.vlm}.$ext"
+    # Every export written: the files beside the model but it and its trace.
+    for written in "$scratch/$n/$base".*; do
+        ext="${written#"$scratch/$n/$base".}"
+        case "$ext" in vlm | vlm.log) continue ;; esac
+        cmp -s "$written" "${model%.vlm}.$ext" || cp "$written" "${model%.vlm}.$ext"
     done
 done < <(find "$root/examples" -name '*.vlm' -print0 | sort -z)
 

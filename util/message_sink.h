@@ -1,4 +1,5 @@
-// One replaceable place through which every user message box goes.
+// The replaceable place through which the user message boxes go (the
+// README's map states the rule and its one exception).
 //
 // Code below the toolkit layer (generators, model) reports warnings with
 // show_user_message(); the Forms layer installs a sink that opens a modal

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "canvas_places.h"
+#include "chooser_titles.h"
 #include "editor_layouts.h"
-#include "file_choosers.h"
 #include "x_driver.h"
 
 constexpr WindowSize size_of(velmor::FormSize form) { return {form.w, form.h}; }

@@ -10,6 +10,7 @@
 
 #include "document_names.h"
 #include "editor_menus.h"
+#include "export_formats.h"
 #include "zoom_scroll.h"
 
 namespace {
@@ -246,11 +247,13 @@ TEST(SaveNames, ModuleNameLosesVlm) {
 }
 
 TEST(SaveNames, ExportOfEachKind) {
-    EXPECT_EQ(velmor::save_export_extension(0), "");
-    EXPECT_EQ(velmor::save_export_extension(1), "");
-    EXPECT_EQ(velmor::save_export_extension(2), ".le");
-    EXPECT_EQ(velmor::save_export_extension(3), ".strl");
-    EXPECT_EQ(velmor::save_export_extension(-1), "");
+    const std::pair<int, const char*> cases[] = {
+        {0, nullptr}, {1, nullptr}, {2, ".le"}, {3, ".strl"}, {-1, nullptr},
+    };
+    for (const auto& [kind, extension] : cases) {
+        const velmor::ExportFormat* format = velmor::saved_export_format(kind);
+        EXPECT_STREQ(format ? format->extension : nullptr, extension) << kind;
+    }
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST_F(EditorGui, LeavingAnItemLeavesTheCanvasAsItWas) {
     // below its anchor, a state off its centre, a bend point.
     const std::pair<const char*, Point> items[] = {
         {"line from Amber to Red", {canvas_x(3), canvas_y(3.5)}},
-        {"label second", {canvas_x(4) + 30, canvas_y(1.5) + 3}},
+        {"label second", {canvas_x(5), canvas_y(1.5) + 3}},
         {"label second and not night", {canvas_x(2.5) + 5, canvas_y(4) + 18}},
         {"state Green", {canvas_x(6) + 5, canvas_y(2) - 10}},
         {"bend of Green to Amber", {canvas_x(5.5), canvas_y(4)}},
@@ -274,7 +274,7 @@ TEST_F(EditorGui, LeavingAnItemLeavesTheCanvasAsItWas) {
 // there at once; the press acts where it is, so Green stays.
 TEST_F(EditorGui, APressSentWithAMoveActsWhereItIs) {
     ASSERT_NO_FATAL_FAILURE(start_on_lights(del_mode));
-    editor->point({195, 110});
+    editor->point({canvas_x(6) + 5, canvas_y(2) - 10});
     ASSERT_TRUE(shows({{second_state, red}}));
     xdotool({"mousemove", "--window", std::to_string(editor->window()),
              std::to_string(empty_canvas.x), std::to_string(empty_canvas.y), "click", "1"});
@@ -290,11 +290,13 @@ TEST_F(EditorGui, APressSentWithAMoveActsWhereItIs) {
 TEST_F(EditorGui, AReleaseAboveTheCanvasPlacesTheStateOnIt) {
     ASSERT_NO_FATAL_FAILURE(start_on_lights(ins_mode));
     const std::string w = std::to_string(editor->window());
-    xdotool({"mousemove", "--window", w, "400", "300", "mousedown", "1"});
-    xdotool({"mousemove", "--window", w, "400", "150", "mousemove", "--window", w, "400", "2",
-             "mouseup", "1"});
+    // Down at (13, 8), up at the window's row 2, in the menu bar.
+    const std::string x = std::to_string(canvas_x(13));
+    xdotool({"mousemove", "--window", w, x, std::to_string(canvas_y(8)), "mousedown", "1"});
+    xdotool({"mousemove", "--window", w, x, std::to_string(canvas_y(3)), "mousemove", "--window", w,
+             x, "2", "mouseup", "1"});
     // The new state (13, 0): the lower half of its disc shows at the top.
-    EXPECT_TRUE(shows({{{400, 68}, white}}));
+    EXPECT_TRUE(shows({{{canvas_x(13), canvas_y(0) + 8}, white}}));
     editor->file_save("s");
     ASSERT_TRUE(file_exists("s.vlm"));
     EXPECT_NE(read_file(dir->file("s.vlm")).find("NS: \"state4\" 13 0 :"), std::string::npos)
@@ -320,7 +322,7 @@ TEST_F(EditorGui, AReleaseSentWithAMoveActsWhereItIs) {
 TEST_F(EditorGui, ZoomGoesThroughEveryStepAndStopsAtBothEnds) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(alarm_at_scale(30));
+    ASSERT_TRUE(alarm_at_scale(start_scale));
     for (int s : {25, 20, 15, 10, 8, 5, 5}) {
         minus();
         EXPECT_TRUE(alarm_at_scale(s)) << "minus to " << s;
@@ -332,27 +334,30 @@ TEST_F(EditorGui, ZoomGoesThroughEveryStepAndStopsAtBothEnds) {
 }
 
 // A Load that keeps the chart keeps its zoom step: the next "-" goes one
-// step down from the scale the chart is drawn at, not from 30.
+// step down from the scale the chart is drawn at, not from the starting one.
 TEST_F(EditorGui, LoadThatKeepsTheChartKeepsItsZoom) {
     copy_example("syncchart_alarm.vlm", "a.vlm");
     dir->write("bad.vlm", "Name: bad : nonsense");
+    // The two steps above the starting scale.
+    const int larger = velmor::zoom_steps[velmor::initial_zoom_index + 1];
+    const int largest = velmor::zoom_steps[velmor::initial_zoom_index + 2];
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
-    ASSERT_TRUE(alarm_at_scale(30));
+    ASSERT_TRUE(alarm_at_scale(start_scale));
     plus();
-    ASSERT_TRUE(alarm_at_scale(40));
+    ASSERT_TRUE(alarm_at_scale(larger));
     plus();
-    ASSERT_TRUE(alarm_at_scale(50));
+    ASSERT_TRUE(alarm_at_scale(largest));
     editor->file_load("bad.vlm");
     EXPECT_TRUE(editor->dismiss_box());
     minus();
-    EXPECT_TRUE(alarm_at_scale(40)) << "after a rejected file";
+    EXPECT_TRUE(alarm_at_scale(larger)) << "after a rejected file";
     editor->file_load_cancelled();
     minus();
-    EXPECT_TRUE(alarm_at_scale(30)) << "after a cancelled chooser";
-    // A Load that succeeds starts again at 30.
+    EXPECT_TRUE(alarm_at_scale(start_scale)) << "after a cancelled chooser";
+    // A Load that succeeds starts again at the starting scale.
     editor->file_load("a.vlm");
     plus();
-    EXPECT_TRUE(alarm_at_scale(40)) << "after a new chart";
+    EXPECT_TRUE(alarm_at_scale(larger)) << "after a new chart";
 }
 
 TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
@@ -360,24 +365,34 @@ TEST_F(EditorGui, BothScrollSlidersMoveTheChart) {
     ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
     ASSERT_TRUE(shows({{first_state, white}, {second_state, white}}));
     // A press on a slider's knob gives it the keyboard; each arrow key
-    // moves it by a hundredth of its range: 10 pixels (fine), 100 (coarse).
+    // moves it by a hundredth of its range, in pixels whatever the scale.
+    constexpr int fine = velmor::fine_scroll_range / 100;
+    constexpr int coarse = velmor::coarse_scroll_range / 100;
     editor->click(h_fine_knob);
     editor->keys({"Right", "Right", "Right"});
-    EXPECT_TRUE(shows({{{first_state.x - 30, first_state.y}, white},
-                       {{second_state.x - 30, second_state.y}, white}}))
-        << "fine: 30 pixels left";
+    const int left = 3 * fine;
+    EXPECT_TRUE(shows({{{first_state.x - left, first_state.y}, white},
+                       {{second_state.x - left, second_state.y}, white}}))
+        << "fine: three steps left";
     editor->click(h_coarse_knob);
     editor->keys({"Right"});
-    EXPECT_TRUE(shows({{{second_state.x - 130, second_state.y}, white}, {second_state, grey}}))
-        << "coarse: 130 pixels left";
-    // Vertical, on Delay (6, 6), now at x 60: its disc reaches 22 pixels
-    // below its centre, and nothing is drawn under it. The knobs are at the top.
+    EXPECT_TRUE(
+        shows({{{second_state.x - left - coarse, second_state.y}, white}, {second_state, grey}}))
+        << "coarse: one more step left";
+    // Vertical, on Delay (6, 6), now as far left: half a unit below its
+    // centre is inside its disc, a unit below is empty canvas. The knobs are
+    // at the top.
+    const Point in_delay{canvas_x(6) - left - coarse, canvas_y(6) + start_scale / 2};
+    const Point below_delay{in_delay.x, canvas_y(6) + start_scale};
+    auto up = [](Point p, int pixels) { return Point{p.x, p.y - pixels}; };
     editor->click(v_fine_knob);
     editor->keys({"Down", "Down"});
-    EXPECT_TRUE(shows({{{60, 235}, white}, {{60, 250}, grey}})) << "fine: 20 pixels up";
+    EXPECT_TRUE(shows({{up(in_delay, 2 * fine), white}, {up(below_delay, 2 * fine), grey}}))
+        << "fine: two steps up";
     editor->click(v_coarse_knob);
     editor->keys({"Down"});
-    EXPECT_TRUE(shows({{{60, 135}, white}, {{60, 235}, grey}})) << "coarse: 120 pixels up";
+    EXPECT_TRUE(shows({{up(in_delay, 2 * fine + coarse), white}, {up(in_delay, 2 * fine), grey}}))
+        << "coarse: one more step up";
 }
 
 TEST_F(EditorGui, NewOfEachKindIsNamedAndSavedWithItsExport) {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "chooser_name.h"
+#include "chooser_name_limit.h"
 #include "chooser_rewrite.h"
-#include "file_selector_memory.h"
+#include "selector_last_choice.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "file_selector_memory.h"
+#include "selector_last_choice.h"
 
 namespace velmor {
 

@@ -1,4 +1,4 @@
-#include "chooser_name.h"
+#include "chooser_name_limit.h"
 
 #include <algorithm>
 #include <map>
