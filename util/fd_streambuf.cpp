@@ -20,8 +20,10 @@ FdStreambuf::~FdStreambuf() { close(); }
 namespace {
 
 // write(), with the SIGPIPE of a reader that has gone held back and taken
-// away: the write fails with EPIPE and the process goes on. A SIGPIPE that
-// was pending before is left for its handler.
+// away: the write fails with EPIPE and the process goes on. A reader that
+// goes in the middle of a write raises the signal too, though the write
+// returns the part it took. A SIGPIPE that was pending before is left for
+// its handler.
 ssize_t write_held_sigpipe(int fd, const char* p, std::size_t n) {
     sigset_t pipe_only, previous, pending;
     sigemptyset(&pipe_only);
@@ -30,7 +32,8 @@ ssize_t write_held_sigpipe(int fd, const char* p, std::size_t n) {
     const bool was_pending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE);
     const ssize_t w = ::write(fd, p, n);
     const int failure = errno;
-    if (w < 0 && failure == EPIPE && !was_pending) {
+    const bool raised = !was_pending && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE);
+    if (raised) {
         const timespec now{0, 0};
         while (sigtimedwait(&pipe_only, nullptr, &now) < 0 && errno == EINTR) {
         }
