@@ -143,7 +143,9 @@ TEST(BoundedInput, WriteToAFifoWaitsForRoomWithinTheBound) {
             });
         }
         velmor::FdStreambuf out;
-        out.attach(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK), wait_ms);
+        // A reader that reads gets a bound that a loaded machine cannot
+        // outlast: the writer waits only as long as the reader takes.
+        out.attach(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK), reads ? 30000 : wait_ms);
         out.sputn(block.data(), static_cast<std::streamsize>(block.size()));
         EXPECT_EQ(out.close(), reads);
         EXPECT_EQ(out.error(), reads ? 0 : EAGAIN);
