@@ -27,6 +27,17 @@ constexpr Point state_c{canvas_x(2), canvas_y(6)};
 // The bottom right of the canvas, where no state is.
 constexpr Point away{canvas_box.x + canvas_box.w - 50, canvas_box.y + canvas_box.h - 40};
 
+// A menu's item, as the keys from the opened menu reach and pick it.
+struct MenuPick {
+    MenuButton menu;
+    std::vector<std::string> keys;
+};
+MenuPick item_of(MenuButton menu, int item) {
+    std::vector<std::string> keys(static_cast<size_t>(item), "Down");
+    keys.push_back("Return");
+    return {menu, keys};
+}
+
 class PicksGui : public ::testing::Test {
 protected:
     // The editor on the lone stars, C deleted in the Del mode and not saved:
@@ -42,15 +53,14 @@ protected:
         ASSERT_TRUE(wait_until([&] { return editor->colour_at(state_c) == grey; }));
     }
 
-    // A Save to first.vlm whose two warnings are answered each with a pick
-    // of the File menu's item.
-    void save_picking(FileItem first, FileItem second) {
+    // A Save to first.vlm whose two warnings are answered each with a pick.
+    void save_picking(const MenuPick& first, const MenuPick& second) {
         editor->menu(file_menu, save_item);
         // A box opens under the pointer: away from the menus, it leaves
         // them to the picks.
         editor->point(away);
         ASSERT_TRUE(editor->choose(save_chooser, "first"));
-        for (FileItem item : {first, second}) {
+        for (const MenuPick* pick : {&first, &second}) {
             const unsigned long warning = next_warning();
             ASSERT_NE(warning, 0u);
             editor->burst([&] {
@@ -59,20 +69,19 @@ protected:
                 // The box is gone when the keys are read: they go to the
                 // main window, which hands them to its open menu.
                 focus(editor->window());
-                xdotool(pick(item));
+                xdotool(pick_args(*pick));
             });
             ASSERT_TRUE(editor->wait_gone(warning));
         }
         EXPECT_TRUE(wait_until([&] { return !read_file(dir.file("first.strl")).empty(); }));
     }
 
-    // A click on the File menu, the keys that pick the item, and the
-    // pointer back away.
-    std::vector<std::string> pick(FileItem item) const {
-        std::vector<std::string> args = pointer_to(editor->window(), {file_menu, button_row});
+    // A click on the menu, the keys that pick the item, and the pointer
+    // back away.
+    std::vector<std::string> pick_args(const MenuPick& pick) const {
+        std::vector<std::string> args = pointer_to(editor->window(), {pick.menu, button_row});
         args.insert(args.end(), {"click", "1", "key"});
-        args.insert(args.end(), static_cast<size_t>(item), "Down");
-        args.push_back("Return");
+        args.insert(args.end(), pick.keys.begin(), pick.keys.end());
         const std::vector<std::string> back = pointer_to(editor->window(), away);
         args.insert(args.end(), back.begin(), back.end());
         return args;
@@ -119,20 +128,37 @@ const char* const saved_without_c =
     "Transition:\n;\n";
 
 TEST_F(PicksGui, SaveThenQuitSavesBeforeQuitting) {
-    ASSERT_NO_FATAL_FAILURE(save_picking(save_item, quit_item));
+    ASSERT_NO_FATAL_FAILURE(
+        save_picking(item_of(file_menu, save_item), item_of(file_menu, quit_item)));
     ASSERT_NO_FATAL_FAILURE(picked_save("s"));
     EXPECT_EQ(editor->wait(), 0);
     EXPECT_EQ(read_file(dir.file("s.vlm")), saved_without_c);
 }
 
 TEST_F(PicksGui, SaveThenAboutSavesThenShowsAbout) {
-    ASSERT_NO_FATAL_FAILURE(save_picking(save_item, about_item));
+    ASSERT_NO_FATAL_FAILURE(
+        save_picking(item_of(file_menu, save_item), item_of(file_menu, about_item)));
     ASSERT_NO_FATAL_FAILURE(picked_save("s"));
     const unsigned long about = any_box();
     ASSERT_NE(about, 0u);
     EXPECT_NE(window_size(about).width, warning_size.width) << "a box other than a warning";
     EXPECT_TRUE(editor->dismiss(about));
     EXPECT_EQ(read_file(dir.file("s.vlm")), saved_without_c);
+    EXPECT_EQ(editor->quit(), 0);
+}
+
+// Load, then the I/O menu's Variables, picked from the SyncCharts menu. The
+// Load brings a Light Esterel chart, whose menu has Pres at that place: the
+// pick acts as the item the user picked.
+TEST_F(PicksGui, AnIoPickActsAsTheItemOfTheMenuItWasPickedFrom) {
+    dir.write("light.vlm",
+              read_file(std::string(VELMOR_SOURCE_DIR) + "/examples/light_single.vlm"));
+    ASSERT_NO_FATAL_FAILURE(
+        save_picking(item_of(file_menu, load_item), item_of(io_menu, variables_item)));
+    ASSERT_TRUE(editor->choose(load_chooser, "light.vlm"));
+    const unsigned long dialog = editor->wait_window(io_dialog.size);
+    ASSERT_NE(dialog, 0u) << "the Variables dialog, not the Pres one";
+    editor->end_dialog(dialog, io_dialog.cancel);
     EXPECT_EQ(editor->quit(), 0);
 }
 
