@@ -9,6 +9,7 @@
 #include <FL/forms.H>
 
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "chart_hold.h"
@@ -105,14 +106,59 @@ OFD_editeur::OFD_editeur(int argc, char** argv, String version_) : version(std::
     fl_end_form();
     window->resizable(title_box);
     window->callback(close_unless_escape);
+    // Each widget reports what it is set to at once: a pick that waits behind
+    // a command must not act with what the widget was set to later.
+    for (const auto& [widget, control] : controls()) widget->callback(record_pick, this);
 }
 
 // The window and its widgets belong to the toolkit until the process ends.
 OFD_editeur::~OFD_editeur() = default;
 
-void OFD_editeur::fl_scale_set_slider_value(Fl_Widget* slider, double factor) {
-    auto* s = static_cast<Fl_Slider*>(slider);
-    s->value(s->value() * factor);
+std::vector<std::pair<Fl_Widget*, velmor::Control>> OFD_editeur::controls() const {
+    using velmor::Control;
+    return {{file_menu, Control::file_menu},         {io_menu, Control::io_menu},
+            {types_menu, Control::types_menu},       {check_menu, Control::check_menu},
+            {minus_button, Control::zoom_out},       {plus_button, Control::zoom_in},
+            {h_fine_slider, Control::h_fine_slider}, {h_coarse_slider, Control::h_coarse_slider},
+            {v_fine_slider, Control::v_fine_slider}, {v_coarse_slider, Control::v_coarse_slider},
+            {ins_button, Control::ins_button},       {edit_button, Control::edit_button},
+            {mov_button, Control::mov_button},       {del_button, Control::del_button}};
+}
+
+void OFD_editeur::record_pick(Fl_Widget* w, void* data) {
+    using velmor::Control;
+    auto& editor = *static_cast<OFD_editeur*>(data);
+    for (const auto& [widget, control] : editor.controls()) {
+        if (widget != w) continue;
+        velmor::Pick pick{control};
+        switch (control) {
+            case Control::io_menu: pick.menu_kind = editor.io_menu_kind; [[fallthrough]];
+            case Control::file_menu:
+            case Control::types_menu:
+            case Control::check_menu: pick.code = fl_get_menu(w); break;
+            case Control::h_fine_slider:
+            case Control::h_coarse_slider:
+            case Control::v_fine_slider:
+            case Control::v_coarse_slider: pick.value = slider_value(w); break;
+            default: break;  // a button: which one it is says it all
+        }
+        editor.picks.record(pick, editor.shown_sliders());
+        return;
+    }
+}
+
+velmor::SliderValues OFD_editeur::shown_sliders() const {
+    velmor::SliderValues shown;
+    for (const auto& [widget, control] : controls())
+        if (double* value = shown.of(control)) *value = slider_value(widget);
+    return shown;
+}
+
+void OFD_editeur::show_sliders() {
+    velmor::SliderValues values = picks.sliders();
+    for (const auto& [widget, control] : controls())
+        if (const double* value = values.of(control); value && !picks.waiting(control))
+            static_cast<Fl_Slider*>(widget)->value(*value);
 }
 
 void OFD_editeur::add_visusynccharts(visusynccharts* view, int scale) {
@@ -142,6 +188,7 @@ void OFD_editeur::show_model(int kind) {
 void OFD_editeur::change_menu_IO(int kind) {
     io_menu->clear();
     io_menu->add(velmor::io_menu_items(kind).c_str());
+    io_menu_kind = kind;
     if (!current) return;
     for (const char* type : velmor::builtin_types(kind)) current->add_type(type);
 }
@@ -155,52 +202,60 @@ void OFD_editeur::activation(const char* file) {
         const velmor::ChartHold hold;
         load(file, velmor::initial_scale);
     }
-    velmor::poll_window(*window, [this](Fl_Widget* w) {
-        dispatch(w);
+    // The main window's widgets report to `picks`, not to the toolkit's read
+    // queue: each turn acts on the oldest pick.
+    velmor::poll_window(*window, [this](Fl_Widget*) {
+        if (const std::optional<velmor::Pick> pick = picks.take()) dispatch(*pick);
         return running != 0;
     });
     fl_hide_form(window);
 }
 
-void OFD_editeur::dispatch(Fl_Widget* w) {
-    if (!w) return;
+void OFD_editeur::dispatch(const velmor::Pick& pick) {
+    using velmor::Control;
     // Whatever the command waits for, a box or a dialog, the pointer on the
     // canvas does not edit the chart meanwhile. The main window's widgets
-    // changed meanwhile are queued by the toolkit and acted on after it.
+    // used meanwhile are recorded and acted on after it.
     const velmor::ChartHold hold;
-    if (w == file_menu) {
-        file_command(fl_get_menu(file_menu));
-    } else if (w == io_menu) {
-        const int kind = current ? current->mon_modele() : velmor::model_none;
-        declaration_command(velmor::io_menu_command(fl_get_menu(io_menu), kind));
-    } else if (w == types_menu) {
-        declaration_command(velmor::types_menu_command(fl_get_menu(types_menu)));
-    } else if (w == check_menu) {
-        if (!velmor::check_menu_determinism(fl_get_menu(check_menu))) return;
-        if (!current) {
-            std::cerr << "internal error: instance devrait etre defini ..." << std::endl;
-            return;
-        }
-        if (current->correct_initialisation()) determinism();
-    } else if (w == minus_button) {
-        zoom(-1);
-    } else if (w == plus_button) {
-        zoom(+1);
-    } else if (w == h_fine_slider || w == h_coarse_slider) {
-        scroll_horizontal();
-    } else if (w == v_fine_slider || w == v_coarse_slider) {
-        scroll_vertical();
-    } else if (w == ins_button || w == edit_button || w == mov_button || w == del_button) {
-        const int mode = w == ins_button    ? MODE_INS
-                         : w == edit_button ? MODE_EDIT
-                         : w == mov_button  ? MODE_MOV
-                                            : MODE_DEL;
-        if (!current) return;
-        current->change_mode(mode);
-        // A command run before this turn (a Load) may have set the buttons
-        // to another mode since this one was pressed.
-        set_mode_buttons(mode);
+    switch (pick.control) {
+        case Control::file_menu: file_command(pick.code); break;
+        case Control::io_menu:
+            declaration_command(velmor::io_menu_command(pick.code, pick.menu_kind));
+            break;
+        case Control::types_menu: declaration_command(velmor::types_menu_command(pick.code)); break;
+        case Control::check_menu: check_command(pick.code); break;
+        case Control::zoom_out: zoom(-1); break;
+        case Control::zoom_in: zoom(+1); break;
+        case Control::h_fine_slider:
+        case Control::h_coarse_slider:
+            scroll(picks.sliders().horizontal_offset(), &visusynccharts::xforms_hslide);
+            break;
+        case Control::v_fine_slider:
+        case Control::v_coarse_slider:
+            scroll(picks.sliders().vertical_offset(), &visusynccharts::xforms_vslide);
+            break;
+        case Control::ins_button: mode_command(MODE_INS); break;
+        case Control::edit_button: mode_command(MODE_EDIT); break;
+        case Control::mov_button: mode_command(MODE_MOV); break;
+        case Control::del_button: mode_command(MODE_DEL); break;
     }
+}
+
+void OFD_editeur::check_command(int code) {
+    if (!velmor::check_menu_determinism(code)) return;
+    if (!current) {
+        std::cerr << "internal error: instance devrait etre defini ..." << std::endl;
+        return;
+    }
+    if (current->correct_initialisation()) determinism();
+}
+
+void OFD_editeur::mode_command(int mode) {
+    if (!current) return;
+    current->change_mode(mode);
+    // A command acted on before this pick (a Load) may have set the buttons
+    // to another mode since this one was pressed.
+    set_mode_buttons(mode);
 }
 
 void OFD_editeur::file_command(int code) {
@@ -234,23 +289,15 @@ void OFD_editeur::zoom(int delta) {
     const velmor::ZoomStep step = velmor::zoom_step(zoom_index, delta);
     if (step.moved) {
         zoom_index = step.index;
-        for (Fl_Widget* slider : {h_coarse_slider, h_fine_slider, v_coarse_slider, v_fine_slider})
-            fl_scale_set_slider_value(slider, step.factor);
+        // No clamping to the sliders' bounds.
+        picks.scale_sliders(step.factor);
+        show_sliders();
     }
     if (current) current->xforms_redraw(velmor::zoom_steps[zoom_index]);
     redraw_sliders();
 }
 
-void OFD_editeur::scroll_horizontal() {
-    scroll(h_coarse_slider, h_fine_slider, &visusynccharts::xforms_hslide);
-}
-
-void OFD_editeur::scroll_vertical() {
-    scroll(v_coarse_slider, v_fine_slider, &visusynccharts::xforms_vslide);
-}
-
-void OFD_editeur::scroll(Fl_Widget* coarse, Fl_Widget* fine, void (visusynccharts::*slide)(int)) {
-    const int offset = velmor::scroll_offset(slider_value(coarse), slider_value(fine));
+void OFD_editeur::scroll(int offset, void (visusynccharts::*slide)(int)) {
     if (current) {
         (current.get()->*slide)(offset);
         current->xforms_redraw(velmor::zoom_steps[zoom_index]);

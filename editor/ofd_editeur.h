@@ -4,10 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Stringpp.h"
 #include "editor_menus.h"
 #include "editor_user.h"
+#include "pick_queue.h"
 #include "zoom_scroll.h"
 
 class Fl_Widget;
@@ -35,20 +38,26 @@ public:
     // Rebuilds the I/O menu for a model kind and adds the kind's built-in
     // types to the current chart.
     void change_menu_IO(int kind);
-    // Multiplies the slider's value by `factor`: no clamping to its bounds,
-    // nothing queued for the loop.
-    static void fl_scale_set_slider_value(Fl_Widget* slider, double factor);
 
 private:
-    // One widget taken from the toolkit's queue.
-    void dispatch(Fl_Widget* w);
+    // The widgets that report to `picks`, with their controls.
+    std::vector<std::pair<Fl_Widget*, velmor::Control>> controls() const;
+    // The toolkit's report of a widget the user changed: what it is set to
+    // now goes to `picks`.
+    static void record_pick(Fl_Widget* w, void* editor);
+    velmor::SliderValues shown_sliders() const;
+    // Shows the values of `picks` on the sliders that no waiting pick moves.
+    void show_sliders();
+    // One pick, acted on as it was made.
+    void dispatch(const velmor::Pick& pick);
     void file_command(int code);
     void declaration_command(velmor::DeclarationCommand command);
+    void check_command(int code);
+    // An edit-mode button: the current chart's mode and the buttons.
+    void mode_command(int mode);
     void zoom(int delta);
-    void scroll_horizontal();
-    void scroll_vertical();
-    // Moves the view by the offset the two sliders give, through `slide`.
-    void scroll(Fl_Widget* coarse, Fl_Widget* fine, void (visusynccharts::*slide)(int));
+    // Moves the view by the offset, through `slide`.
+    void scroll(int offset, void (visusynccharts::*slide)(int));
     void redraw_sliders();
     void set_mode_buttons(int mode);
     void show_model(int kind);
@@ -83,6 +92,9 @@ private:
     Fl_Widget* mov_button = nullptr;
     Fl_Widget* del_button = nullptr;
     std::unique_ptr<visusynccharts> current;
+    // What the user did to the widgets above, not yet acted on.
+    velmor::PickQueue picks;
+    int io_menu_kind = velmor::model_basic_automaton;  // whose items the I/O menu shows
     // What the File and Check commands ask and show the user.
     editor_user user = toolkit_editor_user();
 

@@ -492,8 +492,12 @@ TEST_F(EditorGui, AModeButtonReadWithALoadWarningsAnswerActsAfterIt) {
     ASSERT_NE(warning, 0u);
     ASSERT_NO_FATAL_FAILURE(answer_with_click(warning, centre(mode_face(del_mode))));
     ASSERT_TRUE(shows({{second_state, white}}));
-    EXPECT_TRUE(wait_until([&] { return !(editor->region(mode_face(del_mode)) == del_up); }));
-    EXPECT_TRUE(editor->region(mode_face(mov_mode)) == mov_up);
+    // Del is drawn pressed at the click, then Mov by the Load, then Del
+    // again: only the last state shows the order.
+    EXPECT_TRUE(wait_until([&] {
+        return !(editor->region(mode_face(del_mode)) == del_up) &&
+               editor->region(mode_face(mov_mode)) == mov_up;
+    }));
     editor->tap(second_state);
     EXPECT_TRUE(shows({{second_state, grey}})) << "a press in the Del mode deletes the state";
 }

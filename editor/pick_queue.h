@@ -1,0 +1,81 @@
+// What the user did to the main window's menus, buttons and sliders, kept
+// from the moment the toolkit reports it until the editor's loop acts on
+// it. A command may wait for the user or keep the editor busy while more
+// picks arrive; each is then acted on as it was made, in the order made,
+// even when the same menu was picked again meanwhile. Pure logic: the
+// window reads its widgets and acts through the toolkit.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "chart_kinds.h"
+
+namespace velmor {
+
+// The main window's widgets that report what the user did.
+enum class Control {
+    file_menu,
+    io_menu,
+    types_menu,
+    check_menu,
+    zoom_out,
+    zoom_in,
+    h_fine_slider,
+    h_coarse_slider,
+    v_fine_slider,
+    v_coarse_slider,
+    ins_button,
+    edit_button,
+    mov_button,
+    del_button
+};
+
+// What a control was set to when the toolkit reported it.
+struct Pick {
+    Control control = Control::file_menu;
+    int code = 0;                // a menu: the code of the item picked
+    int menu_kind = model_none;  // the I/O menu: the model kind its items were made for
+    double value = 0;            // a slider: the value it was moved to
+};
+
+// The four scroll sliders' values.
+struct SliderValues {
+    double h_fine = 0, h_coarse = 0, v_fine = 0, v_coarse = 0;
+
+    // The value of a slider's control; null for a control that is no slider.
+    double* of(Control control);
+    // The offsets in pixels the pairs give (scroll_offset of zoom_scroll.h).
+    int horizontal_offset() const;
+    int vertical_offset() const;
+};
+
+// The picks in the order the toolkit reported them, and the sliders as the
+// picks acted on so far have left them. A slider's pick acts with its
+// partner's value as the user had left it when moving this one, not with a
+// value it was moved to later; a "-" or "+" scales the values as they were
+// when it was pressed, and a slider moved after it keeps the value the user
+// moved it to. When picks arrive one at a time, these are the values the
+// window shows.
+class PickQueue {
+public:
+    // The toolkit reports a pick; `shown` are the sliders' values the window
+    // shows now, which the picks start from when none is waiting.
+    void record(const Pick& pick, const SliderValues& shown);
+    // The oldest pick not yet acted on, or none. A slider's pick moves
+    // `sliders()` to its value.
+    std::optional<Pick> take();
+    // A zoom step acted on: every slider's value scaled by the factor.
+    void scale_sliders(double factor);
+
+    const SliderValues& sliders() const { return sliders_; }
+    // Whether a pick of the control waits: until it is taken, a slider
+    // shows where the user left it, not a value of `sliders()`.
+    bool waiting(Control control) const;
+
+private:
+    std::deque<Pick> picks_;
+    SliderValues sliders_;
+};
+
+}  // namespace velmor

@@ -1,0 +1,155 @@
+// The main window's picks without a display: each comes back as it was
+// made, in order, and a slider's pick scrolls to what the user saw when
+// making it, however many picks arrived before the loop acted.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "pick_queue.h"
+
+namespace {
+
+using velmor::Control;
+using velmor::Pick;
+
+TEST(PickQueue, PicksComeBackAsMadeInOrder) {
+    velmor::PickQueue picks;
+    const Pick made[] = {{Control::file_menu, 9},
+                         {Control::file_menu, 20},
+                         {Control::io_menu, 7, velmor::model_light_esterel},
+                         {Control::del_button}};
+    for (const Pick& pick : made) picks.record(pick, {});
+    EXPECT_TRUE(picks.waiting(Control::file_menu));
+    EXPECT_FALSE(picks.waiting(Control::ins_button));
+    for (const Pick& pick : made) {
+        const std::optional<Pick> taken = picks.take();
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->control, pick.control);
+        EXPECT_EQ(taken->code, pick.code);
+        EXPECT_EQ(taken->menu_kind, pick.menu_kind);
+    }
+    EXPECT_FALSE(picks.waiting(Control::file_menu));
+    EXPECT_FALSE(picks.take());
+}
+
+// The window as the editor's loop drives it: the toolkit moves a slider at
+// once and reports it; a turn of the loop acts on one pick: a slider's
+// scrolls its axis, "+" scales the values (from 40 to 50 pixels a unit) and
+// shows them on the sliders that no waiting pick moves.
+struct Window {
+    velmor::PickQueue picks;
+    velmor::SliderValues shown;
+    std::vector<int> offsets;  // of the slider picks acted on
+
+    void move(Control slider, double value) {
+        *shown.of(slider) = value;
+        picks.record({slider, 0, velmor::model_none, value}, shown);
+    }
+    void plus() { picks.record({Control::zoom_in}, shown); }
+    void act() {
+        const std::optional<Pick> pick = picks.take();
+        ASSERT_TRUE(pick);
+        act_on(*pick);
+    }
+    void act_on_the_rest() {
+        while (const std::optional<Pick> pick = picks.take()) act_on(*pick);
+    }
+    void act_on(const Pick& pick) {
+        if (pick.control == Control::zoom_in) {
+            picks.scale_sliders(1.25);
+            show();
+            return;
+        }
+        const bool horizontal =
+            pick.control == Control::h_fine_slider || pick.control == Control::h_coarse_slider;
+        offsets.push_back(horizontal ? picks.sliders().horizontal_offset()
+                                     : picks.sliders().vertical_offset());
+    }
+    void show() {
+        velmor::SliderValues values = picks.sliders();
+        for (Control slider : {Control::h_fine_slider, Control::h_coarse_slider,
+                               Control::v_fine_slider, Control::v_coarse_slider})
+            if (!picks.waiting(slider)) *shown.of(slider) = *values.of(slider);
+    }
+};
+
+std::array<double, 4> values(const velmor::SliderValues& v) {
+    return {v.h_fine, v.h_coarse, v.v_fine, v.v_coarse};
+}
+
+TEST(PickQueue, ASliderPickScrollsToWhatTheUserSaw) {
+    using Steps = std::function<void(Window&)>;
+    struct Case {
+        const char* what;
+        Steps steps;  // then the loop acts on every pick left
+        std::vector<int> offsets;
+        velmor::SliderValues shown;  // on the sliders at the end
+    } cases[] = {
+        {"one at a time, as the window shows them",
+         [](Window& w) {
+             w.shown.h_coarse = 300;
+             w.move(Control::h_fine_slider, 12.7);
+             w.act();
+             w.move(Control::h_coarse_slider, 500);
+             w.act();
+             w.plus();
+             w.act();
+             w.move(Control::h_fine_slider, 0);
+         },
+         {312, 512, 625},
+         {0, 625, 0, 0}},
+        {"a slider moved twice, then its partner",
+         [](Window& w) {
+             w.move(Control::h_fine_slider, 100);
+             w.move(Control::h_fine_slider, 200);
+             w.move(Control::h_coarse_slider, 500);
+         },
+         {100, 200, 700},
+         {200, 500, 0, 0}},
+        {"each axis with its own pair",
+         [](Window& w) {
+             w.move(Control::v_coarse_slider, 100);
+             w.move(Control::h_fine_slider, 7);
+             w.move(Control::v_fine_slider, 5);
+         },
+         {100, 7, 105},
+         {7, 0, 5, 100}},
+        {"\"+\" scales the partner; the slider moved after it keeps its value",
+         [](Window& w) {
+             w.shown.h_coarse = 1000;
+             w.plus();
+             w.move(Control::h_fine_slider, 100);
+         },
+         {1350},
+         {100, 1250, 0, 0}},
+        {"a slider moved before \"+\" is scaled with the others",
+         [](Window& w) {
+             w.shown.v_coarse = 40;
+             w.move(Control::v_fine_slider, 300);
+             w.plus();
+         },
+         {340},
+         {0, 0, 375, 50}},
+        {"a slider moved again after \"+\" ends where the user left it",
+         [](Window& w) {
+             w.move(Control::h_coarse_slider, 800);
+             w.plus();
+             w.move(Control::h_coarse_slider, 900);
+         },
+         {800, 900},
+         {0, 900, 0, 0}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        c.steps(w);
+        w.act_on_the_rest();
+        EXPECT_EQ(w.offsets, c.offsets);
+        EXPECT_EQ(values(w.shown), values(c.shown));
+    }
+}
+
+}  // namespace
