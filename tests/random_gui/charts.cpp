@@ -11,8 +11,8 @@ namespace random_gui {
 namespace {
 
 // Labels the toolkit could take for symbols, or too long for the canvas.
-const char* const odd_labels[] = {"@->",   "@circle", "@",        "@0",          "x@",
-                                  "@\xc3\xa9", "@\xe9x", "a@\xc3\xa9", "\xc3\xa9t\xc3\xa9@"};
+const char* const odd_labels[] = {
+    "@->", "@circle", "@", "@0", "x@", "@\xc3\xa9", "@\xe9x", "a@\xc3\xa9", "\xc3\xa9t\xc3\xa9@"};
 
 String long_text(size_t bytes, const String& word) {
     String s;
@@ -51,8 +51,8 @@ void far_states(vlm_tpen_fichier& c) {
     }
 }
 
-// Two transitions out of one state whose conditions are the parity of 18
-// inputs and its negation.
+// Two transitions out of one state on the parity of 18 inputs: they clash
+// wherever it holds, which the check's report spells out.
 std::unique_ptr<vlm_tpen_fichier> parity_chart() {
     auto built = std::make_unique<vlm_tpen_fichier>();
     built->def_nom_module("parity");
@@ -67,7 +67,7 @@ std::unique_ptr<vlm_tpen_fichier> parity_chart() {
     const int s1 = b.state("s1", 6, 2);
     b.trans(velmor::no_state, s0, 1, 0, "", {}, {1, 1}, 1, 0.5);
     b.trans(s0, s1, 1, 0, parity, {}, {}, 4, 1.5);
-    b.trans(s0, s1, 1, 0, "not (" + parity + ")", {}, {}, 4, 3);
+    b.trans(s0, s1, 1, 0, parity, {}, {}, 4, 3);
     return built;
 }
 

@@ -6,6 +6,7 @@
 #include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
+#include <X11/Xlib.h>
 
 #include <cstring>
 
@@ -38,8 +39,13 @@ void collect(Fl_Group& group, ChooserPlaces& p) {
 }  // namespace
 
 ChooserPlaces chooser_places(WindowSize size) {
-    static Fl_File_Chooser* const chooser =
-        new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "layout");
+    static Fl_File_Chooser* const chooser = [] {
+        auto* made = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "layout");
+        // The toolkit's connection put its own X error handler in place of
+        // the driver's, which ignores the errors of windows just gone.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        return made;
+    }();
     Fl_Window* window = chooser->newButton->window();
     window->size(size.width, size.height);
     ChooserPlaces p{};

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "charts.h"
+#include "favorites.h"
 #include "chooser_places.h"
 #include "editor_places.h"
 #include "files.h"
@@ -69,17 +70,9 @@ std::string ending(int status) {
     return "with wait status " + num(status);
 }
 
-// The number of favorites the toolkit's chooser keeps in its preferences.
-int favorites_count(const std::string& home) {
-    const std::string prefs = read_file(home + "/.fltk/fltk.org/filechooser.prefs");
-    int n = 0;
-    for (size_t at = prefs.find("\nfavorite"); at != std::string::npos;
-         at = prefs.find("\nfavorite", at + 1)) {
-        const size_t colon = prefs.find(':', at);
-        const size_t end = prefs.find('\n', at + 1);
-        if (colon != std::string::npos && colon + 1 < end) ++n;
-    }
-    return n;
+// The toolkit's chooser's preferences under HOME.
+std::string chooser_prefs(const std::string& home) {
+    return home + "/.fltk/fltk.org/filechooser.prefs";
 }
 
 // The main window's widgets that take a click, for bursts.
@@ -95,24 +88,24 @@ struct Menu {
 };
 
 const std::vector<std::string> plain_keys{
-    "a",  "z",     "at",     "eacute",  "space",   "Return",    "Escape", "Tab",
-    "BackSpace", "Delete", "Left", "Right", "Up", "Down", "Home", "End", "shift+Tab", "ctrl+a",
-    "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "plus", "minus", "Page_Up", "Next", "F1",
-    "alt+f", "KP_Enter", "Insert", "ctrl+w", "shift+Return"};
+    "a",         "z",      "at",     "eacute", "space",    "Return", "Escape", "Tab",
+    "BackSpace", "Delete", "Left",   "Right",  "Up",       "Down",   "Home",   "End",
+    "shift+Tab", "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+x",   "ctrl+z", "plus",   "minus",
+    "Page_Up",   "Next",   "F1",     "alt+f",  "KP_Enter", "Insert", "ctrl+w", "shift+Return"};
 // Keys for a file chooser's name field: they never take the focus off it
 // and never delete, so that what the field holds stays a name inside the
 // scratch folder (or one that names no folder at all).
-const std::vector<std::string> chooser_keys{"a",    "z",     "at",  "eacute", "Left",
-                                            "Right", "Home", "End"};
+const std::vector<std::string> chooser_keys{"a",    "z",     "at",   "eacute",
+                                            "Left", "Right", "Home", "End"};
 // Keys while a file chooser is shown, which may reach it through the
 // window above it.
-const std::vector<std::string> over_chooser_keys{"a", "z",  "at",     "eacute", "Left",
+const std::vector<std::string> over_chooser_keys{"a",     "z",    "at",  "eacute", "Left",
                                                  "Right", "Home", "End", "Return", "Escape"};
 
 bool is_chooser(const std::string& title) {
-    for (const char* chooser : {velmor::model_file_chooser.title, velmor::save_file_chooser.title,
-                                velmor::xfig_file_chooser.title,
-                                velmor::layouts::messages_window::save_chooser})
+    for (const char* chooser :
+         {velmor::model_file_chooser.title, velmor::save_file_chooser.title,
+          velmor::xfig_file_chooser.title, velmor::layouts::messages_window::save_chooser})
         if (title == chooser) return true;
     return false;
 }
@@ -121,8 +114,8 @@ bool is_chooser(const std::string& title) {
 std::vector<Point> dialog_places(WindowSize size) {
     auto same = [&](velmor::FormSize f) { return size.width == f.w && size.height == f.h; };
     auto table = [](const TableDialog& t) {
-        return std::vector<Point>{t.name, t.add, t.remove, t.ok, t.cancel, t.first_line,
-                                  centre(t.browser)};
+        return std::vector<Point>{t.name,   t.add,        t.remove,         t.ok,
+                                  t.cancel, t.first_line, centre(t.browser)};
     };
     std::vector<Point> p;
     if (same(velmor::layouts::side_browser.form)) {
@@ -138,17 +131,16 @@ std::vector<Point> dialog_places(WindowSize size) {
                            centre(function_place::del_param_button)});
     } else if (same(pre_place::table.form)) {
         p = table(pre_dialog);
-        p.insert(p.end(),
-                 {centre(pre_place::signal_choice), centre(pre_place::constant_choice)});
+        p.insert(p.end(), {centre(pre_place::signal_choice), centre(pre_place::constant_choice)});
     } else if (size.width == star_dialog.size.width && size.height == star_dialog.size.height) {
-        p = {star_dialog.final_button, centre(star_place::normal_button), star_dialog.label,
-             star_dialog.run, centre(star_place::run_parameters_input), star_dialog.ok,
+        p = {star_dialog.final_button, centre(star_place::normal_button),        star_dialog.label,
+             star_dialog.run,          centre(star_place::run_parameters_input), star_dialog.ok,
              star_dialog.cancel};
         for (int k = 0; k < 14; k += 3) p.push_back(star_dialog.action(k));
     } else if (size.width == trans_dialog.size.width && size.height == trans_dialog.size.height) {
-        p = {trans_dialog.kind, trans_dialog.priority, trans_dialog.condition,
-             centre(trans_dialog.priority_box_without_kinds), trans_dialog.ok,
-             trans_dialog.cancel};
+        p = {trans_dialog.kind,      trans_dialog.priority,
+             trans_dialog.condition, centre(trans_dialog.priority_box_without_kinds),
+             trans_dialog.ok,        trans_dialog.cancel};
         p.push_back({trans_dialog.condition.x, trans_dialog.priority_box_without_kinds.y + 15});
         for (int k = 0; k < 14; k += 3) p.push_back(trans_dialog.action(k));
     } else if (same(velmor::layouts::messages_window::form(80))) {
@@ -194,8 +186,8 @@ Driver::Driver(const Options& options)
     ChartOptions charts;
     charts.big_states = options.big_states;
     charts.parity = families_.on("parity_chart");
-    for (const std::string& c : write_charts(places_.work + "/charts",
-                                             static_cast<uint32_t>(options.seed), charts))
+    for (const std::string& c :
+         write_charts(places_.work + "/charts", static_cast<uint32_t>(options.seed), charts))
         rules_.files.push_back("charts/" + c);
 
     // Everything the editor and the toolkit write lands in the scratch
@@ -219,9 +211,21 @@ void Driver::event(const std::string& kind, const std::string& what) {
 bool Driver::start_editor() {
     ++figures_.runs;
     std::vector<std::string> args;
-    if (dice_.chance(0.8)) args.push_back(dice_.pick(rules_.files));
+    if (families_.on("parity_chart") && dice_.chance(0.5))
+        args.push_back("charts/parity.vlm");
+    else if (dice_.chance(0.8))
+        args.push_back(dice_.pick(rules_.files));
     const std::string n = num(figures_.runs);
     err_path_ = logs_ + "/run-" + n + ".err";
+    if (!families_.on("long_favorites")) {
+        const std::string prefs = read_file(chooser_prefs(places_.home));
+        const std::string kept = without_long_favorites(prefs, 1024);
+        if (kept != prefs) {
+            log_.add("run " + n +
+                     ": the long favorites are dropped from the chooser's preferences");
+            write_file(chooser_prefs(places_.home), kept);
+        }
+    }
     log_.add("run " + n + " starts: velmor " + joined(args));
     editor_ = std::make_unique<GuiProgram>(
         command_line(VELMOR_EXE, args),
@@ -288,7 +292,7 @@ void Driver::on_main() {
         void (Driver::*act)();
     };
     static const Choice choices[] = {
-        {"menus", 22, &Driver::menu_pick},  {"modes", 6, &Driver::mode_click},
+        {"menus", 22, &Driver::menu_pick},     {"modes", 6, &Driver::mode_click},
         {"canvas", 30, &Driver::canvas_event}, {"zoom_scroll", 8, &Driver::zoom_scroll},
         {"bursts", 8, &Driver::burst},
     };
@@ -310,14 +314,15 @@ void Driver::on_main() {
 void Driver::menu_pick() {
     // The File menu most, its commands with files above all; Quit, which
     // ends the editor's run, now and then.
-    std::vector<Menu> menus{{file_menu, 8, "File"}, {file_menu, 8, "File"}, {file_menu, 8, "File"},
-                            {io_menu, 8, "I/O"},    {io_menu, 8, "I/O"},    {types_menu, 1, "Types"}};
+    std::vector<Menu> menus{{file_menu, 8, "File"}, {file_menu, 8, "File"},
+                            {file_menu, 8, "File"}, {io_menu, 8, "I/O"},
+                            {io_menu, 8, "I/O"},    {types_menu, 1, "Types"}};
     if (families_.on("determinism")) menus.push_back({check_menu, 1, "Check"});
     const Menu menu = dice_.pick(menus);
-    static const std::vector<int> file_items{
-        new_item,  name_item,    name_item,   name_item,         load_item,  load_item,
-        load_item, save_item,   save_item,   save_item,         save_item,  export_item,
-        export_item, change_model_item, about_item};
+    static const std::vector<int> file_items{new_item,    name_item,         name_item, name_item,
+                                             load_item,   load_item,         load_item, save_item,
+                                             save_item,   save_item,         save_item, export_item,
+                                             export_item, change_model_item, about_item};
     int item = menu.button == file_menu ? dice_.pick(file_items) : dice_.between(1, menu.items);
     if (menu.button == file_menu && dice_.chance(0.01)) item = quit_item;
     std::vector<std::string> keys(static_cast<size_t>(item), "Down");
@@ -346,13 +351,16 @@ void Driver::menu_pick() {
     // Save and the tables want one.
     if (menu.button == file_menu && item == name_item && !escape && dice_.chance(0.7)) {
         unsigned long box = 0;
-        wait_until([&] {
-            for (unsigned long w : others())
-                if (!holds(before, w) && !override_redirect(w)) box = w;
-            return box != 0 || !editor_->running();
-        }, popup_ms);
+        wait_until(
+            [&] {
+                for (unsigned long w : others())
+                    if (!holds(before, w) && !override_redirect(w)) box = w;
+                return box != 0 || !editor_->running();
+            },
+            popup_ms);
         if (!box) return;
-        const std::string name = dice_.chance(0.7) ? "m" + num(dice_.between(0, 99)) : text_for(box, 300);
+        const std::string name =
+            dice_.chance(0.7) ? "m" + num(dice_.between(0, 99)) : text_for(box, 300);
         event("name", shown(name));
         focus(box);
         xdotool({"key", "ctrl+a"});
@@ -373,7 +381,8 @@ Point Driver::canvas_point() {
         return {h.x + dice_.between(-3, 3), h.y + dice_.between(-3, 3)};
     }
     const WindowSize s = window_size(main_);
-    const int right = std::max(canvas_box.x + 1, std::min(canvas_box.x + canvas_box.w, s.width) - 1);
+    const int right =
+        std::max(canvas_box.x + 1, std::min(canvas_box.x + canvas_box.w, s.width) - 1);
     const int bottom =
         std::max(canvas_box.y + 1, std::min(canvas_box.y + canvas_box.h, s.height) - 1);
     const Point p{dice_.between(canvas_box.x, right), dice_.between(canvas_box.y, bottom)};
@@ -389,7 +398,9 @@ void Driver::canvas_event() {
         return std::vector<std::string>{"mousemove", "--window", w, num(q.x), num(q.y)};
     };
     std::vector<std::string> args = {"mousemove", "--window", w, num(p.x + 1), num(p.y + 1)};
-    auto add = [&](std::vector<std::string> more) { args.insert(args.end(), more.begin(), more.end()); };
+    auto add = [&](std::vector<std::string> more) {
+        args.insert(args.end(), more.begin(), more.end());
+    };
     add(at(p));
     const int kind = dice_.between(0, 9);
     std::string what;
@@ -398,8 +409,8 @@ void Driver::canvas_event() {
         what = "click";
     } else if (kind <= 6) {
         // Off the canvas, above or left of it, now and then.
-        const Point q = dice_.chance(0.1) ? Point{dice_.between(0, 9), dice_.between(0, 59)}
-                                          : canvas_point();
+        const Point q =
+            dice_.chance(0.1) ? Point{dice_.between(0, 9), dice_.between(0, 59)} : canvas_point();
         add({"mousedown", "1"});
         add(at({(p.x + q.x) / 2, (p.y + q.y) / 2}));
         add(at(q));
@@ -483,13 +494,15 @@ void Driver::burst() {
             args.insert(args.end(), {"key", k});
             what.push_back("key " + k);
         } else if (kind == 4 || picks == 0) {
-            const Point p = dice_.pick(std::vector<Point>(std::begin(mode_points), std::end(mode_points)));
+            const Point p =
+                dice_.pick(std::vector<Point>(std::begin(mode_points), std::end(mode_points)));
             at(p);
             args.insert(args.end(), {"click", "1"});
             what.push_back("mode " + num(p.x));
         } else {
             --picks;
-            const MenuButton b = dice_.pick(std::vector<MenuButton>{file_menu, io_menu, types_menu});
+            const MenuButton b =
+                dice_.pick(std::vector<MenuButton>{file_menu, io_menu, types_menu});
             const int item = dice_.between(1, b == types_menu ? 1 : quit_item - 1);
             at({b, button_row});
             args.insert(args.end(), {"click", "1", "key"});
@@ -558,8 +571,8 @@ void Driver::on_chooser(unsigned long chooser, const std::string& title) {
         const std::string name = chooser_name(dice_, places_, rules_, avoid);
         if (resolved(name, places_).empty())
             throw std::logic_error("a name outside the scratch folder: " + name);
-        const bool pasted = families_.on("pasted_names") &&
-                            (!families_.on("choosers") || dice_.chance(0.3));
+        const bool pasted =
+            families_.on("pasted_names") && (!families_.on("choosers") || dice_.chance(0.3));
         const bool accept = dice_.chance(0.8);
         event(pasted ? "chooser paste" : "chooser type",
               "\"" + title + "\" " + shown(name) + (accept ? " Return" : ""));
@@ -570,8 +583,8 @@ void Driver::on_chooser(unsigned long chooser, const std::string& title) {
             const bool primary = dice_.chance(0.3);
             if (paste(name, primary)) {
                 if (primary)
-                    xdotool({"mousemove", "--window", win(chooser), num(at.name.x),
-                             num(at.name.y), "click", "2"});
+                    xdotool({"mousemove", "--window", win(chooser), num(at.name.x), num(at.name.y),
+                             "click", "2"});
                 else
                     xdotool({"key", "ctrl+v"});
             }
@@ -582,21 +595,22 @@ void Driver::on_chooser(unsigned long chooser, const std::string& title) {
         return;
     }
     if (kind <= 11 && families_.on("chooser_menus")) {
-        const bool favorites = kind <= 10;
+        const bool on_favorites = kind <= 10;
         std::vector<std::string> k;
-        if (favorites) {
+        if (on_favorites) {
             // Add, Manage, then the favorites: never Filesystems, which
             // opens folders outside the scratch folder.
-            const int count = favorites_count(places_.home);
+            const int count =
+                static_cast<int>(favorites(read_file(chooser_prefs(places_.home))).size());
             int item = dice_.between(0, 1 + count);
             if (item >= 2) ++item;
             k = downs(item + 1, dice_.chance(0.15) ? "Escape" : "Return");
         } else {
             k = downs(dice_.between(0, 3), dice_.chance(0.15) ? "Escape" : "Return");
         }
-        event(favorites ? "chooser favorites" : "chooser show", joined(k));
+        event(on_favorites ? "chooser favorites" : "chooser show", joined(k));
         const std::vector<unsigned long> before = others();
-        editor_->click(chooser, favorites ? at.favorites : at.show);
+        editor_->click(chooser, on_favorites ? at.favorites : at.show);
         const unsigned long popup = wait_popup(before);
         if (popup) finish_popup(popup, k);
         return;
@@ -654,6 +668,12 @@ void Driver::on_dialog(unsigned long dialog) {
                 if (paste(text, false)) xdotool({"key", "ctrl+v"});
             } else {
                 type_text(ascii(text) ? text : text.substr(0, typed_wide_bytes));
+            }
+            // In a table dialog, what was typed in the name is often added.
+            if (places.size() > 1 && p.x == places[0].x && p.y == places[0].y &&
+                dice_.chance(0.6)) {
+                log_.add("  add");
+                editor_->click(dialog, places[1]);
             }
         }
         return;
@@ -766,8 +786,8 @@ std::optional<std::string> Driver::check() {
 std::optional<std::string> Driver::check_saves() {
     std::error_code error;
     std::vector<std::string> changed;
-    for (fs::recursive_directory_iterator it(places_.home,
-                                             fs::directory_options::skip_permission_denied, error),
+    for (fs::recursive_directory_iterator
+             it(places_.home, fs::directory_options::skip_permission_denied, error),
          end;
          it != end; it.increment(error)) {
         if (error) break;
@@ -791,7 +811,8 @@ std::optional<std::string> Driver::check_saves() {
         const ProcessResult r =
             // Without a display the batch's warnings go to its standard error
             // instead of boxes that wait for a user.
-            run_process({VELMOR_EXE, copy, "-esterel", "-le", "-xfig"}, checks_, {"DISPLAY"}, batch_s);
+            run_process({VELMOR_EXE, copy, "-esterel", "-le", "-xfig"}, checks_, {"DISPLAY"},
+                        batch_s);
         log_.add("  saved " + shown(path.substr(places_.root.size())) + " reloaded: status " +
                  num(r.status));
         const bool rejected = r.err.find("ERROR about loading") != std::string::npos ||

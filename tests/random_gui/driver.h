@@ -30,9 +30,9 @@ struct Options {
 
 struct Figures {
     long events = 0;
-    int runs = 0;          // editors started
-    int quits = 0;         // runs that ended normally
-    int long_checks = 0;   // runs ended because a determinism check ran long
+    int runs = 0;         // editors started
+    int quits = 0;        // runs that ended normally
+    int long_checks = 0;  // runs ended because a determinism check ran long
     int saves_checked = 0;
     std::map<std::string, long> by_kind;
 };

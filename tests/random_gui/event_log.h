@@ -15,7 +15,8 @@ public:
     explicit EventLog(const std::string& path) : file_(path) {}
     void add(const std::string& line) {
         ++count_;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         char at[32];
         std::snprintf(at, sizeof at, "%.1fs ", seconds);
         const std::string entry = "#" + std::to_string(count_) + " " + at + line;

@@ -11,7 +11,7 @@ namespace random_gui {
 struct Family {
     const char* name;
     const char* what;
-    bool on;             // by default
+    bool on;              // by default
     const char* reaches;  // the open fault that keeps it off, "" when on
 };
 
@@ -40,6 +40,9 @@ inline const Family families[] = {
     {"parity_chart", "a chart whose check takes the parity of 18 inputs", false,
      "a determinism check cannot be stopped"},
     {"fifo", "a FIFO named in the file choosers", false, "a FIFO that never answers hangs"},
+    {"long_favorites",
+     "favorite folders past 1,024 bytes kept from one run of the editor to the next", false,
+     "a favorite folder of about 2 KB smashes the chooser's stack when it is built"},
 };
 
 // Which families are on: the defaults, changed by a list of names each

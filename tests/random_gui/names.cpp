@@ -8,11 +8,28 @@ namespace {
 
 // File names of one part: plain, UTF-8, "@" at either end or inside, with
 // blanks, quotes and dots.
-const std::vector<std::string> bases{
-    "a",          "m",        "chart",       "x.vlm",        "out.txt",     "pic.fig",
-    "\xc3\xa9t\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac", "@->", "a@b",        "@",           "@circle",
-    "@\xc3\xa9",  "x@\xc3\xa9", "sp ace",    "q\"uote",      ".hidden",     "-dash",
-    "two.dots.vlm", "old.sct", "trail.",     "\xf0\x9f\x99\x82"};
+const std::vector<std::string> bases{"a",
+                                     "m",
+                                     "chart",
+                                     "x.vlm",
+                                     "out.txt",
+                                     "pic.fig",
+                                     "\xc3\xa9t\xc3\xa9",
+                                     "\xe6\x97\xa5\xe6\x9c\xac",
+                                     "@->",
+                                     "a@b",
+                                     "@",
+                                     "@circle",
+                                     "@\xc3\xa9",
+                                     "x@\xc3\xa9",
+                                     "sp ace",
+                                     "q\"uote",
+                                     ".hidden",
+                                     "-dash",
+                                     "two.dots.vlm",
+                                     "old.sct",
+                                     "trail.",
+                                     "\xf0\x9f\x99\x82"};
 
 // A part of `bytes` bytes at least, made of a repeated word.
 std::string long_part(Dice& dice, size_t bytes) {
@@ -43,7 +60,8 @@ std::string chooser_name(Dice& dice, const ScratchPlaces& places, const NameRule
                                       : "$HOME/";
     // The folder under it, if any.
     std::vector<std::string> folders = plain_folders;
-    if (rules.at_high_folders) folders.insert(folders.end(), at_high_folders.begin(), at_high_folders.end());
+    if (rules.at_high_folders)
+        folders.insert(folders.end(), at_high_folders.begin(), at_high_folders.end());
     if (start != 4 && start != 5 && dice.chance(0.3)) prefix += dice.pick(folders) + "/";
 
     std::string name;
@@ -102,10 +120,10 @@ std::string chooser_name(Dice& dice, const ScratchPlaces& places, const NameRule
 
 std::string dialog_text(Dice& dice, size_t max_bytes) {
     static const std::vector<std::string> texts{
-        "a",       "in1",          "x and y",     "not a or b", "@->",        "@circle",
-        "@",       "@0",           "@\xc3\xa9",   "x@",         "a@\xe9",     "\xc3\xa9t\xc3\xa9",
-        " sp ace ", "q\"uote",     "12",          "-3.5",       "integer",    "boolean",
-        "a;b",     "pre(a)",       "[a xor b]",   "%",          "\xe2\x80\xa6", ""};
+        "a",        "in1",     "x and y",   "not a or b", "@->",          "@circle",
+        "@",        "@0",      "@\xc3\xa9", "x@",         "a@\xe9",       "\xc3\xa9t\xc3\xa9",
+        " sp ace ", "q\"uote", "12",        "-3.5",       "integer",      "boolean",
+        "a;b",      "pre(a)",  "[a xor b]", "%",          "\xe2\x80\xa6", ""};
     std::string s;
     switch (dice.between(0, 5)) {
         case 0: s = long_part(dice, static_cast<size_t>(dice.between(300, 5000))); break;

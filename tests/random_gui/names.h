@@ -18,9 +18,9 @@ struct ScratchPlaces {
 };
 
 struct NameRules {
-    bool long_home = false;        // "~" and "$HOME" names past 2,048 bytes once expanded
-    bool at_high_folders = false;  // the folders named "@" and a byte above 127
-    bool fifo = false;             // the FIFO
+    bool long_home = false;          // "~" and "$HOME" names past 2,048 bytes once expanded
+    bool at_high_folders = false;    // the folders named "@" and a byte above 127
+    bool fifo = false;               // the FIFO
     std::vector<std::string> files;  // names of files there, relative to the current folder
 };
 

@@ -40,20 +40,28 @@ int usage(const std::string& why) {
 int main(int argc, char** argv) {
     random_gui::Options options;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::string seed = env("VELMOR_RANDOM_GUI_SEED", std::to_string(
-        std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1000000007));
+    std::string seed =
+        env("VELMOR_RANDOM_GUI_SEED",
+            std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count() %
+                           1000000007));
     std::string seconds = env("VELMOR_RANDOM_GUI_SECONDS", "60");
     options.families = env("VELMOR_RANDOM_GUI_FAMILIES", "");
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return usage("no value after " + a);
         const std::string v = argv[++i];
-        if (a == "--folder") options.folder = v;
-        else if (a == "--seed") seed = v;
-        else if (a == "--seconds") seconds = v;
-        else if (a == "--families") options.families = v;
-        else if (a == "--big-states") options.big_states = std::atoi(v.c_str());
-        else return usage("unknown option " + a);
+        if (a == "--folder")
+            options.folder = v;
+        else if (a == "--seed")
+            seed = v;
+        else if (a == "--seconds")
+            seconds = v;
+        else if (a == "--families")
+            options.families = v;
+        else if (a == "--big-states")
+            options.big_states = std::atoi(v.c_str());
+        else
+            return usage("unknown option " + a);
     }
     if (options.folder.empty()) return usage("no --folder");
     try {
@@ -86,12 +94,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         std::cout << "random_gui: FAULT (seed " << options.seed << ", editor run "
-                  << driver.run_number() << ")\n" << *fault << "\nlast events:\n";
+                  << driver.run_number() << ")\n"
+                  << *fault << "\nlast events:\n";
         for (const std::string& line : driver.log().last()) std::cout << "  " << line << "\n";
         std::cout << "replay: VELMOR_RANDOM_GUI_SEED=" << options.seed
                   << " VELMOR_RANDOM_GUI_FAMILIES='" << options.families
-                  << "' tools/random_gui.sh\nlog: " << options.folder << "/events.log"
-                  << std::endl;
+                  << "' tools/random_gui.sh\nlog: " << options.folder << "/events.log" << std::endl;
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "random_gui: cannot run: " << e.what() << std::endl;

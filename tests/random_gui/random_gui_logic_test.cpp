@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "families.h"
+#include "favorites.h"
 #include "names.h"
 
 namespace random_gui {
@@ -76,6 +77,31 @@ TEST(RandomGuiNames, EveryDrawnNameStaysInside) {
 TEST(RandomGuiNames, DialogTextsKeepTheirBound) {
     Dice dice(3);
     for (int i = 0; i < 2000; ++i) EXPECT_LE(dialog_text(dice, 200).size(), 200u);
+}
+
+// The chooser's preferences as the toolkit writes them: a long value goes
+// on in lines that start with "+".
+const std::string prefs =
+    "; FLTK preferences file format 1.0\n[.]\n\npreview:0\nfavorite00:/s/run/home/work\n"
+    "favorite01:/s/run/home/work/a/\n+bbbbbbbbbb\n+cccccccccc\nfavorite02:/s/run/home/\n"
+    "favorite04:/s/run/lost/\n";
+
+TEST(RandomGuiFavorites, ReadAsTheChooserShowsThem) {
+    EXPECT_EQ(favorites(prefs),
+              (std::vector<std::string>{
+                  "/s/run/home/work", "/s/run/home/work/a/bbbbbbbbbbcccccccccc", "/s/run/home/"}));
+}
+
+TEST(RandomGuiFavorites, LongOnesAreDroppedAndTheOthersNumberedAgain) {
+    const std::string kept = without_long_favorites(prefs, 20);
+    EXPECT_EQ(kept,
+              "; FLTK preferences file format 1.0\n[.]\n\npreview:0\nfavorite00:/s/run/home/work\n"
+              "favorite01:/s/run/home/\nfavorite02:/s/run/lost/\n");
+    // Nothing long: every favorite kept, the one after the gap shown too.
+    EXPECT_EQ(
+        favorites(without_long_favorites(prefs, 1000)),
+        (std::vector<std::string>{"/s/run/home/work", "/s/run/home/work/a/bbbbbbbbbbcccccccccc",
+                                  "/s/run/home/", "/s/run/lost/"}));
 }
 
 }  // namespace
