@@ -738,14 +738,19 @@ std::optional<std::string> Driver::sanitizer_report() const {
         const size_t at = err.find(sign);
         if (at != std::string::npos)
             return "run " + num(figures_.runs) + ": the editor reported\n" +
-                   err.substr(at > 200 ? at - 200 : 0, 4000);
+                   err.substr(at > 200 ? at - 200 : 0, 8000);
     }
     return std::nullopt;
 }
 
 std::optional<std::string> Driver::check() {
     if (!editor_) return std::nullopt;
-    if (auto report = sanitizer_report()) return report;
+    if (sanitizer_report()) {
+        // The sanitizer writes the rest of its report, with the stack, and
+        // ends the editor: the whole report is read once it has.
+        wait_until([&] { return !editor_->running(); }, answer_ms);
+        return sanitizer_report();
+    }
     if (!editor_->running()) {
         const int status = editor_->wait_status();
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
