@@ -350,14 +350,7 @@ void Driver::menu_pick() {
     // Most of the time the module name is given at once, as a user would:
     // Save and the tables want one.
     if (menu.button == file_menu && item == name_item && !escape && dice_.chance(0.7)) {
-        unsigned long box = 0;
-        wait_until(
-            [&] {
-                for (unsigned long w : others())
-                    if (!holds(before, w) && !override_redirect(w)) box = w;
-                return box != 0 || !editor_->running();
-            },
-            popup_ms);
+        const unsigned long box = wait_box(before);
         if (!box) return;
         const std::string name =
             dice_.chance(0.7) ? "m" + num(dice_.between(0, 99)) : text_for(box, 300);
@@ -530,6 +523,18 @@ unsigned long Driver::wait_popup(const std::vector<unsigned long>& before) {
     return popup;
 }
 
+unsigned long Driver::wait_box(const std::vector<unsigned long>& before) {
+    unsigned long box = 0;
+    wait_until(
+        [&] {
+            for (unsigned long w : others())
+                if (!holds(before, w) && !override_redirect(w)) box = w;
+            return box != 0 || !editor_->running();
+        },
+        popup_ms);
+    return box;
+}
+
 void Driver::finish_popup(unsigned long popup, const std::vector<std::string>& k) {
     std::vector<std::string> args{"key", "--delay", "30"};
     args.insert(args.end(), k.begin(), k.end());
@@ -613,6 +618,20 @@ void Driver::on_chooser(unsigned long chooser, const std::string& title) {
         editor_->click(chooser, on_favorites ? at.favorites : at.show);
         const unsigned long popup = wait_popup(before);
         if (popup) finish_popup(popup, k);
+        // "Custom Filter" asks for a pattern, which becomes an item of the
+        // choice: one the toolkit may take for a symbol now and then.
+        const unsigned long box = on_favorites ? 0 : wait_box(before);
+        if (box && dice_.chance(0.7)) {
+            const std::string pattern =
+                rules_.at_high_folders
+                    ? dice_.pick(std::vector<std::string>{"@\xc3\xa9*", "@\xe9", "*.vlm", "@->"})
+                    : dice_.pick(std::vector<std::string>{"*.fig", "*", "@->", "x*"});
+            event("chooser filter", shown(pattern));
+            focus(box);
+            xdotool({"key", "ctrl+a"});
+            type_text(pattern);
+            xdotool({"key", "Return"});
+        }
         return;
     }
     if (kind == 12 && families_.on("chooser_menus")) {
@@ -651,12 +670,20 @@ void Driver::on_dialog(unsigned long dialog) {
     if (kind <= 9 && families_.on("dialogs")) {
         std::vector<Point> places = dialog_places(window_size(dialog));
         const WindowSize s = window_size(dialog);
-        const Point p = places.empty() || dice_.chance(0.1)
+        // With their family on, long type names are typed where they may
+        // be added: in the name of the dialog that may be the types'.
+        const bool long_type = families_.on("long_type_names") && may_add_types(dialog) &&
+                               !places.empty() && dice_.chance(0.5);
+        const Point p = long_type ? places[0]
+                        : places.empty() || dice_.chance(0.1)
                             ? Point{dice_.between(0, std::max(0, s.width - 1)),
                                     dice_.between(0, std::max(0, s.height - 1))}
                             : dice_.pick(places);
-        const bool typed = dice_.chance(0.5);
-        const std::string text = typed ? text_for(dialog, 5000) : "";
+        const bool typed = long_type || dice_.chance(0.5);
+        const std::string text =
+            long_type ? "t" + std::string(static_cast<size_t>(dice_.between(1000, 4000)), 'a')
+            : typed   ? text_for(dialog, 5000)
+                      : "";
         event("dialog", shown(window_title(dialog)) + " " + num(s.width) + "x" + num(s.height) +
                             " click " + num(p.x) + "," + num(p.y) +
                             (typed ? " type " + shown(text) : ""));

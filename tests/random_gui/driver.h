@@ -75,6 +75,8 @@ private:
     void type_text(const std::string& text);
     bool paste(const std::string& text, bool primary);
     unsigned long wait_popup(const std::vector<unsigned long>& before);
+    // A new window that is no popup (a box), 0 when none came.
+    unsigned long wait_box(const std::vector<unsigned long>& before);
     void finish_popup(unsigned long popup, const std::vector<std::string>& keys);
     std::string text_for(unsigned long window, size_t max_bytes);
     bool may_add_types(unsigned long window);
