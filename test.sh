@@ -2,7 +2,8 @@
 # Installs what is missing, checks the code style, builds the project's own
 # code with clang and warnings as errors, builds, and runs every test: once
 # in the normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded fuzz run.
+# UndefinedBehaviorSanitizer, then a bounded fuzz run and a bounded random
+# GUI run.
 # GUI tests run inside one Xvfb server started here.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
@@ -57,6 +58,15 @@ run_ctest build-asan
 
 if [ -x tools/fuzz.sh ]; then
   tools/fuzz.sh
+fi
+
+# A minute of random GUI events on the sanitized editor, from a fixed seed
+# unless one is given; counts as one test.
+if VELMOR_RANDOM_GUI_SECONDS="${VELMOR_RANDOM_GUI_SECONDS:-60}" \
+  VELMOR_RANDOM_GUI_SEED="${VELMOR_RANDOM_GUI_SEED:-1}" tools/random_gui.sh; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
 fi
 
 echo "tests: $passed passed, $failed failed, $skipped skipped"

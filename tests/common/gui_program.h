@@ -21,6 +21,8 @@ public:
     bool running() { return child_.running(); }
     // Exit status, or -1 when it did not end within `timeout_s` (then killed).
     int wait(int timeout_s = 10) { return child_.wait(timeout_s); }
+    // How it ended, as waitpid gives it; -1 while running.
+    int wait_status() const { return child_.wait_status(); }
     // User plus system processor time used so far, in clock ticks.
     long cpu_ticks() const { return ::cpu_ticks(child_.pid()); }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@ OwnServer::OwnServer(const std::string& screen) {
         return;
     }
     if (pid_ == 0) {
+        // The server goes with the test, even one killed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(ready[0]);
         const std::string fd = std::to_string(ready[1]);
         const int quiet = open("/dev/null", O_WRONLY);

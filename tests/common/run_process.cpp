@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,8 @@ Child::Child(const std::vector<std::string>& argv, const ChildIo& io) : Child(ar
 Child::Child(const std::vector<std::string>& argv, const ChildIo& io, int out, int err) {
     pid_ = fork();
     if (pid_ == 0) {
+        // The program goes with the test, even one killed.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int devnull = open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (devnull >= 0) dup2(devnull, 0);
         if (!io.dir.empty() && chdir(io.dir.c_str()) != 0) _exit(127);
@@ -79,6 +82,7 @@ bool Child::running() {
     if (pid_ <= 0) return false;
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+    wait_status_ = status;
     pid_ = -1;
     return false;
 }
@@ -96,6 +100,7 @@ int Child::wait(int timeout_s) {
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
     if (!ended) kill_and_reap(pid_);
+    if (ended) wait_status_ = status;
     pid_ = -1;
     return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

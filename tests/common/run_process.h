@@ -50,6 +50,9 @@ public:
     int wait(int timeout_s = 10);
     bool running();
     pid_t pid() const { return pid_; }
+    // How the program ended, once running() or wait() has seen it end: its
+    // status as waitpid gives it (a signal too); -1 before.
+    int wait_status() const { return wait_status_; }
 
 private:
     // Standard output and error on the test's descriptors `out` and `err`
@@ -59,6 +62,7 @@ private:
                                      const std::vector<std::string>&, int);
 
     pid_t pid_ = -1;
+    int wait_status_ = -1;
 };
 
 // User plus system processor time the process used so far, in clock

@@ -128,6 +128,13 @@ void close_window(unsigned long window) {
     XFlush(display);
 }
 
+bool override_redirect(unsigned long window) {
+    Display* display = x_display();
+    XWindowAttributes attributes;
+    return display && XGetWindowAttributes(display, window, &attributes) &&
+           attributes.override_redirect;
+}
+
 bool pointer_grabbed() {
     Display* display = x_display();
     if (!display) return false;
@@ -212,4 +219,34 @@ Frame wait_frame(unsigned long window, const std::function<bool(const Frame&)>& 
         return frame.width > 0 && ok(frame);
     });
     return frame;
+}
+
+bool redraws(unsigned long window, const Box& box, int timeout_ms) {
+    Display* display = x_display();
+    const WindowPlace place = window_place(window);
+    if (!display || place.width <= 0 || box.w <= 0 || box.h <= 0) return false;
+    // A colour that no program under test draws with.
+    constexpr Rgb mark{23, 229, 121};
+    constexpr unsigned long mark_pixel = (23ul << 16) | (229ul << 8) | 121ul;
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = mark_pixel;
+    const Window cover =
+        XCreateWindow(display, DefaultRootWindow(display), place.x + box.x, place.y + box.y,
+                      static_cast<unsigned>(box.w), static_cast<unsigned>(box.h), 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    // What the screen shows there: a window's own image leaves out what
+    // covers it.
+    auto marked = [&] {
+        const Frame f =
+            grab(DefaultRootWindow(display), place.x + box.x, place.y + box.y, box.w, box.h);
+        return f.width > 0 && f.any(0, 0, box.w - 1, box.h - 1, mark);
+    };
+    // The cover is drawn once the server has mapped it.
+    wait_until(marked, 2000);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    return wait_until([&] { return !marked(); }, timeout_ms);
 }

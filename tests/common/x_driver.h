@@ -39,6 +39,9 @@ std::string xdotool(const std::vector<std::string>& args);
 void focus(unsigned long window);
 // Asks the window to close, as a window manager does (WM_DELETE_WINDOW).
 void close_window(unsigned long window);
+// Whether the window bypasses the window manager, as the toolkit's menus
+// and tooltips do.
+bool override_redirect(unsigned long window);
 // Whether a program holds the pointer grabbed, as the toolkit does while a
 // menu is open: until then, a click goes to the menu that is closing.
 bool pointer_grabbed();
@@ -76,6 +79,12 @@ struct Frame {
     bool operator==(const Frame& o) const { return width == o.width && pixels == o.pixels; }
 };
 Frame grab(unsigned long window);
+// Covers the box of the window with a window of the test's own, uncovers it
+// and waits until the program has drawn the box again: true once none of
+// the cover's pixels is left (false after `timeout_ms`). The toolkit's
+// windows leave what was over them until they redraw, so this shows that
+// the program still reads its events, whatever it shows.
+bool redraws(unsigned long window, const Box& box, int timeout_ms);
 Frame grab(unsigned long window, int x, int y, int w, int h);
 // Grabs the window until `ok` holds for the frame (10 s at most); the last
 // frame grabbed.

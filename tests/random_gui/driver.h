@@ -1,0 +1,112 @@
+// The random GUI run: starts the editor (its path compiled in) on the X
+// server named by DISPLAY, in a scratch folder that holds HOME and its
+// current folder, sends it random events and checks after each one that it
+// lives, answers, and that every chart it saved loads again. It restarts
+// the editor when it quits normally and stops at the first fault.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dice.h"
+#include "event_log.h"
+#include "families.h"
+#include "gui_program.h"
+#include "names.h"
+
+namespace random_gui {
+
+struct Options {
+    uint64_t seed = 1;
+    int seconds = 60;
+    std::string folder;  // the scratch folder, emptied first
+    std::string families;
+    int big_states = 3000;
+};
+
+struct Figures {
+    long events = 0;
+    int runs = 0;         // editors started
+    int quits = 0;        // runs that ended normally
+    int long_checks = 0;  // runs ended because a determinism check ran long
+    int saves_checked = 0;
+    std::map<std::string, long> by_kind;
+};
+
+class Driver {
+public:
+    explicit Driver(const Options& options);
+    ~Driver();
+    // Sends events until the time is up or a fault is seen; the fault, if
+    // any.
+    std::optional<std::string> run();
+    const Figures& figures() const { return figures_; }
+    const EventLog& log() const { return log_; }
+    int run_number() const { return figures_.runs; }
+
+private:
+    // One editor run.
+    bool start_editor();
+    void stop_editor();
+    unsigned long main_window() const { return main_; }
+    std::vector<unsigned long> others() const;
+
+    // The event families.
+    void on_main();
+    void menu_pick();
+    void mode_click();
+    void canvas_event();
+    void zoom_scroll();
+    void keys(unsigned long target, bool in_chooser);
+    void burst();
+    void on_other(unsigned long window);
+    void on_popup(unsigned long popup);
+    void on_chooser(unsigned long chooser, const std::string& title);
+    void on_dialog(unsigned long dialog);
+    void resize(unsigned long window);
+    void close(unsigned long window);
+
+    // Input helpers, each bounded.
+    void event(const std::string& kind, const std::string& what);
+    void type_text(const std::string& text);
+    bool paste(const std::string& text, bool primary);
+    unsigned long wait_popup(const std::vector<unsigned long>& before);
+    // A new window that is no popup (a box), 0 when none came.
+    unsigned long wait_box(const std::vector<unsigned long>& before);
+    void finish_popup(unsigned long popup, const std::vector<std::string>& keys);
+    std::string text_for(unsigned long window, size_t max_bytes);
+    bool may_add_types(unsigned long window);
+    Point canvas_point();
+
+    // The checks after each event; a fault ends the run.
+    std::optional<std::string> check();
+    std::optional<std::string> sanitizer_report() const;
+    std::optional<std::string> check_saves();
+
+    Options options_;
+    FamilySwitches families_;
+    Dice dice_;
+    ScratchPlaces places_;
+    NameRules rules_;
+    std::string logs_, checks_;
+    EventLog log_;
+    Figures figures_;
+    std::unique_ptr<GuiProgram> editor_;
+    std::unique_ptr<Child> clip_;
+    unsigned long main_ = 0;
+    std::string err_path_;
+    // The command that opened each window, for the texts typed there.
+    std::map<unsigned long, std::string> origin_;
+    std::string last_command_;
+    bool check_asked_ = false;
+    bool chooser_shown_ = false;
+    std::vector<Point> hot_;
+    std::map<std::string, std::pair<long long, long long>> seen_;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+}  // namespace random_gui

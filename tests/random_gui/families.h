@@ -1,0 +1,61 @@
+// The families of events the random GUI run sends, each with a switch.
+// A family that reaches a fault still open is off by default, with the
+// fault it reaches: once the fault is fixed, turn it on here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace random_gui {
+
+struct Family {
+    const char* name;
+    const char* what;
+    bool on;              // by default
+    const char* reaches;  // the open fault that keeps it off, "" when on
+};
+
+inline const Family families[] = {
+    {"menus", "the main window's menus and each of their items", true, ""},
+    {"modes", "the four mode buttons", true, ""},
+    {"canvas", "presses, releases, clicks and drags on the canvas", true, ""},
+    {"zoom_scroll", "the zoom buttons and the four sliders", true, ""},
+    {"keys", "keys sent to the focused window", true, ""},
+    {"dialogs", "clicks at the widgets of dialogs and boxes, and texts typed there", true, ""},
+    {"choosers", "names typed into the file choosers, then Return or Escape", true, ""},
+    {"pasted_names", "names pasted into the file choosers and texts into dialogs", true, ""},
+    {"chooser_menus", "the file chooser's Favorites menu and Show choice", true, ""},
+    {"wm_close", "a window manager's close of any of the editor's windows", true, ""},
+    {"resizes", "resizes of the main window and of the dialogs", true, ""},
+    {"bursts", "events queued while the editor is held with SIGSTOP", true, ""},
+    {"determinism", "Check > Determinism", true, ""},
+    {"at_high_folders", "folders named \"@\" and a byte above 127 shown in the chooser's menus",
+     false, "\"@\"+high-byte names in the chooser's Favorites menu or Show choice crash"},
+    {"long_home_names", "names starting with \"~\" or \"$HOME\" past 2,048 bytes once expanded",
+     false, "a pasted \"~\" or \"$HOME\" name past 2,048 bytes after expansion overflows"},
+    {"long_type_names", "type names of thousands of bytes, shown in the dialogs' choices", false,
+     "a very long type name in a choice aborts on X's BadLength"},
+    {"menu_pick_bursts", "two menu picks in one burst", false,
+     "two menu picks read in one pass act as the last one"},
+    {"parity_chart", "a chart whose check takes the parity of 18 inputs", false,
+     "a determinism check cannot be stopped"},
+    {"fifo", "a FIFO named in the file choosers", false, "a FIFO that never answers hangs"},
+    {"long_favorites",
+     "favorite folders past 1,024 bytes kept from one run of the editor to the next", false,
+     "a favorite folder of about 2 KB smashes the chooser's stack when it is built"},
+};
+
+// Which families are on: the defaults, changed by a list of names each
+// with "+" (on) or "-" (off), separated by commas ("+fifo,-keys"); "all"
+// stands for every family. Throws std::invalid_argument on an unknown name.
+class FamilySwitches {
+public:
+    explicit FamilySwitches(const std::string& changes = "");
+    bool on(const std::string& name) const;
+    std::vector<std::string> enabled() const;
+
+private:
+    std::vector<bool> on_;
+};
+
+}  // namespace random_gui

@@ -1,0 +1,108 @@
+// The random GUI run's logic without a display: which event families are
+// on, and the names it types into the file choosers, which must never
+// leave its scratch folder (the run saves and loads there as root).
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "families.h"
+#include "favorites.h"
+#include "names.h"
+
+namespace random_gui {
+namespace {
+
+TEST(RandomGuiFamilies, SwitchesChangeTheDefaults) {
+    const FamilySwitches defaults;
+    EXPECT_TRUE(defaults.on("menus"));
+    EXPECT_FALSE(defaults.on("fifo"));
+    const FamilySwitches changed("+fifo,-menus");
+    EXPECT_TRUE(changed.on("fifo"));
+    EXPECT_FALSE(changed.on("menus"));
+    EXPECT_TRUE(FamilySwitches("+all").on("long_type_names"));
+    EXPECT_TRUE(FamilySwitches("-all,+keys").enabled() == std::vector<std::string>{"keys"});
+    for (const char* bad : {"fifo", "+nothing", "-"})
+        EXPECT_THROW(FamilySwitches{bad}, std::invalid_argument) << bad;
+}
+
+TEST(RandomGuiFamilies, EveryFamilyOffNamesTheFaultItReaches) {
+    for (const Family& f : families) EXPECT_EQ(f.on, std::string(f.reaches).empty()) << f.name;
+}
+
+const ScratchPlaces places{"/s/run", "/s/run/home", "/s/run/home/work"};
+
+TEST(RandomGuiNames, ResolvedNamesStayInTheScratchFolder) {
+    struct Case {
+        const char* name;
+        const char* path;  // "" outside
+    };
+    const Case cases[] = {
+        {"a.vlm", "/s/run/home/work/a.vlm"},
+        {"~/x", "/s/run/home/x"},
+        {"$HOME/work/x", "/s/run/home/work/x"},
+        {"/s/run/home/y", "/s/run/home/y"},
+        {"/s/runaway/y", ""},
+        {"/etc/passwd", ""},
+        {"sub/../../../x", ""},
+        {"sub/~/x", ""},
+        {"sub/$HOME/x", ""},
+        {"~root/x", ""},
+        {"$PWD/x", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resolved(c.name, places), c.path) << c.name;
+}
+
+TEST(RandomGuiNames, EveryDrawnNameStaysInside) {
+    NameRules rules;
+    rules.files = {"charts/big.vlm"};
+    for (bool long_home : {false, true}) {
+        rules.long_home = long_home;
+        Dice dice(long_home ? 7 : 8);
+        bool past = false;
+        for (int i = 0; i < 5000; ++i) {
+            const std::string name = chooser_name(dice, places, rules, ".txt");
+            const std::string path = resolved(name, places);
+            ASSERT_NE(path, "") << name;
+            EXPECT_FALSE(path.size() >= 4 && path.compare(path.size() - 4, 4, ".vlm") == 0)
+                << "a report named as a chart: " << name;
+            const bool from_home = name[0] == '~' || name[0] == '$';
+            if (from_home && path.size() > 2048) past = true;
+        }
+        // Only the family of long home names goes past what the chooser
+        // holds once "~" or "$HOME" is expanded.
+        EXPECT_EQ(past, long_home);
+    }
+}
+
+TEST(RandomGuiNames, DialogTextsKeepTheirBound) {
+    Dice dice(3);
+    for (int i = 0; i < 2000; ++i) EXPECT_LE(dialog_text(dice, 200).size(), 200u);
+}
+
+// The chooser's preferences as the toolkit writes them: a long value goes
+// on in lines that start with "+".
+const std::string prefs =
+    "; FLTK preferences file format 1.0\n[.]\n\npreview:0\nfavorite00:/s/run/home/work\n"
+    "favorite01:/s/run/home/work/a/\n+bbbbbbbbbb\n+cccccccccc\nfavorite02:/s/run/home/\n"
+    "favorite04:/s/run/lost/\n";
+
+TEST(RandomGuiFavorites, ReadAsTheChooserShowsThem) {
+    EXPECT_EQ(favorites(prefs),
+              (std::vector<std::string>{
+                  "/s/run/home/work", "/s/run/home/work/a/bbbbbbbbbbcccccccccc", "/s/run/home/"}));
+}
+
+TEST(RandomGuiFavorites, LongOnesAreDroppedAndTheOthersNumberedAgain) {
+    const std::string kept = without_long_favorites(prefs, 20);
+    EXPECT_EQ(kept,
+              "; FLTK preferences file format 1.0\n[.]\n\npreview:0\nfavorite00:/s/run/home/work\n"
+              "favorite01:/s/run/home/\nfavorite02:/s/run/lost/\n");
+    // Nothing long: every favorite kept, the one after the gap shown too.
+    EXPECT_EQ(
+        favorites(without_long_favorites(prefs, 1000)),
+        (std::vector<std::string>{"/s/run/home/work", "/s/run/home/work/a/bbbbbbbbbbcccccccccc",
+                                  "/s/run/home/", "/s/run/lost/"}));
+}
+
+}  // namespace
+}  // namespace random_gui
