@@ -48,9 +48,7 @@ void start_pass(void* = nullptr) {
 }  // namespace
 
 void pace_menu_bursts() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    if (Fl::has_check(start_pass)) return;
     Fl::add_system_handler(hold_back, nullptr);
     Fl::add_check(start_pass);
 }
