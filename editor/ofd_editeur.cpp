@@ -18,6 +18,7 @@
 #include "form_building.h"
 #include "label_gate.h"
 #include "layout_building.h"
+#include "menu_burst_pacer.h"
 #include "menu_key_guard.h"
 #include "polling_loop.h"
 #include "visusynccharts.h"
@@ -217,6 +218,10 @@ void OFD_editeur::dispatch(const velmor::Pick& pick) {
     // canvas does not edit the chart meanwhile. The main window's widgets
     // used meanwhile are recorded and acted on after it.
     const velmor::ChartHold hold;
+    // What was read with the pick came after it: a pick among it is recorded
+    // behind this one, and canvas input is dropped, before the command takes
+    // the input.
+    velmor::read_held_events();
     switch (pick.control) {
         case Control::file_menu: file_command(pick.code); break;
         case Control::io_menu:
@@ -322,6 +327,7 @@ int run_editor(int argc, char** argv, const String& version) {
     }
     // Before the first window: they hold for every widget of the run.
     guard_menu_keys();
+    pace_menu_bursts();
     gate_labels();
     OFD_editeur editor(argc, argv, version);
     // The toolkit has taken its switches out of argv: the file is what is left.

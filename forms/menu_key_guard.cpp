@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include "menu_grab.h"
 #include "menu_key_filter.h"
 
 namespace velmor {
@@ -11,12 +12,6 @@ namespace {
 
 MenuKeyFilter filter;
 Fl_Event_Dispatch next_dispatch = nullptr;
-
-// While a menu is open, the toolkit grabs the events for its first window.
-bool menu_open() {
-    const Fl_Window* grab = Fl::grab();
-    return grab && grab->menu_window();
-}
 
 // Inside the frame of one of the open menu windows: there the toolkit
 // always finds an item under the pointer. Its frame and the strip below

@@ -1,8 +1,8 @@
-// Menu picks made while a command waits for the user and acted on once it
-// has ended. Each answer to a box of the command comes with a pick, read by
-// the editor in the same pass (it is held while they are queued). One
-// burst holds only one pick: the toolkit's open menu takes every event read
-// with the one that opened it.
+// Menu picks made while a command waits for the user or while the editor
+// is busy, acted on once the command before them has ended, in order. The
+// editor is held while a burst is queued, so that it reads the burst in
+// one pass: an answer to a box of the command with a pick, or two picks,
+// or a pick and input on the canvas.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,6 +76,14 @@ protected:
         EXPECT_TRUE(wait_until([&] { return !read_file(dir.file("first.strl")).empty(); }));
     }
 
+    // The picks queued in one burst, each made as in `pick_args`.
+    void burst_picks(const std::vector<MenuPick>& picks) const {
+        editor->burst([&] {
+            focus(editor->window());
+            for (const MenuPick& pick : picks) xdotool(pick_args(pick));
+        });
+    }
+
     // A click on the menu, the keys that pick the item, and the pointer
     // back away.
     std::vector<std::string> pick_args(const MenuPick& pick) const {
@@ -112,6 +120,8 @@ protected:
         }
     }
 
+    void picked_save_then_about();
+
     ScratchDir dir{"velmor_picks"};
     std::unique_ptr<Editor> editor;
     WindowSize warning_size{};
@@ -127,6 +137,17 @@ const char* const saved_without_c =
     "Star:\nNS: \"A\" 2 2 : -1 :  ,\nNS: \"B\" 6 2 : -1 :  \n;\n\n"
     "Transition:\n;\n";
 
+// The picked Save to s.vlm, then the About box, then Quit.
+void PicksGui::picked_save_then_about() {
+    ASSERT_NO_FATAL_FAILURE(picked_save("s"));
+    const unsigned long about = any_box();
+    ASSERT_NE(about, 0u);
+    EXPECT_NE(window_size(about).width, warning_size.width) << "a box other than a warning";
+    EXPECT_TRUE(editor->dismiss(about));
+    EXPECT_EQ(read_file(dir.file("s.vlm")), saved_without_c);
+    EXPECT_EQ(editor->quit(), 0);
+}
+
 TEST_F(PicksGui, SaveThenQuitSavesBeforeQuitting) {
     ASSERT_NO_FATAL_FAILURE(
         save_picking(item_of(file_menu, save_item), item_of(file_menu, quit_item)));
@@ -138,11 +159,46 @@ TEST_F(PicksGui, SaveThenQuitSavesBeforeQuitting) {
 TEST_F(PicksGui, SaveThenAboutSavesThenShowsAbout) {
     ASSERT_NO_FATAL_FAILURE(
         save_picking(item_of(file_menu, save_item), item_of(file_menu, about_item)));
+    picked_save_then_about();
+}
+
+// Two picks read in one pass: the second one's press on its menu comes to
+// the first menu before its loop has seen the Return that ended it.
+TEST_F(PicksGui, SaveThenQuitInOneBurstSavesBeforeQuitting) {
+    burst_picks({item_of(file_menu, save_item), item_of(file_menu, quit_item)});
     ASSERT_NO_FATAL_FAILURE(picked_save("s"));
-    const unsigned long about = any_box();
-    ASSERT_NE(about, 0u);
-    EXPECT_NE(window_size(about).width, warning_size.width) << "a box other than a warning";
-    EXPECT_TRUE(editor->dismiss(about));
+    EXPECT_EQ(editor->wait(), 0);
+    EXPECT_EQ(read_file(dir.file("s.vlm")), saved_without_c);
+}
+
+TEST_F(PicksGui, SaveThenAboutInOneBurstSavesThenShowsAbout) {
+    burst_picks({item_of(file_menu, save_item), item_of(file_menu, about_item)});
+    picked_save_then_about();
+}
+
+// The second pick from another menu.
+TEST_F(PicksGui, SaveThenAnIoItemInOneBurstSavesThenOpensItsDialog) {
+    burst_picks({item_of(file_menu, save_item), item_of(io_menu, variables_item)});
+    ASSERT_NO_FATAL_FAILURE(picked_save("s"));
+    const unsigned long dialog = editor->wait_window(io_dialog.size);
+    ASSERT_NE(dialog, 0u);
+    editor->end_dialog(dialog, io_dialog.cancel);
+    EXPECT_EQ(read_file(dir.file("s.vlm")), saved_without_c);
+    EXPECT_EQ(editor->quit(), 0);
+}
+
+// A press on state A (the Del mode deletes it) and keys after the pick:
+// they come during the command, and the canvas drops them.
+TEST_F(PicksGui, CanvasInputAfterAPickInOneBurstIsDropped) {
+    constexpr Point state_a{canvas_x(2), canvas_y(2)};
+    editor->burst([&] {
+        focus(editor->window());
+        xdotool(pick_args(item_of(file_menu, save_item)));
+        std::vector<std::string> args = pointer_to(editor->window(), state_a);
+        args.insert(args.end(), {"click", "1", "key", "Down", "Return"});
+        xdotool(args);
+    });
+    ASSERT_NO_FATAL_FAILURE(picked_save("s"));
     EXPECT_EQ(read_file(dir.file("s.vlm")), saved_without_c);
     EXPECT_EQ(editor->quit(), 0);
 }

@@ -5,9 +5,11 @@
 //   forms_demo box <kind> <text file>         the message, alert, question or
 //                                             input box on the file's text;
 //                                             prints "[answer]"
-//   forms_demo menu [guarded]                 one menu button as the toolkit
-//                                             has it, or with the guard the
-//                                             editor installs; prints
+//   forms_demo menu [guarded|paced]           one menu button as the toolkit
+//                                             has it, with the guard the
+//                                             editor installs, or with the
+//                                             guard and the pacing of bursts
+//                                             it installs; prints
 //                                             "picked <item>" for each pick
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Button.H>
@@ -19,6 +21,7 @@
 #include "files.h"
 #include "formspp.h"
 #include "label_gate.h"
+#include "menu_burst_pacer.h"
 #include "menu_key_guard.h"
 
 namespace {
@@ -43,8 +46,9 @@ void print_pick(Fl_Widget* w, void*) {
     std::cout << "picked " << static_cast<Fl_Menu_Button*>(w)->text() << std::endl;
 }
 
-int show_menu(bool guarded) {
-    if (guarded) velmor::guard_menu_keys();
+int show_menu(const String& variant) {
+    if (variant != "") velmor::guard_menu_keys();
+    if (variant == "paced") velmor::pace_menu_bursts();
     Fl_Window window(300, 200, "menu demo");
     Fl_Menu_Button menu(20, 20, 100, 30, "menu");
     menu.add("first|second|third");
@@ -72,9 +76,11 @@ int main(int argc, char** argv) {
         std::cout << "[" << fl_show_Sinput(argv[2], argv[3]) << "]" << std::endl;
         return 0;
     }
-    if (mode == "menu" && (argc == 2 || (argc == 3 && String(argv[2]) == "guarded")))
-        return show_menu(argc == 3);
+    const String variant = argc == 3 ? argv[2] : "";
+    if (mode == "menu" && argc <= 3 &&
+        (variant == "" || variant == "guarded" || variant == "paced"))
+        return show_menu(variant);
     std::cerr << "usage: forms_demo messages FILE WIDTH | input QUESTION DEFAULT | box KIND FILE"
-                 " | menu [guarded]\n";
+                 " | menu [guarded|paced]\n";
     return 2;
 }
