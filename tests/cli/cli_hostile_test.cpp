@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "cli_helpers.h"
+#include "fifo_writer.h"
 
 namespace {
 
@@ -63,6 +64,27 @@ TEST(HostileInput, SpecialFilesBehindExportPathsKeepWhatTheyAre) {
     EXPECT_TRUE(fs::is_symlink(d.file("m.le")));
     for (const auto& e : fs::directory_iterator(d.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// An export FIFO whose reader leaves midway is a failed export, said and
+// ended with status 1, not a run that SIGPIPE ends without a word. The
+// batch still waits for a reader as a shell's redirection does.
+TEST(HostileInput, ExportFifoWhoseReaderLeavesIsAFailedExport) {
+    ScratchDir d("velmor_hostile_export_left");
+    std::string chart = read_file(example("syncchart_alarm.vlm"));
+    // A label that makes the export larger than a pipe holds.
+    chart.replace(chart.find("\"Idle\""), 6, "\"Idle" + std::string(1 << 17, 'x') + "\"");
+    d.write("m.vlm", chart);
+    FifoReader reader(d.file("m.strl"), 16);
+    ASSERT_TRUE(reader.made());
+    const ProcessResult r = shell(d, "exec \"$V\" m -esterel", 60);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("generation of m.strl failed: cannot write m.strl: Its reader closed it "
+                         "before the whole text was written\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(reader.received(), "module alarm : \n");
+    EXPECT_TRUE(fs::is_fifo(d.file("m.strl")));
 }
 
 TEST(HostileInput, TraceFifoWithoutReaderIsSkippedNotWaitedFor) {
