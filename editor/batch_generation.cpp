@@ -12,7 +12,8 @@ namespace {
 struct Export {
     bool wanted;
     const char* extension;
-    bool (vlm_tpen_fichier::*write)(const String& path, const String& module, String* why) const;
+    bool (vlm_tpen_fichier::*write)(const String& path, const String& module, String* why,
+                                    int wait_ms) const;
 };
 
 }  // namespace
@@ -33,7 +34,8 @@ int run_batch(const CommandLine& line) {
         if (!e.wanted) continue;
         const String path = base + e.extension;
         String why;
-        if ((chart.get()->*e.write)(path, chart->mon_nom_module(), &why)) {
+        // Waits as a shell's redirection does: a FIFO's reader may come late.
+        if ((chart.get()->*e.write)(path, chart->mon_nom_module(), &why, wait_without_end)) {
             std::cout << "generation of " << path << std::endl;
         } else {
             std::cerr << "generation of " << path

@@ -117,7 +117,7 @@ bool write_model_file(visusynccharts& view, const String& path, const String& mo
     const String file = model_file_name(path);
     view.def_nom_module(stored_module_name(module));
     String why;
-    if (view.put_vlm(file, view.mon_nom_module(), &why)) return true;
+    if (view.put_vlm(file, view.mon_nom_module(), &why, data_wait_ms)) return true;
     report_unwritten(view, file, why);
     return false;
 }
@@ -129,15 +129,15 @@ bool write_export(visusynccharts& view, ExportKind kind, const String& path, con
     switch (kind) {
         case ExportKind::le:
             file = export_file_name(path, ".le");
-            written = view.put_le(file, module, &why);
+            written = view.put_le(file, module, &why, data_wait_ms);
             break;
         case ExportKind::strl5:
             file = export_file_name(path, ".strl");
-            written = view.put_strl5(file, module, &why);
+            written = view.put_strl5(file, module, &why, data_wait_ms);
             break;
         case ExportKind::xfig:
             file = export_file_name(path, ".fig");
-            written = view.put_xfig(file, module, &why);
+            written = view.put_xfig(file, module, &why, data_wait_ms);
             break;
     }
     if (!written) report_unwritten(view, file, why);
