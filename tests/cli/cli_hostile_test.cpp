@@ -154,13 +154,28 @@ TEST(HostileInput, ClosedStandardStreamsNeverReceiveTheExport) {
 TEST(HostileInput, FailedStandardOutputIsReported) {
     ScratchDir d("velmor_hostile_full");
     fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
-    for (const char* args : {"-v", "-h", "m -xfig"}) {
-        SCOPED_TRACE(args);
-        const ProcessResult r = shell(d, std::string("exec \"$V\" ") + args + " >/dev/full");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("velmor: cannot write the standard output: No space left on device\n"),
-                  std::string::npos)
-            << r.err;
+    // A FIFO opened with its reader, which has closed it by the time velmor
+    // starts: the gate holds velmor back until then.
+    const std::string reader_gone =
+        "rm -f p gate; mkfifo p gate; (exec <p; exec <&-; echo >gate) & exec >p; read x <gate; ";
+    struct Output {
+        std::string before, after;  // the run's shell line
+        const char* reason;
+    };
+    const Output outputs[] = {
+        {"", " >/dev/full", "No space left on device"},
+        {reader_gone, "", "Broken pipe"},
+    };
+    for (const Output& o : outputs) {
+        for (const char* args : {"-v", "-h", "m -xfig"}) {
+            SCOPED_TRACE(std::string(args) + ": " + o.reason);
+            const ProcessResult r = shell(d, o.before + "exec \"$V\" " + args + o.after);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_NE(r.err.find(std::string("velmor: cannot write the standard output: ") +
+                                 o.reason + "\n"),
+                      std::string::npos)
+                << r.err;
+        }
     }
 }
 
