@@ -14,8 +14,9 @@
 
 namespace {
 
-// Short, so that the failing cases cost little; the editor waits longer.
-constexpr int wait_ms = 200;
+// Short where it must run out, so that those cases cost little; long where
+// it must not, so that a reader slowed by a loaded machine still keeps up.
+constexpr int short_wait_ms = 200, long_wait_ms = 10000;
 
 // More than a pipe holds, so that the writer must wait for room; no two
 // blocks alike, so that a lost or repeated block shows.
@@ -33,19 +34,20 @@ TEST(BoundedOutput, EachKindOfReaderAndDeviceWithinTheBound) {
         const char* name;
         const char* device;  // null: a FIFO with that reader
         Reader reader;
+        int wait_ms;
         const char* error;  // "" when written
         bool reader_failed;
     };
     const Case cases[] = {
-        {"a FIFO without reader", nullptr, Reader::none,
+        {"a FIFO without reader", nullptr, Reader::none, short_wait_ms,
          "It is a FIFO that no program opened for reading within 200 ms", true},
-        {"a FIFO whose reader reads", nullptr, Reader::reads, "", false},
-        {"a FIFO whose reader leaves midway", nullptr, Reader::leaves,
+        {"a FIFO whose reader reads", nullptr, Reader::reads, long_wait_ms, "", false},
+        {"a FIFO whose reader leaves midway", nullptr, Reader::leaves, long_wait_ms,
          "Its reader closed it before the whole text was written", true},
-        {"a FIFO whose reader never reads", nullptr, Reader::never_reads,
+        {"a FIFO whose reader never reads", nullptr, Reader::never_reads, short_wait_ms,
          "It is not a regular file and took no data for 200 ms", true},
-        {"/dev/null", "/dev/null", Reader::none, "", false},
-        {"/dev/full", "/dev/full", Reader::none, "No space left on device", false},
+        {"/dev/null", "/dev/null", Reader::none, long_wait_ms, "", false},
+        {"/dev/full", "/dev/full", Reader::none, long_wait_ms, "No space left on device", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +73,7 @@ TEST(BoundedOutput, EachKindOfReaderAndDeviceWithinTheBound) {
         }
         {
             // The reader that leaves would end the test with SIGPIPE.
-            velmor::AtomicFile file(path, wait_ms);
+            velmor::AtomicFile file(path, c.wait_ms);
             file.stream() << text;
             EXPECT_EQ(file.commit(), *c.error == '\0');
             EXPECT_EQ(file.error(), c.error);
