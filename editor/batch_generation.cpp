@@ -19,7 +19,8 @@ int run_batch(const CommandLine& line) {
         if (!line.exports.count(format.kind)) continue;
         const String path = base + format.extension;
         String why;
-        if ((chart.get()->*format.write)(path, chart->mon_nom_module(), &why)) {
+        // Waits as a shell's redirection does: a FIFO's reader may come late.
+        if ((chart.get()->*format.write)(path, chart->mon_nom_module(), &why, wait_without_end)) {
             std::cout << "generation of " << path << std::endl;
         } else {
             std::cerr << "generation of " << path

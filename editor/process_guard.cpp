@@ -78,6 +78,9 @@ void guard_process() {
     install_signal_cleanup();
     standard_output = new FdStreambuf;
     standard_output->attach(1);
+    // A reader that has gone is a failed write like any other: a message
+    // and status 1, not an end by SIGPIPE that says nothing.
+    standard_output->survive_lost_reader();
     std::cout.rdbuf(standard_output);
     std::set_terminate(on_uncaught_exception);
     std::atexit(at_exit);

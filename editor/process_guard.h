@@ -9,8 +9,9 @@ namespace velmor {
 // - No signal leaves a temporary file behind (signal_cleanup.h).
 // - An exception nothing caught (memory exhausted, above all) gives a message
 //   on standard error, removes the temporary files and ends with status 1.
-// - At exit, a failed write on standard output gives a message on standard
-//   error and status 1, and any temporary file still pending is removed.
+// - At exit, a failed write on standard output (a pipe whose reader has gone
+//   included) gives a message on standard error and status 1, and any
+//   temporary file still pending is removed.
 void guard_process();
 
 }  // namespace velmor

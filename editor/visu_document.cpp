@@ -117,7 +117,7 @@ bool write_model_file(visusynccharts& view, const String& path, const String& mo
     const String file = model_file_name(path);
     view.def_nom_module(stored_module_name(module));
     String why;
-    if (view.put_vlm(file, view.mon_nom_module(), &why)) return true;
+    if (view.put_vlm(file, view.mon_nom_module(), &why, data_wait_ms)) return true;
     report_unwritten(view, file, why);
     return false;
 }
@@ -126,7 +126,7 @@ bool write_export(visusynccharts& view, ExportKind kind, const String& path, con
     const ExportFormat& format = export_format(kind);
     const String file = export_file_name(path, format.extension);
     String why;
-    const bool written = (view.*format.write)(file, module, &why);
+    const bool written = (view.*format.write)(file, module, &why, data_wait_ms);
     if (!written) report_unwritten(view, file, why);
     return written;
 }

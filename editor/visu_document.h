@@ -6,15 +6,17 @@
 #include <memory>
 
 #include "Stringpp.h"
+#include "bounded_input.h"
 #include "editor_user.h"
 #include "export_formats.h"
 
 class visusynccharts;
 
 // How long the editor waits, each time, for a file that is not a regular
-// file (a FIFO, a device) to give data, and for such a trace file to take
-// it; the window does not redraw meanwhile.
-constexpr int data_wait_ms = 1000;
+// file (a FIFO, a device) to give data, and for such a file it writes (a
+// trace, a model file, an export) to get a reader and to take each block;
+// the window does not redraw meanwhile.
+constexpr int data_wait_ms = velmor::window_wait_ms;
 
 // Reads a model file as the batch loader does (same trace file, same
 // failure lines on stderr), announcing it with "ouverture de " on stderr;

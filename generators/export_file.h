@@ -13,8 +13,9 @@ namespace velmor {
 // Runs write_body on the temporary file's stream (even when it could not be
 // created, so the body's warnings still reach the user), then commits.
 // True when path now holds the text; else false, path untouched, and *why
-// (when given) names the file and the failure.
-bool write_export(const String& path, String* why,
+// (when given) names the file and the failure. `wait_ms` bounds the waits
+// of a path that is not a regular file (atomic_file.h).
+bool write_export(const String& path, String* why, int wait_ms,
                   const std::function<void(std::ostream&)>& write_body);
 
 }  // namespace velmor

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Stringpp.h"
+#include "bounded_input.h"
 #include "chart_kinds.h"
 #include "vlm_declarations.h"
 #include "vlm_run_instance.h"
@@ -218,7 +219,10 @@ public:
     // the file is written beside the target and renamed over it only when
     // complete. Returns false, with the reason in *why (when given) and any
     // existing file untouched, when the chart breaks a limit or a write fails.
-    bool put_vlm(const String& path, const String& module_name, String* why = nullptr);
+    // `wait_ms` bounds the waits of a path that is not a regular file (a
+    // FIFO's reader, room in it): the editor's writes never hang.
+    bool put_vlm(const String& path, const String& module_name, String* why = nullptr,
+                 int wait_ms = velmor::wait_without_end);
     // ---- end model-file writer ----
 
     // ---- condition utilities and debug dump ----
@@ -235,9 +239,14 @@ public:
     // The chart writers: each writes the whole file through a temporary file
     // renamed over path when complete. True when the file was written; else
     // false, path untouched, and *why (when given) says what failed.
-    bool put_le(const String& path, const String& module_name, String* why = nullptr) const;
-    bool put_strl5(const String& path, const String& module_name, String* why = nullptr) const;
-    bool put_xfig(const String& path, const String& module_name, String* why = nullptr) const;
+    // `wait_ms` bounds the waits of a path that is not a regular file, as
+    // for put_vlm.
+    bool put_le(const String& path, const String& module_name, String* why = nullptr,
+                int wait_ms = velmor::wait_without_end) const;
+    bool put_strl5(const String& path, const String& module_name, String* why = nullptr,
+                   int wait_ms = velmor::wait_without_end) const;
+    bool put_xfig(const String& path, const String& module_name, String* why = nullptr,
+                  int wait_ms = velmor::wait_without_end) const;
     // The Esterel block of state s of sub-chart j; module_name names the
     // terminate signal a final state emits.
     void put_strl5_handling_star(std::ostream& os, int s, int j, const String& module_name) const;

@@ -129,10 +129,11 @@ void vlm_write_chart(vlm_tpen_fichier& c, std::ostream& os, const String& module
         [&os, &c](const vlm_tpen_transition& t) { t.put_vlm(os, c.modele); }, true);
 }
 
-bool vlm_tpen_fichier::put_vlm(const String& path, const String& module_name, String* why) {
+bool vlm_tpen_fichier::put_vlm(const String& path, const String& module_name, String* why,
+                               int wait_ms) {
     String problem = vlm_write_problem(*this, module_name);
     if (problem.empty()) {
-        velmor::AtomicFile file(path);
+        velmor::AtomicFile file(path, wait_ms);
         if (!file.is_open()) {
             problem = file.error();
         } else {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bounded_output.h"
 #include "in_place_rewrite.h"
 #include "pending_files.h"
 #include "terminating_signals.h"
@@ -68,7 +69,7 @@ void AtomicFile::fail(const std::string& why) {
     if (error_.empty()) error_ = why;
 }
 
-AtomicFile::AtomicFile(const std::string& target) {
+AtomicFile::AtomicFile(const std::string& target, int wait_ms) : wait_ms_(wait_ms) {
     struct stat st;
     if (stat(target.c_str(), &st) != 0) {
         // Nothing there yet (a missing file or a dangling link): create what a
@@ -106,12 +107,15 @@ AtomicFile::AtomicFile(const std::string& target) {
 
 void AtomicFile::open_direct() {
     mode_ = Mode::direct;
-    const int fd = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        fail(std::strerror(errno));
+    const OpenedOutput out = open_output(target_, wait_ms_);
+    if (out.fd < 0) {
+        reader_failed_ = out.no_reader;
+        fail(out.no_reader ? no_reader_reason(wait_ms_) : std::strerror(out.error));
         return;
     }
-    buf_.attach(fd);
+    buf_.attach(out.fd, wait_ms_);
+    // The batch road too: a failed export is reported, not a silent death.
+    buf_.survive_lost_reader();
     open_ = true;
 }
 
@@ -201,7 +205,9 @@ bool AtomicFile::rewrite_target() {
 bool AtomicFile::commit() {
     if (!open_) return false;
     if (!buf_.close() || !out_) {
-        fail(std::strerror(buf_.error() ? buf_.error() : EIO));
+        const int error = buf_.error() ? buf_.error() : EIO;
+        reader_failed_ = mode_ == Mode::direct && reader_failure(error);
+        fail(output_failure(error, wait_ms_));
         return false;
     }
     open_ = false;

@@ -9,7 +9,9 @@
 //   failure leaves its old content (in_place_rewrite.h);
 // - a writable file in a folder that refuses a temporary file is rewritten
 //   in place the same way, from the text held in memory;
-// - a device or a FIFO receives the bytes directly.
+// - a device or a FIFO receives the bytes directly, within the bounds of
+//   bounded_output.h when a wait is given; a reader that leaves fails the
+//   write (EPIPE) rather than ending the process with SIGPIPE.
 #pragma once
 
 #include <sys/stat.h>
@@ -17,13 +19,16 @@
 #include <ostream>
 #include <string>
 
+#include "bounded_input.h"
 #include "fd_streambuf.h"
 
 namespace velmor {
 
 class AtomicFile {
 public:
-    explicit AtomicFile(const std::string& target);
+    // `wait_ms` bounds each wait of a target that is not a regular file:
+    // for a FIFO's reader to come, then for room for each block.
+    explicit AtomicFile(const std::string& target, int wait_ms = wait_without_end);
     ~AtomicFile();  // removes the temporary file unless committed
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -36,6 +41,9 @@ public:
     // set and the target untouched, when any write or the rename failed.
     bool commit();
     const std::string& error() const { return error_; }
+    // Whether the write failed for want of a reader: a FIFO that none
+    // opened, or whose reader took nothing in time or left.
+    bool reader_failed() const { return reader_failed_; }
 
 private:
     enum class Mode { replace, rewrite, direct };
@@ -46,6 +54,7 @@ private:
     void fail(const std::string& why);
 
     std::string target_;
+    int wait_ms_ = wait_without_end;
     std::string temp_;
     int staging_ = -1;  // the text in memory when the folder refuses temp_
     Mode mode_ = Mode::replace;
@@ -53,6 +62,7 @@ private:
     std::ostream out_{&buf_};
     bool open_ = false;
     bool committed_ = false;
+    bool reader_failed_ = false;
     std::string error_;
 };
 

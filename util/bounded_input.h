@@ -14,6 +14,10 @@ namespace velmor {
 // No bound: wait as the blocking calls do.
 constexpr int wait_without_end = -1;
 
+// What a program with a window gives such a file each time it waits on it
+// (for data, for a reader, for room): the window does not redraw meanwhile.
+constexpr int window_wait_ms = 1000;
+
 enum class InputState {
     ready,       // open: data, or the end of the file, can be read now
     silent,      // not a regular file, and nothing came within the wait

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "cli_helpers.h"
+#include "fifo_writer.h"
 
 namespace {
 
@@ -63,6 +64,27 @@ TEST(HostileInput, SpecialFilesBehindExportPathsKeepWhatTheyAre) {
     EXPECT_TRUE(fs::is_symlink(d.file("m.le")));
     for (const auto& e : fs::directory_iterator(d.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// An export FIFO whose reader leaves midway is a failed export, said and
+// ended with status 1, not a run that SIGPIPE ends without a word. The
+// batch still waits for a reader as a shell's redirection does.
+TEST(HostileInput, ExportFifoWhoseReaderLeavesIsAFailedExport) {
+    ScratchDir d("velmor_hostile_export_left");
+    std::string chart = read_file(example("syncchart_alarm.vlm"));
+    // A label that makes the export larger than a pipe holds.
+    chart.replace(chart.find("\"Idle\""), 6, "\"Idle" + std::string(1 << 17, 'x') + "\"");
+    d.write("m.vlm", chart);
+    FifoReader reader(d.file("m.strl"), 16);
+    ASSERT_TRUE(reader.made());
+    const ProcessResult r = shell(d, "exec \"$V\" m -esterel", 60);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("generation of m.strl failed: cannot write m.strl: Its reader closed it "
+                         "before the whole text was written\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(reader.received(), "module alarm : \n");
+    EXPECT_TRUE(fs::is_fifo(d.file("m.strl")));
 }
 
 TEST(HostileInput, TraceFifoWithoutReaderIsSkippedNotWaitedFor) {
@@ -132,13 +154,28 @@ TEST(HostileInput, ClosedStandardStreamsNeverReceiveTheExport) {
 TEST(HostileInput, FailedStandardOutputIsReported) {
     ScratchDir d("velmor_hostile_full");
     fs::copy_file(example("syncchart_alarm.vlm"), d.file("m.vlm"));
-    for (const char* args : {"-v", "-h", "m -xfig"}) {
-        SCOPED_TRACE(args);
-        const ProcessResult r = shell(d, std::string("exec \"$V\" ") + args + " >/dev/full");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("velmor: cannot write the standard output: No space left on device\n"),
-                  std::string::npos)
-            << r.err;
+    // A FIFO opened with its reader, which has closed it by the time velmor
+    // starts: the gate holds velmor back until then.
+    const std::string reader_gone =
+        "rm -f p gate; mkfifo p gate; (exec <p; exec <&-; echo >gate) & exec >p; read x <gate; ";
+    struct Output {
+        std::string before, after;  // the run's shell line
+        const char* reason;
+    };
+    const Output outputs[] = {
+        {"", " >/dev/full", "No space left on device"},
+        {reader_gone, "", "Broken pipe"},
+    };
+    for (const Output& o : outputs) {
+        for (const char* args : {"-v", "-h", "m -xfig"}) {
+            SCOPED_TRACE(std::string(args) + ": " + o.reason);
+            const ProcessResult r = shell(d, o.before + "exec \"$V\" " + args + o.after);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_NE(r.err.find(std::string("velmor: cannot write the standard output: ") +
+                                 o.reason + "\n"),
+                      std::string::npos)
+                << r.err;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 bool make_fifo(const std::string& path) {
     unlink(path.c_str());
     return mkfifo(path.c_str(), 0644) == 0;
@@ -41,4 +43,38 @@ FifoWriter::~FifoWriter() {
     }
     thread_.join();
     if (reader >= 0) ::close(reader);
+}
+
+FifoReader::FifoReader(const std::string& fifo, std::size_t leave_after) : made_(make_fifo(fifo)) {
+    if (!made_) return;
+    // Opened here, not in the thread: a writer that starts next finds it.
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        made_ = false;
+        return;
+    }
+    thread_ = std::thread([this, fd, leave_after] {
+        // Before any writer came, a read gives 0 as at the end: only what
+        // poll reports (data, or a writer that has gone) is read.
+        for (;;) {
+            if (received_.size() >= leave_after) break;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 30000) <= 0) break;
+            char part[4096];
+            const std::size_t want = std::min(sizeof part, leave_after - received_.size());
+            const ssize_t n = ::read(fd, part, want);
+            if (n <= 0) break;
+            received_.append(part, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+    });
+}
+
+FifoReader::~FifoReader() {
+    if (thread_.joinable()) thread_.join();
+}
+
+const std::string& FifoReader::received() {
+    if (thread_.joinable()) thread_.join();
+    return received_;
 }

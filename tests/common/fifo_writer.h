@@ -1,8 +1,11 @@
-// A FIFO made at a path, and its writer in a thread of its own: what a
-// program that feeds another through a named pipe does.
+// A FIFO made at a path, and its writer or its reader in a thread of its
+// own: what a program that feeds another through a named pipe, or reads
+// from one, does.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -28,3 +31,26 @@ private:
 
 // Makes a FIFO at `path`, replacing whatever is there; false when it cannot.
 bool make_fifo(const std::string& path);
+
+// A reader of a FIFO (made at `fifo`, replacing whatever is there): it
+// opens it at once and takes what comes until its writer closes it, or
+// only its first `leave_after` bytes, then closes it while the writer may
+// still be writing. It gives up once nothing came for 30 s, so that no
+// test waits on a writer that never comes.
+class FifoReader {
+public:
+    static constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
+    explicit FifoReader(const std::string& fifo, std::size_t leave_after = whole);
+    ~FifoReader();
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+
+    bool made() const { return made_; }
+    // What it read, once it has closed the FIFO.
+    const std::string& received();
+
+private:
+    bool made_ = false;
+    std::string received_;
+    std::thread thread_;
+};

@@ -8,15 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <future>
 #include <string>
 #include <memory>
 #include <thread>
 
 #include "document_fixture.h"
 #include "fifo_writer.h"
+#include "rescue.h"
 #include "scratch_dir.h"
 #include "visu_document.h"
 #include "visusynccharts.h"
@@ -24,35 +22,6 @@
 namespace {
 
 using namespace document_test;
-
-// Runs `unblock` when the step it watches has not ended within 10 s: a
-// load that waits without end then fails its test instead of hanging the
-// suite.
-class Rescue {
-public:
-    explicit Rescue(std::function<void()> unblock) {
-        std::future<void> ended = ended_.get_future();
-        thread_ = std::thread([this, unblock, ended = std::move(ended)] {
-            if (ended.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
-            fired_ = true;
-            unblock();
-        });
-    }
-    ~Rescue() { end(); }
-    // True when the step had to be unblocked.
-    bool end() {
-        if (thread_.joinable()) {
-            ended_.set_value();
-            thread_.join();
-        }
-        return fired_;
-    }
-
-private:
-    std::promise<void> ended_;
-    std::thread thread_;
-    std::atomic<bool> fired_{false};
-};
 
 // Gives a reader blocked on the FIFO its end of file.
 void close_writer_end(const std::string& fifo) {

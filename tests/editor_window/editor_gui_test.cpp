@@ -36,6 +36,9 @@ const std::string examples = std::string(VELMOR_SOURCE_DIR) + "/examples/";
 // second is looked at below its centre, where no label crosses it.
 constexpr Point first_state{canvas_x(2), canvas_y(2)};
 constexpr Point second_state{canvas_x(6), canvas_y(2) + 7};
+// The state a click adds at (13, 8), looked at below its centre, clear of
+// its label.
+constexpr Point state_added{canvas_x(13), canvas_y(8) + 7};
 // The pointer on the first state, beside the pixel looked at.
 constexpr Point on_first_state{first_state.x + 2, first_state.y + 2};
 // The alarm's line from Idle to Armed, midway: 21 pixels of it and the
@@ -163,6 +166,34 @@ protected:
                     return false;
             return true;
         });
+    }
+    // The editor on the lights chart with a state added by a click at
+    // (13, 8) and not saved, beside a FIFO fifo.vlm that nothing else opens.
+    void start_on_edited_lights_beside_a_fifo() {
+        ASSERT_TRUE(make_fifo(dir->file("fifo.vlm")));
+        ASSERT_NO_FATAL_FAILURE(start_on_lights(ins_mode));
+        editor->tap({canvas_x(13), canvas_y(8)});
+        editor->point(empty_canvas);
+        ASSERT_TRUE(shows({{state_added, white}}));
+    }
+    bool shows_edited_lights() {
+        return shows({{first_state, white}, {second_state, white}, {state_added, white}});
+    }
+    // Save writes the lights chart with that state, as the writer writes it:
+    // the example, the type the editor gives a Basic Automaton and the state.
+    void expect_lights_with_added_state_saved() {
+        editor->file_save("kept");
+        ASSERT_TRUE(file_exists("kept.vlm"));
+        std::ostringstream announce;
+        auto chart = vlm_load_model(dir->file("l.vlm"), announce, "");
+        ASSERT_TRUE(chart);
+        chart->add_type("bool");
+        const String label = "state4";
+        chart->add_fin_etat(
+            vlm_tpen_etat(velmor::state_normal, &label, 13, 8, vlm_run_instance(), nullptr));
+        String why;
+        ASSERT_TRUE(chart->put_vlm(dir->file("expected.vlm"), "lights", &why)) << why;
+        EXPECT_EQ(read_file(dir->file("kept.vlm")), read_file(dir->file("expected.vlm")));
     }
     void minus() { editor->click(zoom_out_button); }
     void plus() { editor->click(zoom_in_button); }
@@ -556,34 +587,44 @@ std::string no_data_line(const std::string& path) {
 // Load of a FIFO without writer: a box after a moment, and the chart on the
 // canvas keeps its unsaved new state, answers the mouse and is saved whole.
 TEST_F(EditorGui, LoadOfAFifoWithoutWriterKeepsTheEditedChart) {
-    ASSERT_TRUE(make_fifo(dir->file("fifo.vlm")));
-    ASSERT_NO_FATAL_FAILURE(start_on_lights(ins_mode));
-    // The new state (13, 8), looked at below its centre, clear of its label.
-    constexpr Point added{canvas_x(13), canvas_y(8) + 7};
-    editor->tap({canvas_x(13), canvas_y(8)});
-    editor->point(empty_canvas);
-    ASSERT_TRUE(shows({{added, white}}));
+    ASSERT_NO_FATAL_FAILURE(start_on_edited_lights_beside_a_fifo());
     editor->file_load("fifo.vlm");
     ASSERT_TRUE(editor->dismiss_box()) << "an editor that waits on the FIFO shows no box";
     EXPECT_NE(err().find(no_data_line(dir->file("fifo.vlm"))), std::string::npos) << err();
-    EXPECT_TRUE(shows({{first_state, white}, {second_state, white}, {added, white}}));
+    EXPECT_TRUE(shows_edited_lights());
     editor->point(on_first_state);
     EXPECT_TRUE(shows({{first_state, red}})) << "the chart still answers the pointer";
-    editor->file_save("kept");
-    ASSERT_TRUE(file_exists("kept.vlm"));
+    ASSERT_NO_FATAL_FAILURE(expect_lights_with_added_state_saved());
+}
 
-    // The example with the type the editor gives a Basic Automaton and the
-    // state the click added, as the writer writes it.
-    std::ostringstream announce;
-    auto chart = vlm_load_model(dir->file("l.vlm"), announce, "");
-    ASSERT_TRUE(chart);
-    chart->add_type("bool");
-    const String label = "state4";
-    chart->add_fin_etat(
-        vlm_tpen_etat(velmor::state_normal, &label, 13, 8, vlm_run_instance(), nullptr));
-    String why;
-    ASSERT_TRUE(chart->put_vlm(dir->file("expected.vlm"), "lights", &why)) << why;
-    EXPECT_EQ(read_file(dir->file("kept.vlm")), read_file(dir->file("expected.vlm")));
+// Save to a FIFO that no program reads: its box after a moment, and the
+// chart keeps its unsaved new state, which a Save to a file writes whole.
+TEST_F(EditorGui, SaveToAFifoWithoutReaderKeepsTheEditedChart) {
+    ASSERT_NO_FATAL_FAILURE(start_on_edited_lights_beside_a_fifo());
+    editor->file_save("fifo");
+    ASSERT_TRUE(editor->dismiss_box()) << "an editor that waits on the FIFO shows no box";
+    EXPECT_TRUE(shows_edited_lights());
+    ASSERT_NO_FATAL_FAILURE(expect_lights_with_added_state_saved());
+}
+
+// Export xfig to a FIFO whose reader reads: the drawing, larger than a
+// pipe holds, arrives whole, as the batch writes it.
+TEST_F(EditorGui, ExportXfigToAFifoWhoseReaderReadsGivesItWhole) {
+    std::string chart = read_file(examples + "syncchart_alarm.vlm");
+    chart.replace(chart.find("\"Idle\""), 6, "\"Idle" + std::string(1 << 17, 'x') + "\"");
+    dir->write("a.vlm", chart);
+    ASSERT_NO_FATAL_FAILURE(start({"a.vlm"}));
+    ASSERT_TRUE(shows({{second_state, white}}));
+    FifoReader reader(dir->file("pic.fig"));
+    ASSERT_TRUE(reader.made());
+    editor->file_export_xfig("pic");
+    ScratchDir batch("velmor_batch");
+    batch.write("b.vlm", chart);
+    const ProcessResult r = run_process({VELMOR_EXE, "b", "-xfig"}, batch.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(reader.received() == read_file(batch.file("b.fig")))
+        << reader.received().size() << " bytes received";
+    EXPECT_TRUE(other_windows_none());
 }
 
 // The editor started on a FIFO: one whose writer writes is loaded; one

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "fifo_writer.h"
 #include "files.h"
 #include "forms_layouts.h"
 #include "gui_program.h"
@@ -26,7 +27,9 @@ constexpr Box browser_inside(int width) {
 }
 
 // One run of the window on `text`, in a fresh directory that holds the
-// text file and a file "out.txt" already holding "old".
+// text file and a file "out.txt" already holding "old"; the program's
+// standard error, where a box goes without the editor's sink, is "err.txt"
+// there.
 class MessagesWindow : public ::testing::Test {
 protected:
     // A skip in a helper would only leave the helper: skip here.
@@ -40,7 +43,7 @@ protected:
         // The program, and so its file chooser, starts in the fresh directory.
         program_ = std::make_unique<GuiProgram>(
             command_line(FORMS_DEMO, {"messages", dir_->file("text.in"), std::to_string(width)}),
-            ChildIo{dir_->path()});
+            ChildIo{dir_->path(), "", dir_->file("err.txt")});
         // Mapped is enough: clicks queue behind the window's first events.
         window_ = program_->wait_window("Messages");
         ASSERT_NE(window_, 0u);
@@ -51,13 +54,13 @@ protected:
     }
     std::string out() const { return dir_->file("out.txt"); }
 
-    // Clicks "save" and answers the chooser with the name of out.txt or
+    // Clicks "save" and answers the chooser with the name `name` or
     // cancels it; returns once the chooser is gone, so the next click
     // reaches the window.
-    void save(bool confirm) {
+    void save(bool confirm, const std::string& name = "out.txt") {
         program_->click(window_, save_button);
         if (confirm)
-            ASSERT_TRUE(program_->choose(chooser, "out.txt"));
+            ASSERT_TRUE(program_->choose(chooser, name));
         else
             ASSERT_TRUE(program_->cancel_chooser(chooser));
     }
@@ -159,6 +162,22 @@ TEST_F(MessagesWindow, LineOfThreeHundredThousandCharacters) {
     ASSERT_NO_FATAL_FAILURE(save(true));
     quit();
     EXPECT_EQ(read_file(out()), text);
+}
+
+// A FIFO that no program reads is given a moment, then said NOT WRITTEN
+// with the reason; the window stays, and saves again.
+TEST_F(MessagesWindow, SaveToAFifoWithoutReaderSaysSoAndKeepsTheWindow) {
+    const std::string text = "report\n";
+    ASSERT_NO_FATAL_FAILURE(open(text));
+    ASSERT_TRUE(make_fifo(dir_->file("fifo.txt")));
+    ASSERT_NO_FATAL_FAILURE(save(true, "fifo.txt"));
+    const std::string said = "\n" + dir_->file("fifo.txt") +
+                             " NOT WRITTEN!\nIt is a FIFO that no program opened for reading "
+                             "within a second\n";
+    EXPECT_EQ(wait_for_content(dir_->file("err.txt"), said), said);
+    ASSERT_NO_FATAL_FAILURE(save(true));
+    EXPECT_EQ(wait_for_content(out(), text), text);
+    quit();
 }
 
 TEST_F(MessagesWindow, CancelledSaveWritesNothingAndKeepsTheWindow) {

@@ -131,6 +131,12 @@ TEST(BoundedInput, WriteToAFifoWaitsForRoomWithinTheBound) {
         SCOPED_TRACE(reads ? "the reader reads" : "the reader never reads");
         const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
+        // The writer first: before any writer came, the drain's first read
+        // would give the end of the file and the drain would stop there.
+        // A reader that reads gets a bound that a loaded machine cannot
+        // outlast: the writer waits only as long as the reader takes.
+        velmor::FdStreambuf out;
+        out.attach(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK), reads ? 30000 : wait_ms);
         std::size_t received = 0;
         std::thread drain;
         if (reads) {
@@ -142,10 +148,6 @@ TEST(BoundedInput, WriteToAFifoWaitsForRoomWithinTheBound) {
                     received += static_cast<std::size_t>(n);
             });
         }
-        velmor::FdStreambuf out;
-        // A reader that reads gets a bound that a loaded machine cannot
-        // outlast: the writer waits only as long as the reader takes.
-        out.attach(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK), reads ? 30000 : wait_ms);
         out.sputn(block.data(), static_cast<std::streamsize>(block.size()));
         EXPECT_EQ(out.close(), reads);
         EXPECT_EQ(out.error(), reads ? 0 : EAGAIN);

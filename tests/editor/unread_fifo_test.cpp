@@ -1,0 +1,84 @@
+// Save, the export written beside it and Export xfig to a FIFO that no
+// program reads, without a display: the write's box after a moment, and
+// the other file of the command written as usual.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "document_fixture.h"
+#include "fifo_writer.h"
+#include "rescue.h"
+#include "scratch_dir.h"
+#include "visu_document.h"
+#include "visusynccharts.h"
+
+namespace {
+
+using namespace document_test;
+
+// Takes what a writer blocked on the FIFO writes, to its end.
+void drain(const std::string& fifo) {
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    char part[4096];
+    while (::read(fd, part, sizeof part) > 0) {
+    }
+    ::close(fd);
+}
+
+TEST(UnreadFifo, SaveAndExportGiveUpWithTheirBox) {
+    ScratchDir dir("velmor_unread");
+    const std::string no_reader = "It is a FIFO that no program opened for reading within a second";
+    struct Case {
+        const char* name;
+        const char* fifo;     // made in the scratch folder, with no reader
+        bool save;            // Save, else Export xfig
+        const char* written;  // the command's other file, written whole; null: none
+        Texts box;
+    };
+    const Case cases[] = {
+        {"Save to a FIFO",
+         "f.vlm",
+         true,
+         nullptr,
+         {"", dir.file("f.vlm") + " NOT WRITTEN!", no_reader}},
+        {"Save whose export is a FIFO",
+         "f.strl",
+         true,
+         "f.vlm",
+         {"", dir.file("f.strl") + " NOT WRITTEN!",
+          "cannot write " + dir.file("f.strl") + ": " + no_reader}},
+        {"Export xfig to a FIFO",
+         "f.fig",
+         false,
+         nullptr,
+         {"", dir.file("f.fig") + " NOT WRITTEN!",
+          "cannot write " + dir.file("f.fig") + ": " + no_reader}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"f.vlm", "f.strl", "f.fig"}) unlink(dir.file(name).c_str());
+        const std::string fifo = dir.file(c.fifo);
+        ASSERT_TRUE(make_fifo(fifo));
+        RecordedView v = load_copy(dir, "syncchart_alarm.vlm");
+        Rescue rescue([&fifo] { drain(fifo); });
+        if (c.save)
+            velmor::save_document(*v.view, dir.file("f"), "alarm");
+        else
+            v.view->export_xfig(dir.file("f"), "alarm");
+        EXPECT_FALSE(rescue.end()) << "the write waited without end";
+        EXPECT_EQ(v.boxes, std::vector<Texts>{c.box});
+        if (c.written) {
+            String why;
+            ASSERT_TRUE(v.view->put_vlm(dir.file("expected.vlm"), "alarm", &why)) << why;
+            EXPECT_EQ(read_file(dir.file(c.written)), read_file(dir.file("expected.vlm")));
+        } else if (c.save) {
+            EXPECT_FALSE(exists(dir.file("f.strl"))) << "an export beside an unwritten model file";
+        }
+    }
+}
+
+}  // namespace
