@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "charts.h"
+#include "fault_signs.h"
 #include "favorites.h"
 #include "chooser_places.h"
 #include "editor_places.h"
@@ -760,14 +761,10 @@ bool Driver::paste(const std::string& text, bool primary) {
 
 std::optional<std::string> Driver::sanitizer_report() const {
     const std::string err = read_file(err_path_);
-    for (const char* sign : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                             "AddressSanitizer:DEADLYSIGNAL", "X_", "buffer overflow detected"}) {
-        const size_t at = err.find(sign);
-        if (at != std::string::npos)
-            return "run " + num(figures_.runs) + ": the editor reported\n" +
-                   err.substr(at > 200 ? at - 200 : 0, 8000);
-    }
-    return std::nullopt;
+    const size_t at = fault_sign_at(err);
+    if (at == std::string::npos) return std::nullopt;
+    return "run " + num(figures_.runs) + ": the editor reported\n" +
+           err.substr(at > 200 ? at - 200 : 0, 8000);
 }
 
 std::optional<std::string> Driver::check() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "families.h"
+#include "fault_signs.h"
 #include "favorites.h"
 #include "names.h"
 
@@ -27,6 +28,24 @@ TEST(RandomGuiFamilies, SwitchesChangeTheDefaults) {
 
 TEST(RandomGuiFamilies, EveryFamilyOffNamesTheFaultItReaches) {
     for (const Family& f : families) EXPECT_EQ(f.on, std::string(f.reaches).empty()) << f.name;
+}
+
+// The signs of a fault in the editor's standard error, and the charts' own
+// texts echoed there, which are none.
+TEST(RandomGuiFaults, OnlyAReportOrAnXErrorLineIsAFault) {
+    const std::string parse_echo = "PARSING ERROR about expression: \"\x9c&X_: Bad\"\n";
+    const struct {
+        std::string err;
+        size_t at;
+    } cases[] = {
+        {"ouverture de a.vlm\n" + parse_echo, std::string::npos},
+        {parse_echo + "X_PolyText8: BadLength (poly request too large) 0x0\n", parse_echo.size()},
+        {"X_ as a line of its own is no error\n", std::string::npos},
+        {parse_echo + "==1==ERROR: AddressSanitizer: heap-buffer-overflow", parse_echo.size() + 5},
+        {"m.cpp:3:7: runtime error: signed integer overflow", 11},
+        {"*** buffer overflow detected ***: terminated", 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fault_sign_at(c.err), c.at) << c.err;
 }
 
 const ScratchPlaces places{"/s/run", "/s/run/home", "/s/run/home/work"};
