@@ -574,7 +574,10 @@ void Driver::on_chooser(unsigned long chooser, const std::string& title) {
     const std::string avoid = title == velmor::layouts::messages_window::save_chooser ? ".txt" : "";
     const int kind = dice_.between(0, 19);
     if (kind <= 8 && (families_.on("choosers") || families_.on("pasted_names"))) {
-        const std::string name = chooser_name(dice_, places_, rules_, avoid);
+        // The FIFO is named to a chooser that writes only when that family is on.
+        NameRules rules = rules_;
+        if (title != load_chooser && !families_.on("fifo_writes")) rules.fifo = false;
+        const std::string name = chooser_name(dice_, places_, rules, avoid);
         if (resolved(name, places_).empty())
             throw std::logic_error("a name outside the scratch folder: " + name);
         const bool pasted =
@@ -740,7 +743,8 @@ void Driver::type_text(const std::string& text) {
     xdotool({"type", "--delay", ascii(text) ? "0" : "15", text});
 }
 
-bool Driver::paste(const std::string& text, bool primary) {
+bool Driver::paste(const std::string& offered, bool primary) {
+    const std::string text = families_.on("non_utf8_pastes") ? offered : utf8_only(offered);
     const std::string path = logs_ + "/clip.txt";
     write_file(path, text);
     const std::string selection = primary ? "primary" : "clipboard";

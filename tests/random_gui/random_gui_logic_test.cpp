@@ -16,11 +16,11 @@ namespace {
 TEST(RandomGuiFamilies, SwitchesChangeTheDefaults) {
     const FamilySwitches defaults;
     EXPECT_TRUE(defaults.on("menus"));
-    EXPECT_FALSE(defaults.on("fifo"));
-    const FamilySwitches changed("+fifo,-menus");
-    EXPECT_TRUE(changed.on("fifo"));
+    EXPECT_FALSE(defaults.on("non_utf8_pastes"));
+    const FamilySwitches changed("+non_utf8_pastes,-menus");
+    EXPECT_TRUE(changed.on("non_utf8_pastes"));
     EXPECT_FALSE(changed.on("menus"));
-    EXPECT_TRUE(FamilySwitches("+all").on("long_type_names"));
+    EXPECT_TRUE(FamilySwitches("+all").on("long_favorites"));
     EXPECT_TRUE(FamilySwitches("-all,+keys").enabled() == std::vector<std::string>{"keys"});
     for (const char* bad : {"fifo", "+nothing", "-"})
         EXPECT_THROW(FamilySwitches{bad}, std::invalid_argument) << bad;
@@ -28,6 +28,23 @@ TEST(RandomGuiFamilies, SwitchesChangeTheDefaults) {
 
 TEST(RandomGuiFamilies, EveryFamilyOffNamesTheFaultItReaches) {
     for (const Family& f : families) EXPECT_EQ(f.on, std::string(f.reaches).empty()) << f.name;
+}
+
+// What a paste offers when texts that are not UTF-8 are off: every
+// well-formed character, none of the stray bytes.
+TEST(RandomGuiNames, PastesKeepOnlyWellFormedUtf8) {
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"a@\xc3\xa9\xe2\x80\xa6\xf0\x9f\x98\x80", "a@\xc3\xa9\xe2\x80\xa6\xf0\x9f\x98\x80"},
+        {"a@\xe9", "a@"},                  // Latin-1
+        {"\xe9x\xc3", "x"},                // a lone lead byte, a cut character
+        {"\x80\xbf\xc0\xaf\xc1\xbf", ""},  // continuations alone, overlong forms
+        {"\xe0\x80\xaf\xed\xa0\x80", ""},  // overlong, a surrogate
+        {"\xf4\x90\x80\x80\xf5\x80", ""},  // past U+10FFFF
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8_only(c.text), c.kept) << c.text;
 }
 
 // The signs of a fault in the editor's standard error, and the charts' own
