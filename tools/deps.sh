@@ -6,7 +6,7 @@ set -euo pipefail
 VELMOR_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
   libfltk1.3-dev fluid flex libfl-dev bison xvfb xauth xdotool xclip imagemagick
   x11-utils fig2dev ghostscript qpdf poppler-utils berkeley-abc yosys ghdl
-  clang clang-format libclang-rt-14-dev libbdd-dev xclip)
+  clang clang-format libclang-rt-14-dev libbdd-dev)
 
 velmor_install_missing() {
   local missing=() p

@@ -635,7 +635,7 @@ TEST_F(EditorGui, StartedOnAFifoLoadsWhatItGivesAndRefusesASilentOne) {
         const FifoWriter writer(dir->file("fed.vlm"), read_file(examples + "syncchart_alarm.vlm"));
         ASSERT_TRUE(writer.made());
         ASSERT_NO_FATAL_FAILURE(start({"fed.vlm"}));
-        EXPECT_TRUE(alarm_at_scale(30));
+        EXPECT_TRUE(alarm_at_scale(start_scale));
     }
     ASSERT_EQ(editor->quit(), 0);
     ASSERT_TRUE(make_fifo(dir->file("silent.vlm")));

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "charts.h"
+#include "fault_signs.h"
 #include "favorites.h"
 #include "chooser_places.h"
 #include "editor_places.h"
@@ -573,7 +574,10 @@ void Driver::on_chooser(unsigned long chooser, const std::string& title) {
     const std::string avoid = title == velmor::layouts::messages_window::save_chooser ? ".txt" : "";
     const int kind = dice_.between(0, 19);
     if (kind <= 8 && (families_.on("choosers") || families_.on("pasted_names"))) {
-        const std::string name = chooser_name(dice_, places_, rules_, avoid);
+        // The FIFO is named to a chooser that writes only when that family is on.
+        NameRules rules = rules_;
+        if (title != load_chooser && !families_.on("fifo_writes")) rules.fifo = false;
+        const std::string name = chooser_name(dice_, places_, rules, avoid);
         if (resolved(name, places_).empty())
             throw std::logic_error("a name outside the scratch folder: " + name);
         const bool pasted =
@@ -739,7 +743,8 @@ void Driver::type_text(const std::string& text) {
     xdotool({"type", "--delay", ascii(text) ? "0" : "15", text});
 }
 
-bool Driver::paste(const std::string& text, bool primary) {
+bool Driver::paste(const std::string& offered, bool primary) {
+    const std::string text = families_.on("non_utf8_pastes") ? offered : utf8_only(offered);
     const std::string path = logs_ + "/clip.txt";
     write_file(path, text);
     const std::string selection = primary ? "primary" : "clipboard";
@@ -760,14 +765,10 @@ bool Driver::paste(const std::string& text, bool primary) {
 
 std::optional<std::string> Driver::sanitizer_report() const {
     const std::string err = read_file(err_path_);
-    for (const char* sign : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                             "AddressSanitizer:DEADLYSIGNAL", "X_", "buffer overflow detected"}) {
-        const size_t at = err.find(sign);
-        if (at != std::string::npos)
-            return "run " + num(figures_.runs) + ": the editor reported\n" +
-                   err.substr(at > 200 ? at - 200 : 0, 8000);
-    }
-    return std::nullopt;
+    const size_t at = fault_sign_at(err);
+    if (at == std::string::npos) return std::nullopt;
+    return "run " + num(figures_.runs) + ": the editor reported\n" +
+           err.substr(at > 200 ? at - 200 : 0, 8000);
 }
 
 std::optional<std::string> Driver::check() {

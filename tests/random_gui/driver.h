@@ -73,7 +73,9 @@ private:
     // Input helpers, each bounded.
     void event(const std::string& kind, const std::string& what);
     void type_text(const std::string& text);
-    bool paste(const std::string& text, bool primary);
+    // Offers the text (only its UTF-8, unless non_utf8_pastes is on) as the
+    // selection; false when it could not.
+    bool paste(const std::string& offered, bool primary);
     unsigned long wait_popup(const std::vector<unsigned long>& before);
     // A new window that is no popup (a box), 0 when none came.
     unsigned long wait_box(const std::vector<unsigned long>& before);

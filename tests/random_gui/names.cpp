@@ -138,6 +138,45 @@ std::string dialog_text(Dice& dice, size_t max_bytes) {
     return s;
 }
 
+std::string utf8_only(const std::string& text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    std::string kept;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        // The length the lead byte announces and the range of its second
+        // byte, which rules out overlong forms, surrogates and values past
+        // U+10FFFF.
+        size_t length = 1;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else if (lead >= 0x80) {
+            ++i;  // a byte that begins no character
+            continue;
+        }
+        bool whole = i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k) {
+            const unsigned char c = byte(i + k);
+            whole = k == 1 ? c >= low && c <= high : c >= 0x80 && c <= 0xBF;
+        }
+        if (!whole) {
+            ++i;
+            continue;
+        }
+        kept.append(text, i, length);
+        i += length;
+    }
+    return kept;
+}
+
 std::string resolved(const std::string& name, const ScratchPlaces& places) {
     std::string path = name;
     if (path.compare(0, 2, "~/") == 0)

@@ -39,6 +39,10 @@ std::string chooser_name(Dice& dice, const ScratchPlaces& places, const NameRule
 // A text for a dialog's input, at most `max_bytes` long.
 std::string dialog_text(Dice& dice, size_t max_bytes);
 
+// The text without the bytes that begin no well-formed UTF-8 character: a
+// paste of anything else reads past the toolkit's buffer (see families.h).
+std::string utf8_only(const std::string& text);
+
 // The name as the chooser expands it ("~/" and "$HOME" at its start),
 // made absolute from the current folder; "" when it names no place the
 // run owns: a "..", a "~" or "$" elsewhere than "~/" or "$HOME" at the

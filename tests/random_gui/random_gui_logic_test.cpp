@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "families.h"
+#include "fault_signs.h"
 #include "favorites.h"
 #include "names.h"
 
@@ -15,11 +16,11 @@ namespace {
 TEST(RandomGuiFamilies, SwitchesChangeTheDefaults) {
     const FamilySwitches defaults;
     EXPECT_TRUE(defaults.on("menus"));
-    EXPECT_FALSE(defaults.on("fifo"));
-    const FamilySwitches changed("+fifo,-menus");
-    EXPECT_TRUE(changed.on("fifo"));
+    EXPECT_FALSE(defaults.on("non_utf8_pastes"));
+    const FamilySwitches changed("+non_utf8_pastes,-menus");
+    EXPECT_TRUE(changed.on("non_utf8_pastes"));
     EXPECT_FALSE(changed.on("menus"));
-    EXPECT_TRUE(FamilySwitches("+all").on("long_type_names"));
+    EXPECT_TRUE(FamilySwitches("+all").on("long_favorites"));
     EXPECT_TRUE(FamilySwitches("-all,+keys").enabled() == std::vector<std::string>{"keys"});
     for (const char* bad : {"fifo", "+nothing", "-"})
         EXPECT_THROW(FamilySwitches{bad}, std::invalid_argument) << bad;
@@ -27,6 +28,41 @@ TEST(RandomGuiFamilies, SwitchesChangeTheDefaults) {
 
 TEST(RandomGuiFamilies, EveryFamilyOffNamesTheFaultItReaches) {
     for (const Family& f : families) EXPECT_EQ(f.on, std::string(f.reaches).empty()) << f.name;
+}
+
+// What a paste offers when texts that are not UTF-8 are off: every
+// well-formed character, none of the stray bytes.
+TEST(RandomGuiNames, PastesKeepOnlyWellFormedUtf8) {
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"a@\xc3\xa9\xe2\x80\xa6\xf0\x9f\x98\x80", "a@\xc3\xa9\xe2\x80\xa6\xf0\x9f\x98\x80"},
+        {"a@\xe9", "a@"},                  // Latin-1
+        {"\xe9x\xc3", "x"},                // a lone lead byte, a cut character
+        {"\x80\xbf\xc0\xaf\xc1\xbf", ""},  // continuations alone, overlong forms
+        {"\xe0\x80\xaf\xed\xa0\x80", ""},  // overlong, a surrogate
+        {"\xf4\x90\x80\x80\xf5\x80", ""},  // past U+10FFFF
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8_only(c.text), c.kept) << c.text;
+}
+
+// The signs of a fault in the editor's standard error, and the charts' own
+// texts echoed there, which are none.
+TEST(RandomGuiFaults, OnlyAReportOrAnXErrorLineIsAFault) {
+    const std::string parse_echo = "PARSING ERROR about expression: \"\x9c&X_: Bad\"\n";
+    const struct {
+        std::string err;
+        size_t at;
+    } cases[] = {
+        {"ouverture de a.vlm\n" + parse_echo, std::string::npos},
+        {parse_echo + "X_PolyText8: BadLength (poly request too large) 0x0\n", parse_echo.size()},
+        {"X_ as a line of its own is no error\n", std::string::npos},
+        {parse_echo + "==1==ERROR: AddressSanitizer: heap-buffer-overflow", parse_echo.size() + 5},
+        {"m.cpp:3:7: runtime error: signed integer overflow", 11},
+        {"*** buffer overflow detected ***: terminated", 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fault_sign_at(c.err), c.at) << c.err;
 }
 
 const ScratchPlaces places{"/s/run", "/s/run/home", "/s/run/home/work"};
