@@ -14,10 +14,13 @@ namespace velmor {
 
 namespace {
 
+enum class Waited { ready, timeout, failed };
+
 // Waits up to wait_ms (none: without end) for `events` or for a hang-up or
-// an error, which the next read or write reports; false when the time ran
-// out. A signal does not restart the whole wait.
-bool wait_for(int fd, short events, int wait_ms) {
+// an error, which the next read or write reports. A signal does not restart
+// the whole wait; a poll that fails otherwise ends it (errno says why), for
+// retrying the read or write at once would only meet the same wait again.
+Waited wait_for(int fd, short events, int wait_ms) {
     using clock = std::chrono::steady_clock;
     const clock::time_point deadline = clock::now() + std::chrono::milliseconds(wait_ms);
     for (;;) {
@@ -28,9 +31,9 @@ bool wait_for(int fd, short events, int wait_ms) {
         }
         pollfd p{fd, events, 0};
         const int n = ::poll(&p, 1, timeout);
-        if (n > 0) return true;
-        if (n == 0) return false;
-        if (errno != EINTR) return true;  // the read or write says what is wrong
+        if (n > 0) return Waited::ready;
+        if (n == 0) return Waited::timeout;
+        if (errno != EINTR) return Waited::failed;
     }
 }
 
@@ -56,11 +59,15 @@ OpenedInput open_input(const std::string& path, int wait_ms) {
         if (wait_ms >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         in.regular = true;
         in.size = static_cast<std::uint64_t>(info.st_size);
-    } else if (wait_ms >= 0 && !wait_for(fd, POLLIN, wait_ms)) {
+    } else if (wait_ms >= 0) {
         // A FIFO without a writer shows nothing: no data, and no hang-up.
-        ::close(fd);
-        in.state = InputState::silent;
-        return in;
+        const Waited waited = wait_for(fd, POLLIN, wait_ms);
+        if (waited != Waited::ready) {
+            in.error = errno;
+            ::close(fd);
+            in.state = waited == Waited::timeout ? InputState::silent : InputState::unreadable;
+            return in;
+        }
     }
     in.state = InputState::ready;
     in.fd = fd;
@@ -80,7 +87,9 @@ ReadEnd read_input(int fd, std::uint64_t limit, int wait_ms, std::string& conten
         } else if (n == 0) {
             return ReadEnd::end;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!wait_for(fd, POLLIN, wait_ms)) return ReadEnd::silent;
+            const Waited waited = wait_for(fd, POLLIN, wait_ms);
+            if (waited == Waited::timeout) return ReadEnd::silent;
+            if (waited == Waited::failed) return ReadEnd::failed;
         } else if (errno != EINTR) {
             return ReadEnd::failed;
         }
@@ -88,6 +97,13 @@ ReadEnd read_input(int fd, std::uint64_t limit, int wait_ms, std::string& conten
     return ReadEnd::limit;
 }
 
-bool wait_writable(int fd, int wait_ms) { return wait_for(fd, POLLOUT, wait_ms); }
+bool wait_writable(int fd, int wait_ms) {
+    switch (wait_for(fd, POLLOUT, wait_ms)) {
+        case Waited::ready: return true;
+        case Waited::timeout: errno = EAGAIN; return false;
+        case Waited::failed: return false;
+    }
+    return false;
+}
 
 }  // namespace velmor

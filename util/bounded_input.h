@@ -48,11 +48,13 @@ enum class ReadEnd {
 
 // Reads the descriptor to its end, appending to `content`, and stops once
 // `content` holds more than `limit` bytes. When nothing can be read yet, a
-// non-blocking descriptor waits up to `wait_ms` for more.
+// non-blocking descriptor waits up to `wait_ms` for more; a wait that
+// fails is a failed read.
 ReadEnd read_input(int fd, std::uint64_t limit, int wait_ms, std::string& content);
 
 // Waits up to `wait_ms` until the descriptor can be written to without
-// blocking (or the write would fail at once); false when the time ran out.
+// blocking (or the write would fail at once); false, with errno EAGAIN when
+// the time ran out, or the wait's own error when it failed.
 bool wait_writable(int fd, int wait_ms);
 
 }  // namespace velmor

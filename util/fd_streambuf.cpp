@@ -62,11 +62,12 @@ bool FdStreambuf::write_out(const char* p, std::size_t n) {
         const ssize_t w =
             survive_lost_reader_ && pipe_ ? write_held_sigpipe(fd_, p, n) : ::write(fd_, p, n);
         if (w < 0) {
-            const int failure = errno;
+            int failure = errno;
             if (failure == EINTR) continue;
-            if ((failure == EAGAIN || failure == EWOULDBLOCK) && wait_ms_ >= 0 &&
-                wait_writable(fd_, wait_ms_))
-                continue;
+            if ((failure == EAGAIN || failure == EWOULDBLOCK) && wait_ms_ >= 0) {
+                if (wait_writable(fd_, wait_ms_)) continue;
+                failure = errno;  // EAGAIN when no room came, else the wait's own failure
+            }
             error_ = failure;
             return false;
         }

@@ -2,6 +2,7 @@
 // within a bound, and writing to a FIFO whose reader stopped reading.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +173,42 @@ TEST(BoundedInput, WriteToAFifoWhoseReaderLeftFailsWithoutEndingTheProcess) {
     out.sputn("lost", 4);
     EXPECT_FALSE(out.close());
     EXPECT_EQ(out.error(), EPIPE);
+}
+
+// A poll that keeps failing (here: the process may hold no descriptor, so
+// that poll refuses even one) ends the read or the write with its error:
+// retrying at once would meet the same failure and spin for ever, which
+// the alarm ends. Run in a child of its own, which keeps the limit.
+void read_and_write_with_a_failing_poll(const std::string& quiet, const std::string& full) {
+    alarm(10);
+    // Both ends held: no data, and no end of file either.
+    const int holder = ::open(quiet.c_str(), O_RDWR);
+    const int reader = ::open(quiet.c_str(), O_RDONLY | O_NONBLOCK);
+    // A reader that never reads: the writer finds no room.
+    const int drain = ::open(full.c_str(), O_RDONLY | O_NONBLOCK);
+    velmor::FdStreambuf out;
+    out.attach(::open(full.c_str(), O_WRONLY | O_NONBLOCK), wait_ms);
+    rlimit none{};
+    getrlimit(RLIMIT_NOFILE, &none);
+    none.rlim_cur = 0;
+    if (holder < 0 || reader < 0 || drain < 0 || out.fd() < 0 ||
+        setrlimit(RLIMIT_NOFILE, &none) != 0)
+        std::_Exit(3);
+    std::string content;
+    const bool read_failed =
+        velmor::read_input(reader, 1000, wait_ms, content) == ReadEnd::failed && errno == EINVAL;
+    const std::string block(1 << 20, 'x');
+    out.sputn(block.data(), static_cast<std::streamsize>(block.size()));
+    const bool write_failed = !out.close() && out.error() == EINVAL;
+    std::_Exit(read_failed && write_failed ? 0 : 1);
+}
+
+TEST(BoundedInputDeathTest, AFailingPollEndsTheWaitWithItsError) {
+    ScratchDir d("velmor_bounded");
+    ASSERT_TRUE(make_fifo(d.file("quiet")));
+    ASSERT_TRUE(make_fifo(d.file("full")));
+    EXPECT_EXIT(read_and_write_with_a_failing_poll(d.file("quiet"), d.file("full")),
+                testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
