@@ -39,8 +39,8 @@ TEST(VlmLoaderDeathTest, FailedReadRejectsTheFileOrEndsTheBatchRun) {
     testing::internal::CaptureStderr();
     bool scanner_failed = false;
     std::ostringstream announce;
-    EXPECT_FALSE(vlm_load_model("/proc/self/mem", announce, "ouverture de ",
-                                velmor::wait_without_end, nullptr, &scanner_failed));
+    EXPECT_FALSE(vlm_load_model("/proc/self/mem", announce, "ouverture de ", velmor::without_end,
+                                nullptr, &scanner_failed));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "input in flex scanner failed\nERROR about loading file : /proc/self/mem\n");
     EXPECT_TRUE(scanner_failed);
