@@ -9,8 +9,9 @@
 
 #include "modelfile_helpers.h"
 #include "scratch_dir.h"
-#include "vlm_loader.h"
 #include "trace_tail_cases.h"
+#include "vlm_lexer.h"
+#include "vlm_loader.h"
 
 namespace {
 
@@ -46,6 +47,37 @@ TEST(VlmLoaderDeathTest, FailedReadRejectsTheFileOrEndsTheBatchRun) {
     EXPECT_TRUE(scanner_failed);
     EXPECT_EXIT(parse("/proc/self/mem"), testing::ExitedWithCode(2),
                 "^input in flex scanner failed\n");
+}
+
+// A model text whose reading fails once its first `readable` bytes are
+// read, as a disk that fails midway.
+class failing_midway : public std::streambuf {
+public:
+    failing_midway(std::string text, std::size_t readable) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + readable);
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("the disk failed"); }
+
+private:
+    std::string text_;
+};
+
+// A read that fails in the middle of a list: the file is rejected with the
+// scanner's failure, and what the grammar held when the read failed (the
+// module name, the types, the inputs read so far) is freed, as the
+// sanitizer build's leak check sees.
+TEST(VlmLoader, ReadFailingMidwayRejectsTheFileAndKeepsNothing) {
+    std::string text = "Name: m : synccharts_model:;\nType: t;\nInput: ";
+    for (int i = 0; text.size() < 100000; ++i) text += "i" + std::to_string(i) + " : t, ";
+    // More than the scanner's first reads take, less than the whole list.
+    failing_midway source(text, 60000);
+    std::istream in(&source);
+    std::ostringstream trace;
+    Capture err(std::cerr);
+    EXPECT_THROW(vlm_read_model(in, trace), vlm_scanner_failure);
+    EXPECT_EQ(err.text(), "");
 }
 
 TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
