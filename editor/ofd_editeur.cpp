@@ -19,6 +19,7 @@
 #include "label_gate.h"
 #include "layout_building.h"
 #include "menu_key_guard.h"
+#include "paste_guard.h"
 #include "polling_loop.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
@@ -322,6 +323,7 @@ int run_editor(int argc, char** argv, const String& version) {
     }
     // Before the first window: they hold for every widget of the run.
     guard_menu_keys();
+    guard_pastes();
     gate_labels();
     OFD_editeur editor(argc, argv, version);
     // The toolkit has taken its switches out of argv: the file is what is left.
