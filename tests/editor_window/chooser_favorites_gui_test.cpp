@@ -152,3 +152,37 @@ TEST(EditorFileChooser, AFolderOf1900BytesAddedToFavoritesIsKeptAndTheNextChoose
 }
 
 }  // namespace
+
+// Manage Favorites' OK builds the menu again, the home folder in it.
+TEST(EditorFileChooser, ManageFavoritesOkUnderAHomeFolderTooLongForTheMenu) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const ScratchDir dir("velmor_chooser_favorites");
+    dir.write("m.vlm", chart);
+    const std::string home = deep_folder(dir.file("home"), 1500);
+    ASSERT_FALSE(home.empty());
+    ASSERT_EQ(mkdir((home + "/.fltk").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((home + "/.fltk/fltk.org").c_str(), 0700), 0);
+    const std::string prefs = prefs_head + "favorite00:" + dir.path() + "\nfavorite01:/\n";
+    write_file(prefs_file(home), prefs);
+    Editor editor(dir.path(), {"m.vlm"}, {{"HOME", home}});
+    ASSERT_NE(editor.window(), 0u);
+    editor.menu(file_menu, load_item);
+    const unsigned long chooser = editor.wait_window(std::string(load_chooser));
+    ASSERT_NE(chooser, 0u);
+    focus(chooser);
+    std::vector<unsigned long> before = editor.others();
+    // Manage Favorites, the menu's second item.
+    ASSERT_NO_FATAL_FAILURE(favorites_menu(editor, chooser, {"Down", "Down", "Return"}));
+    const unsigned long manage = editor.wait_new_window(before);
+    ASSERT_NE(manage, 0u) << "no Manage Favorites window";
+    focus(manage);
+    // A favourite selected and moved, then OK, which writes the list.
+    editor.keys({"Down", "Tab", "Tab", "space", "Return"});
+    EXPECT_TRUE(editor.wait_gone(manage));
+    ASSERT_TRUE(editor.running()) << read_file(dir.file("stderr.txt"));
+    EXPECT_TRUE(wait_until([&] { return read_file(prefs_file(home)) != prefs; }));
+    focus(chooser);
+    editor.keys({"Escape"});
+    editor.wait_gone(chooser);
+    EXPECT_EQ(editor.quit(), 0);
+}
