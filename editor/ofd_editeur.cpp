@@ -20,6 +20,7 @@
 #include "layout_building.h"
 #include "menu_burst_pacer.h"
 #include "menu_key_guard.h"
+#include "paste_guard.h"
 #include "polling_loop.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
@@ -328,6 +329,7 @@ int run_editor(int argc, char** argv, const String& version) {
     // Before the first window: they hold for every widget of the run.
     guard_menu_keys();
     pace_menu_bursts();
+    guard_pastes();
     gate_labels();
     OFD_editeur editor(argc, argv, version);
     // The toolkit has taken its switches out of argv: the file is what is left.

@@ -6,6 +6,7 @@
 #include <FL/fl_ask.H>
 #include <FL/filename.H>
 
+#include "chooser_favorites_guard.h"
 #include "chooser_name_limit.h"
 #include "chooser_rewrite.h"
 #include "selector_last_choice.h"
@@ -98,8 +99,8 @@ std::optional<String> choose_file(const String& title, const String& pattern,
     s.title = title;
     if (!s.chooser) {
         const String opened = absolute(proposed.empty() ? "." : proposed);
-        s.chooser = new Fl_File_Chooser(opened.c_str(), pattern.c_str(), Fl_File_Chooser::CREATE,
-                                        s.title.c_str());
+        s.chooser = new_file_chooser(opened.c_str(), pattern.c_str(), Fl_File_Chooser::CREATE,
+                                     s.title.c_str());
         guard(*s.chooser);
         return run(*s.chooser);
     }

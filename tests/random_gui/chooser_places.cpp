@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include "chooser_favorites_guard.h"
+
 namespace random_gui {
 
 namespace {
@@ -40,7 +42,9 @@ void collect(Fl_Group& group, ChooserPlaces& p) {
 
 ChooserPlaces chooser_places(WindowSize size) {
     static Fl_File_Chooser* const chooser = [] {
-        auto* made = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "layout");
+        // Built as the editor builds its own: the favourites the run adds
+        // are in the preferences it reads.
+        auto* made = velmor::new_file_chooser(".", "*", Fl_File_Chooser::CREATE, "layout");
         // The toolkit's connection put its own X error handler in place of
         // the driver's, which ignores the errors of windows just gone.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });

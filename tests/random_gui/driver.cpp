@@ -249,7 +249,6 @@ void Driver::stop_editor() {
     main_ = 0;
     origin_.clear();
     hot_.clear();
-    check_asked_ = false;
 }
 
 std::vector<unsigned long> Driver::others() const {
@@ -347,7 +346,7 @@ void Driver::menu_pick() {
     }
     last_command_ = command;
     finish_popup(popup, keys);
-    if (menu.button == check_menu && !escape) check_asked_ = true;
+    if (menu.button == check_menu && !escape) stop_long_check(before);
     // Most of the time the module name is given at once, as a user would:
     // Save and the tables want one.
     if (menu.button == file_menu && item == name_item && !escape && dice_.chance(0.7)) {
@@ -534,6 +533,49 @@ unsigned long Driver::wait_box(const std::vector<unsigned long>& before) {
         },
         popup_ms);
     return box;
+}
+
+void Driver::stop_long_check(const std::vector<unsigned long>& before) {
+    const velmor::FormSize waiting = velmor::layouts::wait_window::stoppable_form;
+    const auto is_wait = [&](unsigned long w) {
+        const WindowSize s = window_size(w);
+        return s.width == waiting.w && s.height == waiting.h;
+    };
+    unsigned long wait = 0;
+    // The wait window comes a moment after the check starts, unless the
+    // check has ended first with its report.
+    wait_until(
+        [&] {
+            for (unsigned long w : others())
+                if (!holds(before, w) && !override_redirect(w)) {
+                    if (!is_wait(w)) return true;
+                    wait = w;
+                }
+            return wait != 0 || !editor_->running();
+        },
+        popup_ms);
+    if (!wait) return;
+    event("check stop", "Escape in the wait window");
+    focus(wait);
+    xdotool({"key", "Escape"});
+    // The box that says the check was stopped, or the report of a check
+    // that ended first, once the wait window is gone.
+    std::vector<unsigned long> with_wait = before;
+    with_wait.push_back(wait);
+    const bool answered = wait_until(
+        [&] {
+            if (!editor_->running()) return true;
+            const std::vector<unsigned long> shown = others();
+            return !holds(shown, wait) &&
+                   std::any_of(shown.begin(), shown.end(), [&](unsigned long w) {
+                       return !holds(with_wait, w) && !override_redirect(w);
+                   });
+        },
+        answer_ms);
+    if (!answered)
+        fault_ = "run " + num(figures_.runs) +
+                 ": Escape in the wait window of a determinism check brought no box within " +
+                 num(answer_ms / 1000) + " s";
 }
 
 void Driver::finish_popup(unsigned long popup, const std::vector<std::string>& k) {
@@ -772,6 +814,7 @@ std::optional<std::string> Driver::sanitizer_report() const {
 }
 
 std::optional<std::string> Driver::check() {
+    if (fault_) return fault_;
     if (!editor_) return std::nullopt;
     if (sanitizer_report()) {
         // The sanitizer writes the rest of its report, with the stack, and
@@ -801,18 +844,9 @@ std::optional<std::string> Driver::check() {
             wait_until([&] { return !editor_->running(); }, answer_ms * 2))
             return check();
         if (!editor_->running()) return check();
-        if (check_asked_) {
-            // Until the check can be stopped, a long one ends the run.
-            ++figures_.long_checks;
-            log_.add("run " + num(figures_.runs) + ": a determinism check ran past " +
-                     num(answer_ms / 1000) + " s; the editor is ended");
-            stop_editor();
-            return std::nullopt;
-        }
         return "run " + num(figures_.runs) + ": the editor did not answer within " +
                num(answer_ms / 1000) + " s (" + num(editor_->cpu_ticks()) + " ticks used)";
     }
-    check_asked_ = false;
     return check_saves();
 }
 

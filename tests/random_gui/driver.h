@@ -30,9 +30,8 @@ struct Options {
 
 struct Figures {
     long events = 0;
-    int runs = 0;         // editors started
-    int quits = 0;        // runs that ended normally
-    int long_checks = 0;  // runs ended because a determinism check ran long
+    int runs = 0;   // editors started
+    int quits = 0;  // runs that ended normally
     int saves_checked = 0;
     std::map<std::string, long> by_kind;
 };
@@ -79,6 +78,10 @@ private:
     unsigned long wait_popup(const std::vector<unsigned long>& before);
     // A new window that is no popup (a box), 0 when none came.
     unsigned long wait_box(const std::vector<unsigned long>& before);
+    // After Check > Determinism: Escape in its wait window, when it shows,
+    // then a box (the stop box, or the report of a check that ended first)
+    // must come.
+    void stop_long_check(const std::vector<unsigned long>& before);
     void finish_popup(unsigned long popup, const std::vector<std::string>& keys);
     std::string text_for(unsigned long window, size_t max_bytes);
     bool may_add_types(unsigned long window);
@@ -104,7 +107,8 @@ private:
     // The command that opened each window, for the texts typed there.
     std::map<unsigned long, std::string> origin_;
     std::string last_command_;
-    bool check_asked_ = false;
+    // A fault seen by an event itself, reported by the next check.
+    std::optional<std::string> fault_;
     bool chooser_shown_ = false;
     std::vector<Point> hot_;
     std::map<std::string, std::pair<long long, long long>> seen_;

@@ -36,15 +36,15 @@ inline const Family families[] = {
     {"long_type_names", "type names of thousands of bytes, shown in the dialogs' choices", true,
      ""},
     {"menu_pick_bursts", "two menu picks in one burst", true, ""},
-    {"parity_chart", "a chart whose check takes the parity of 18 inputs", true, ""},
+    {"parity_chart",
+     "a chart whose check takes the parity of 18 inputs, stopped in its wait window", true, ""},
     {"fifo", "a FIFO named in the file choosers that read (Load, Runs)", true, ""},
     {"fifo_writes", "a FIFO named in the file choosers that write (Save, Export, Messages)", false,
      "a Save or an Export to a FIFO without a reader waits for one without end"},
     {"long_favorites",
-     "favorite folders past 1,024 bytes kept from one run of the editor to the next", false,
-     "a favorite folder of about 2 KB smashes the chooser's stack when it is built"},
+     "favorite folders past 1,024 bytes kept from one run of the editor to the next", true, ""},
     {"non_utf8_pastes", "pastes of texts that are not UTF-8 (else their stray bytes are left out)",
-     false, "a paste of a text that is not UTF-8 reads past the toolkit's buffer"},
+     true, ""},
 };
 
 // Which families are on: the defaults, changed by a list of names each

@@ -84,8 +84,7 @@ int main(int argc, char** argv) {
         const std::optional<std::string> fault = driver.run();
         const random_gui::Figures& f = driver.figures();
         std::cout << "random_gui: " << f.events << " events, " << f.runs << " editor runs ("
-                  << f.quits << " quit normally, " << f.long_checks
-                  << " ended in a long determinism check), " << f.saves_checked
+                  << f.quits << " quit normally), " << f.saves_checked
                   << " saved charts loaded again\n  events:";
         for (const auto& [kind, count] : f.by_kind) std::cout << " " << kind << " " << count << ";";
         std::cout << std::endl;

@@ -15,11 +15,12 @@ namespace {
 
 TEST(RandomGuiFamilies, SwitchesChangeTheDefaults) {
     const FamilySwitches defaults;
-    EXPECT_TRUE(defaults.on("menus"));
-    EXPECT_FALSE(defaults.on("non_utf8_pastes"));
-    const FamilySwitches changed("+non_utf8_pastes,-menus");
-    EXPECT_TRUE(changed.on("non_utf8_pastes"));
+    for (const Family& f : families) EXPECT_EQ(defaults.on(f.name), f.on) << f.name;
+    const FamilySwitches changed("-menus,+fifo_writes");
     EXPECT_FALSE(changed.on("menus"));
+    EXPECT_TRUE(changed.on("fifo_writes"));
+    EXPECT_TRUE(changed.on("keys"));
+    EXPECT_FALSE(FamilySwitches("-fifo_writes").on("fifo_writes"));
     EXPECT_TRUE(FamilySwitches("+all").on("long_favorites"));
     EXPECT_TRUE(FamilySwitches("-all,+keys").enabled() == std::vector<std::string>{"keys"});
     for (const char* bad : {"fifo", "+nothing", "-"})

@@ -1,0 +1,37 @@
+// Where a paste ends inside a character as the toolkit's input walks it:
+// by the length each lead byte announces, whatever bytes follow.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "paste_tail.h"
+
+namespace {
+
+TEST(PasteTail, IsTheLastCharacterThatAnnouncesMoreBytesThanAreLeft) {
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t tail;
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"ASCII", "abc", 3},
+        {"whole characters", "\xc3\xa9t\xe2\x80\xa6", 6},
+        {"a lone Latin-1 byte at the end", "aa\xe9", 2},
+        {"a character cut short", "a\xe2\x80", 1},
+        {"a lead of four bytes, two left", "a\xf0z", 1},
+        {"a lone continuation byte", "a\x80", 2},
+        // The walk jumps the bytes a lead announces, valid or not: the lead
+        // inside the jump is no character of its own.
+        {"a lead swallowing a lead", "\xe9z\xc3", 3},
+        {"a lone byte inside the text", "a\xe9zzb", 5},
+        {"bytes above 0xF7", "a\xf8", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(velmor::broken_tail(c.text), c.tail);
+    }
+}
+
+}  // namespace
