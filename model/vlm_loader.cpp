@@ -6,12 +6,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <istream>
 #include <new>
 #include <streambuf>
 
 #include "bounded_input.h"
+#include "fd_input_buffer.h"
 #include "fd_streambuf.h"
 #include "parse_vlm_parser.h"
 #include "vlm_lexer.h"
@@ -98,9 +99,11 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
     trace_buffer.attach(open_trace(path + ".log", trace_clock), trace_clock);
     trace_buffer.survive_lost_reader();
     std::ostream trace(&trace_buffer);
-    // A regular file is scanned straight from the disk; a FIFO or a device
-    // is read into memory first, up to the limit, so that an endless one
-    // (/dev/zero) is refused before anything reaches the trace.
+    // A regular file is scanned straight from the descriptor checked here,
+    // up to the limit (a path swapped for a FIFO meanwhile, or a file that
+    // grows, is not read); a FIFO or a device is read into memory first, up
+    // to the limit, so that an endless one (/dev/zero) is refused before
+    // anything reaches the trace.
     const velmor::WaitClock clock(bounds);
     const velmor::OpenedInput in = velmor::open_input(path, clock);
     const Descriptor opened{in.fd};
@@ -113,6 +116,7 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
         return nullptr;
     }
     std::unique_ptr<vlm_tpen_fichier> chart;
+    const velmor::FdInputBuffer* disk = nullptr;
     try {
         String content;
         std::unique_ptr<std::streambuf> source;
@@ -122,8 +126,8 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
                 refuse_too_large(path);
                 return nullptr;
             }
-            auto file = std::make_unique<std::filebuf>();
-            read_ok = file->open(path, std::ios::in | std::ios::binary) != nullptr;
+            auto file = std::make_unique<velmor::FdInputBuffer>(in.fd, vlm_max_file_size);
+            disk = file.get();
             source = std::move(file);
         } else {
             const velmor::ReadEnd end =
@@ -152,6 +156,11 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
         // The editor keeps running; batch generation ends with status 1.
         std::cerr << "OUT OF MEMORY ! " << path << " is too large to be loaded" << std::endl;
     } catch (const vlm_scanner_failure& failure) {
+        // A file that grew past the limit as it was read is one too large.
+        if (disk && disk->past_limit()) {
+            refuse_too_large(path);
+            return nullptr;
+        }
         std::cerr << failure.what() << std::endl;
         if (scanner_failed) *scanner_failed = true;
     }

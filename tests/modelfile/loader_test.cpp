@@ -1,6 +1,8 @@
 // The load driver: its messages, its trace file, and the check of what the
 // grammar built.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -78,6 +80,31 @@ TEST(VlmLoader, ReadFailingMidwayRejectsTheFileAndKeepsNothing) {
     Capture err(std::cerr);
     EXPECT_THROW(vlm_read_model(in, trace), vlm_scanner_failure);
     EXPECT_EQ(err.text(), "");
+}
+
+// The model file is read through the one open that checked it: a path
+// swapped meanwhile for a FIFO (which would block the read) or a file that
+// grows past the limit is never opened again by its name.
+TEST(VlmLoader, ARegularFileIsOpenedOnce) {
+    ScratchDir d("velmor_loader_once");
+    const std::string path = d.file("m.vlm");
+    write_file(path, complete_file());
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+    Loaded c = load(path);
+    EXPECT_TRUE(c.chart) << c.err;
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(opens, 1);
 }
 
 TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {
