@@ -116,10 +116,12 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
         return nullptr;
     }
     std::unique_ptr<vlm_tpen_fichier> chart;
+    // Held outside the try: the catch below asks the disk reader why it
+    // stopped.
+    String content;
+    std::unique_ptr<std::streambuf> source;
     const velmor::FdInputBuffer* disk = nullptr;
     try {
-        String content;
-        std::unique_ptr<std::streambuf> source;
         bool read_ok = true;
         if (in.regular) {
             if (in.size > vlm_max_file_size) {
