@@ -20,7 +20,7 @@ int run_batch(const CommandLine& line) {
         const String path = base + format.extension;
         String why;
         // Waits as a shell's redirection does: a FIFO's reader may come late.
-        if ((chart.get()->*format.write)(path, chart->mon_nom_module(), &why, wait_without_end)) {
+        if ((chart.get()->*format.write)(path, chart->mon_nom_module(), &why, without_end)) {
             std::cout << "generation of " << path << std::endl;
         } else {
             std::cerr << "generation of " << path

@@ -14,12 +14,12 @@ using namespace velmor::forms_build;
 namespace {
 
 // A module's model file read as the editor's Load reads it; null when it
-// cannot be read or is rejected. One that gives no data in time says so in
-// a box, as Load does.
+// cannot be read or is rejected. One that gives no data in time, or does
+// not end in time, says so in a box, as Load does.
 std::unique_ptr<visusynccharts> read_module_chart(const String& path, const editor_user& user) {
-    bool silent = false;
-    std::unique_ptr<visusynccharts> chart(parse_visusynccharts(path, &silent));
-    if (silent) report_silent_file(user);
+    Stall stall = Stall::none;
+    std::unique_ptr<visusynccharts> chart(parse_visusynccharts(path, &stall));
+    report_stalled_file(user, stall);
     return chart;
 }
 

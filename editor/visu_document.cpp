@@ -14,9 +14,9 @@
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
 
-visusynccharts* parse_visusynccharts(String const& name, bool* silent) {
+visusynccharts* parse_visusynccharts(String const& name, velmor::Stall* stall) {
     std::unique_ptr<vlm_tpen_fichier> chart =
-        vlm_load_model(name, std::cerr, "ouverture de ", data_wait_ms, silent);
+        vlm_load_model(name, std::cerr, "ouverture de ", data_waits, stall);
     if (!chart) return nullptr;
     return new visusynccharts(*chart);
 }
@@ -59,9 +59,15 @@ void report_unwritten(visusynccharts& view, const String& file, const String& wh
 }
 }  // namespace
 
-void report_silent_file(const editor_user& user) {
-    user.message("", "FILE GIVES NO DATA!",
-                 "It is not a regular file and gave nothing to read within a second.");
+void report_stalled_file(const editor_user& user, Stall stall) {
+    if (stall == Stall::silent)
+        user.message("", "FILE GIVES NO DATA!",
+                     "It is not a regular file and gave nothing to read within " +
+                         duration_text(data_waits.each_ms) + ".");
+    else if (stall == Stall::late)
+        user.message("", "FILE GIVES NO DATA!",
+                     "It is not a regular file and did not end within " +
+                         duration_text(data_waits.total_ms) + ".");
 }
 
 bool model_file_readable(const String& path) {
@@ -90,11 +96,11 @@ LoadedDocument load_document(const char* file, const editor_user& user) {
     // Asked before the reader runs: it is what tells a missing file from one
     // the reader rejects.
     const bool readable = model_file_readable(path);
-    bool silent = false;
-    std::unique_ptr<visusynccharts> view(parse_visusynccharts(path, &silent));
+    Stall stall = Stall::none;
+    std::unique_ptr<visusynccharts> view(parse_visusynccharts(path, &stall));
     if (!view) {
-        if (silent)
-            report_silent_file(user);
+        if (stall != Stall::none)
+            report_stalled_file(user, stall);
         else if (readable)
             user.message("", "FILE REJECTED!",
                          "The reasons are written on the standard error stream.");
@@ -117,7 +123,7 @@ bool write_model_file(visusynccharts& view, const String& path, const String& mo
     const String file = model_file_name(path);
     view.def_nom_module(stored_module_name(module));
     String why;
-    if (view.put_vlm(file, view.mon_nom_module(), &why, data_wait_ms)) return true;
+    if (view.put_vlm(file, view.mon_nom_module(), &why, data_waits)) return true;
     report_unwritten(view, file, why);
     return false;
 }
@@ -126,7 +132,7 @@ bool write_export(visusynccharts& view, ExportKind kind, const String& path, con
     const ExportFormat& format = export_format(kind);
     const String file = export_file_name(path, format.extension);
     String why;
-    const bool written = (view.*format.write)(file, module, &why, data_wait_ms);
+    const bool written = (view.*format.write)(file, module, &why, data_waits);
     if (!written) report_unwritten(view, file, why);
     return written;
 }

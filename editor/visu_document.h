@@ -14,22 +14,25 @@ class visusynccharts;
 
 // How long the editor waits, each time, for a file that is not a regular
 // file (a FIFO, a device) to give data, and for such a file it writes (a
-// trace, a model file, an export) to get a reader and to take each block;
-// the window does not redraw meanwhile.
-constexpr int data_wait_ms = velmor::window_wait_ms;
+// trace, a model file, an export) to get a reader and to take each block,
+// and how long it gives the whole read or write of such a file; the window
+// does not redraw meanwhile.
+constexpr velmor::WaitBounds data_waits = velmor::window_bounds;
 
 // Reads a model file as the batch loader does (same trace file, same
 // failure lines on stderr), announcing it with "ouverture de " on stderr;
 // a new chart view, or null when the file cannot be read or is rejected.
-// A file that is not a regular file and gives nothing to read for
-// data_wait_ms is refused, and `silent` (when given) is set: a FIFO
-// without a writer never freezes the editor.
-visusynccharts* parse_visusynccharts(String const& name, bool* silent = nullptr);
+// A file that is not a regular file and gives nothing to read for a wait,
+// or does not end within the total, is refused, and `stall` (when given)
+// says which: a FIFO without a writer, or one fed a byte now and then,
+// never freezes the editor.
+visusynccharts* parse_visusynccharts(String const& name, velmor::Stall* stall = nullptr);
 
 namespace velmor {
 
-// The box of a file refused for giving nothing to read in time.
-void report_silent_file(const editor_user& user);
+// The box of a file refused for giving nothing to read in time, or for not
+// ending in time; nothing for Stall::none.
+void report_stalled_file(const editor_user& user, Stall stall);
 
 // True when the loader can open the file at all (a readable regular file):
 // what tells a missing file from a rejected one.

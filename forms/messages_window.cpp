@@ -23,7 +23,8 @@ namespace place = velmor::layouts::messages_window;
 // Replaces the file with exactly the text; a file that cannot be written
 // is left as it was and nothing is reported (the user may pick another),
 // unless the system cannot take its name at all or the file waits for a
-// reader (a FIFO) that did not come within the wait, stopped reading or left.
+// reader (a FIFO) that did not come within the wait, stopped reading, did
+// not take the whole text in time or left.
 void save_messages(const String& text) {
     const std::optional<String> name = velmor::select_file(place::save_chooser, "", "*.txt", "");
     if (!name || name->empty()) return;
@@ -32,7 +33,7 @@ void save_messages(const String& text) {
                                   velmor::file_name_too_long_reason());
         return;
     }
-    velmor::AtomicFile file(*name, velmor::window_wait_ms);
+    velmor::AtomicFile file(*name, velmor::window_bounds);
     if (file.is_open()) file.stream() << text;
     if (!file.commit() && file.reader_failed())
         velmor::show_user_message("\n" + *name + " NOT WRITTEN!\n" + file.error());

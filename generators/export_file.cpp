@@ -6,9 +6,9 @@
 
 namespace velmor {
 
-bool write_export(const String& path, String* why, int wait_ms,
+bool write_export(const String& path, String* why, const WaitBounds& bounds,
                   const std::function<void(std::ostream&)>& write_body) {
-    AtomicFile file(path, wait_ms);
+    AtomicFile file(path, bounds);
     write_body(file.stream());
     if (file.commit()) return true;
     if (why) *why = "cannot write " + path + ": " + file.error();

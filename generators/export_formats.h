@@ -20,7 +20,7 @@ struct ExportFormat {
     ExportKind kind;
     const char* extension;  // with its dot
     bool (vlm_tpen_fichier::*write)(const String& path, const String& module, String* why,
-                                    int wait_ms) const;
+                                    const WaitBounds& bounds) const;
     const char* option;  // the batch option
     const char* help;    // its lines of the help, with the empty line after where it has one
     std::optional<int> saved_with;  // the model kind whose Save writes it too

@@ -156,8 +156,8 @@ void put_parallel_form(std::ostream& os, const vlm_tpen_fichier& c, const String
 }  // namespace
 
 bool vlm_tpen_fichier::put_le(const String& path, const String& module_name, String* why,
-                              int wait_ms) const {
-    return velmor::write_export(path, why, wait_ms, [&](std::ostream& os) {
+                              const velmor::WaitBounds& bounds) const {
+    return velmor::write_export(path, why, bounds, [&](std::ostream& os) {
         put_data_section(os, *this);
         os << "module " << module_name << " : \n";
         put_interface(os, *this);

@@ -145,8 +145,8 @@ void put_body(std::ostream& os, const vlm_tpen_fichier& c, const String& m) {
 }  // namespace
 
 bool vlm_tpen_fichier::put_strl5(const String& path, const String& module_name, String* why,
-                                 int wait_ms) const {
-    return velmor::write_export(path, why, wait_ms, [&](std::ostream& os) {
+                                 const velmor::WaitBounds& bounds) const {
+    return velmor::write_export(path, why, bounds, [&](std::ostream& os) {
         os << "module " << module_name << " : \n";
         put_declarations(os, *this);
         put_signals(os, "input", table_inputs, mon_modele());

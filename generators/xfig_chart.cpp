@@ -5,8 +5,8 @@
 #include "vlm_norm.h"
 
 bool vlm_tpen_fichier::put_xfig(const String& path, const String& /*module_name*/, String* why,
-                                int wait_ms) const {
-    return velmor::write_export(path, why, wait_ms, [&](std::ostream& os) {
+                                const velmor::WaitBounds& bounds) const {
+    return velmor::write_export(path, why, bounds, [&](std::ostream& os) {
         os << "#FIG 3.2\nLandscape\nCenter\nInches\nLetter\n100.00\nSingle\n-2\n1200 2\n";
         for (const vlm_tpen_etat& e : table_etats) {
             e.put_xfig(os, table_progs_externes, table_actions);

@@ -61,9 +61,23 @@ const L& or_empty(const std::unique_ptr<L>& p) {
 
 }  // namespace
 
-int vlmlex(VLMSTYPE*) { return pvlm_parser->lexer->yylex(); }
+int vlmlex(VLMSTYPE*) {
+    // A scanner that failed is not asked again: its state is lost.
+    if (pvlm_parser->failure) return 0;
+    try {
+        return pvlm_parser->lexer->yylex();
+    } catch (...) {
+        // The end of the input winds the parse down; parse() throws again.
+        pvlm_parser->failure = std::current_exception();
+        return 0;
+    }
+}
 
-void vlmerror(const char* message) { std::cerr << message << std::endl; }
+void vlmerror(const char* message) {
+    // After a failure the parse only winds down: its errors are not the file's.
+    if (pvlm_parser->failure) return;
+    std::cerr << message << std::endl;
+}
 
 void vlm_trace(int g, int a, const char* text) {
     if (pvlm_parser->log) vlm_debuger_law(g, a, text, pvlm_parser->debug, *pvlm_parser->log);

@@ -17,7 +17,11 @@ int class_vlm_parser::parse(std::ostream& trace, int flag) {
     log = &trace;
     debug = flag;
     pvlm_parser = this;
-    return vlmparse();
+    failure = nullptr;
+    const int status = vlmparse();
+    // Thrown only now, out of the generated parser, whose stack is released.
+    if (failure) std::rethrow_exception(failure);
+    return status;
 }
 
 void vlm_debuger_law(int g, int a, const char* text, int flag, std::ostream& os) {

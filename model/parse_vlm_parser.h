@@ -3,8 +3,8 @@
 // vlmlex and the actions find the parser only through pvlm_parser.
 #pragma once
 
+#include <exception>
 #include <iosfwd>
-
 #include <vector>
 
 #include "Stringpp.h"
@@ -25,14 +25,19 @@ public:
     // Runs the grammar over `lexer` (set by the caller first), writing the
     // trace lines to `log` when `debug` is non-zero. Returns 0 when the file
     // was accepted (the chart is in `result`), 1 after a syntax error
-    // (message on stderr), 2 when the parse stack is exhausted. After a
-    // failure `result` may hold a partly built chart, which the caller frees.
+    // (message on stderr), 2 when the parse stack is exhausted. A failure of
+    // the scanner (a read that fails midway, no memory for its buffer) ends
+    // the input there and is thrown again once the parse has freed its
+    // stack. After a failure `result` may hold a partly built chart, which
+    // the caller frees.
     int parse(std::ostream& log, int debug);
 
     int debug = 0;
     std::ostream* log = nullptr;
     FlexLexer* lexer = nullptr;
     vlm_tpen_fichier* result = nullptr;
+    // What the scanner threw, for parse() to throw again.
+    std::exception_ptr failure;
 
     // Set when the accepted file describes a chart that cannot be handed out
     // (a model number or a transition end out of range): the reason, one

@@ -17,7 +17,8 @@ struct vlm_scanner_failure : std::runtime_error {
 };
 
 // The scanner that throws vlm_scanner_failure where flex's ends the
-// process: the editor goes on after a file it cannot read.
+// process: the editor goes on after a file it cannot read. The parser's
+// vlmlex catches it, so that it never crosses the generated parser.
 class vlm_scanner : public vlmFlexLexer {
 public:
     using vlmFlexLexer::vlmFlexLexer;

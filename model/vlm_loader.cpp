@@ -6,12 +6,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <istream>
 #include <new>
 #include <streambuf>
 
 #include "bounded_input.h"
+#include "fd_input_buffer.h"
 #include "fd_streambuf.h"
 #include "parse_vlm_parser.h"
 #include "vlm_lexer.h"
@@ -32,10 +33,10 @@ public:
 // waited for. With a bound, the descriptor stays non-blocking, so that a
 // reader that stops reading costs the load that wait and the rest of the
 // trace, not the whole run.
-int open_trace(const String& name, int wait_ms) {
+int open_trace(const String& name, const velmor::WaitClock& clock) {
     const int fd = ::open(name.c_str(),
                           O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd >= 0 && wait_ms < 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (fd >= 0 && !clock.bounded()) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
@@ -52,10 +53,14 @@ void refuse_too_large(const String& path) {
               << std::endl;
 }
 
-void refuse_silent(const String& path, int wait_ms, bool* silent) {
-    std::cerr << "NO DATA ! " << path << " is not a regular file and gave nothing to read for "
-              << wait_ms << " ms" << std::endl;
-    if (silent) *silent = true;
+void refuse_stalled(const String& path, const velmor::WaitBounds& bounds, velmor::Stall why,
+                    velmor::Stall* stall) {
+    std::cerr << "NO DATA ! " << path << " is not a regular file and ";
+    if (why == velmor::Stall::late)
+        std::cerr << "did not end within " << bounds.total_ms << " ms" << std::endl;
+    else
+        std::cerr << "gave nothing to read for " << bounds.each_ms << " ms" << std::endl;
+    if (stall) *stall = why;
 }
 
 }  // namespace
@@ -84,21 +89,26 @@ std::unique_ptr<vlm_tpen_fichier> vlm_read_model(std::istream& in, std::ostream&
 }
 
 std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
-                                                 const String& announce_text, int wait_ms,
-                                                 bool* silent, bool* scanner_failed) {
-    if (silent) *silent = false;
+                                                 const String& announce_text,
+                                                 const velmor::WaitBounds& bounds,
+                                                 velmor::Stall* stall, bool* scanner_failed) {
+    if (stall) *stall = velmor::Stall::none;
     announce << announce_text << path << std::endl;
     velmor::FdStreambuf trace_buffer;
-    trace_buffer.attach(open_trace(path + ".log", wait_ms), wait_ms);
+    const velmor::WaitClock trace_clock(bounds);
+    trace_buffer.attach(open_trace(path + ".log", trace_clock), trace_clock);
     trace_buffer.survive_lost_reader();
     std::ostream trace(&trace_buffer);
-    // A regular file is scanned straight from the disk; a FIFO or a device
-    // is read into memory first, up to the limit, so that an endless one
-    // (/dev/zero) is refused before anything reaches the trace.
-    const velmor::OpenedInput in = velmor::open_input(path, wait_ms);
+    // A regular file is scanned straight from the descriptor checked here,
+    // up to the limit (a path swapped for a FIFO meanwhile, or a file that
+    // grows, is not read); a FIFO or a device is read into memory first, up
+    // to the limit, so that an endless one (/dev/zero) is refused before
+    // anything reaches the trace.
+    const velmor::WaitClock clock(bounds);
+    const velmor::OpenedInput in = velmor::open_input(path, clock);
     const Descriptor opened{in.fd};
     if (in.state == velmor::InputState::silent) {
-        refuse_silent(path, wait_ms, silent);
+        refuse_stalled(path, bounds, velmor::Stall::silent, stall);
         return nullptr;
     }
     if (in.state != velmor::InputState::ready) {
@@ -106,27 +116,33 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
         return nullptr;
     }
     std::unique_ptr<vlm_tpen_fichier> chart;
+    // Held outside the try: the catch below asks the disk reader why it
+    // stopped.
+    String content;
+    std::unique_ptr<std::streambuf> source;
+    const velmor::FdInputBuffer* disk = nullptr;
     try {
-        String content;
-        std::unique_ptr<std::streambuf> source;
         bool read_ok = true;
         if (in.regular) {
             if (in.size > vlm_max_file_size) {
                 refuse_too_large(path);
                 return nullptr;
             }
-            auto file = std::make_unique<std::filebuf>();
-            read_ok = file->open(path, std::ios::in | std::ios::binary) != nullptr;
+            auto file = std::make_unique<velmor::FdInputBuffer>(in.fd, vlm_max_file_size);
+            disk = file.get();
             source = std::move(file);
         } else {
             const velmor::ReadEnd end =
-                velmor::read_input(in.fd, vlm_max_file_size, wait_ms, content);
+                velmor::read_input(in.fd, vlm_max_file_size, clock, content);
             if (end == velmor::ReadEnd::limit) {
                 refuse_too_large(path);
                 return nullptr;
             }
-            if (end == velmor::ReadEnd::silent) {
-                refuse_silent(path, wait_ms, silent);
+            if (end == velmor::ReadEnd::silent || end == velmor::ReadEnd::late) {
+                refuse_stalled(
+                    path, bounds,
+                    end == velmor::ReadEnd::late ? velmor::Stall::late : velmor::Stall::silent,
+                    stall);
                 return nullptr;
             }
             read_ok = end == velmor::ReadEnd::end;
@@ -142,6 +158,11 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
         // The editor keeps running; batch generation ends with status 1.
         std::cerr << "OUT OF MEMORY ! " << path << " is too large to be loaded" << std::endl;
     } catch (const vlm_scanner_failure& failure) {
+        // A file that grew past the limit as it was read is one too large.
+        if (disk && disk->past_limit()) {
+            refuse_too_large(path);
+            return nullptr;
+        }
         std::cerr << failure.what() << std::endl;
         if (scanner_failed) *scanner_failed = true;
     }
@@ -151,8 +172,8 @@ std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostrea
 
 vlm_tpen_fichier* parse(const String& path) {
     bool scanner_failed = false;
-    std::unique_ptr<vlm_tpen_fichier> chart = vlm_load_model(
-        path, std::cout, "reading ", velmor::wait_without_end, nullptr, &scanner_failed);
+    std::unique_ptr<vlm_tpen_fichier> chart =
+        vlm_load_model(path, std::cout, "reading ", velmor::without_end, nullptr, &scanner_failed);
     // A batch run ends there with the scanner's status.
     if (scanner_failed) std::exit(2);
     return chart.release();

@@ -33,12 +33,13 @@ constexpr std::uint64_t vlm_max_file_size = std::uint64_t(256) << 20;
 // error (a read that fails midway) writes the scanner's line, sets
 // *scanner_failed when given, and is a rejected file.
 // A file that is not a regular file (a FIFO, a device) is waited for as a
-// plain read waits, unless `wait_ms` bounds each wait for its data (and for
-// room in a trace that is not a regular file): one that gives nothing for
-// that long, before its end, is refused with "NO DATA ! " and a line on
-// stderr, and `silent` (when given) is set.
-std::unique_ptr<vlm_tpen_fichier> vlm_load_model(const String& path, std::ostream& announce,
-                                                 const String& announce_text,
-                                                 int wait_ms = velmor::wait_without_end,
-                                                 bool* silent = nullptr,
-                                                 bool* scanner_failed = nullptr);
+// plain read waits, unless `bounds` bound each wait for its data (and for
+// room in a trace that is not a regular file) and the whole read: one that
+// gives nothing for a wait, before its end, or whose end does not come
+// within the total, is refused with "NO DATA ! " and a line on stderr, and
+// `stall` (when given) says which. A trace that is such a file is given the
+// same bounds, then left short.
+std::unique_ptr<vlm_tpen_fichier> vlm_load_model(
+    const String& path, std::ostream& announce, const String& announce_text,
+    const velmor::WaitBounds& bounds = velmor::without_end, velmor::Stall* stall = nullptr,
+    bool* scanner_failed = nullptr);

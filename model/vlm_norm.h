@@ -219,10 +219,11 @@ public:
     // the file is written beside the target and renamed over it only when
     // complete. Returns false, with the reason in *why (when given) and any
     // existing file untouched, when the chart breaks a limit or a write fails.
-    // `wait_ms` bounds the waits of a path that is not a regular file (a
-    // FIFO's reader, room in it): the editor's writes never hang.
+    // `bounds` bound the waits of a path that is not a regular file (a
+    // FIFO's reader, room in it, the whole write): the editor's writes
+    // never hang.
     bool put_vlm(const String& path, const String& module_name, String* why = nullptr,
-                 int wait_ms = velmor::wait_without_end);
+                 const velmor::WaitBounds& bounds = velmor::without_end);
     // ---- end model-file writer ----
 
     // ---- condition utilities and debug dump ----
@@ -239,14 +240,14 @@ public:
     // The chart writers: each writes the whole file through a temporary file
     // renamed over path when complete. True when the file was written; else
     // false, path untouched, and *why (when given) says what failed.
-    // `wait_ms` bounds the waits of a path that is not a regular file, as
+    // `bounds` bound the waits of a path that is not a regular file, as
     // for put_vlm.
     bool put_le(const String& path, const String& module_name, String* why = nullptr,
-                int wait_ms = velmor::wait_without_end) const;
+                const velmor::WaitBounds& bounds = velmor::without_end) const;
     bool put_strl5(const String& path, const String& module_name, String* why = nullptr,
-                   int wait_ms = velmor::wait_without_end) const;
+                   const velmor::WaitBounds& bounds = velmor::without_end) const;
     bool put_xfig(const String& path, const String& module_name, String* why = nullptr,
-                  int wait_ms = velmor::wait_without_end) const;
+                  const velmor::WaitBounds& bounds = velmor::without_end) const;
     // The Esterel block of state s of sub-chart j; module_name names the
     // terminate signal a final state emits.
     void put_strl5_handling_star(std::ostream& os, int s, int j, const String& module_name) const;

@@ -130,10 +130,10 @@ void vlm_write_chart(vlm_tpen_fichier& c, std::ostream& os, const String& module
 }
 
 bool vlm_tpen_fichier::put_vlm(const String& path, const String& module_name, String* why,
-                               int wait_ms) {
+                               const velmor::WaitBounds& bounds) {
     String problem = vlm_write_problem(*this, module_name);
     if (problem.empty()) {
-        velmor::AtomicFile file(path, wait_ms);
+        velmor::AtomicFile file(path, bounds);
         if (!file.is_open()) {
             problem = file.error();
         } else {

@@ -69,7 +69,7 @@ void AtomicFile::fail(const std::string& why) {
     if (error_.empty()) error_ = why;
 }
 
-AtomicFile::AtomicFile(const std::string& target, int wait_ms) : wait_ms_(wait_ms) {
+AtomicFile::AtomicFile(const std::string& target, const WaitBounds& bounds) : clock_(bounds) {
     struct stat st;
     if (stat(target.c_str(), &st) != 0) {
         // Nothing there yet (a missing file or a dangling link): create what a
@@ -107,13 +107,13 @@ AtomicFile::AtomicFile(const std::string& target, int wait_ms) : wait_ms_(wait_m
 
 void AtomicFile::open_direct() {
     mode_ = Mode::direct;
-    const OpenedOutput out = open_output(target_, wait_ms_);
+    const OpenedOutput out = open_output(target_, clock_);
     if (out.fd < 0) {
         reader_failed_ = out.no_reader;
-        fail(out.no_reader ? no_reader_reason(wait_ms_) : std::strerror(out.error));
+        fail(out.no_reader ? no_reader_reason(clock_.bounds()) : std::strerror(out.error));
         return;
     }
-    buf_.attach(out.fd, wait_ms_);
+    buf_.attach(out.fd, clock_);
     // The batch road too: a failed export is reported, not a silent death.
     buf_.survive_lost_reader();
     open_ = true;
@@ -207,7 +207,7 @@ bool AtomicFile::commit() {
     if (!buf_.close() || !out_) {
         const int error = buf_.error() ? buf_.error() : EIO;
         reader_failed_ = mode_ == Mode::direct && reader_failure(error);
-        fail(output_failure(error, wait_ms_));
+        fail(output_failure(error, clock_.bounds()));
         return false;
     }
     open_ = false;

@@ -10,7 +10,7 @@
 // - a writable file in a folder that refuses a temporary file is rewritten
 //   in place the same way, from the text held in memory;
 // - a device or a FIFO receives the bytes directly, within the bounds of
-//   bounded_output.h when a wait is given; a reader that leaves fails the
+//   bounded_output.h when bounds are given; a reader that leaves fails the
 //   write (EPIPE) rather than ending the process with SIGPIPE.
 #pragma once
 
@@ -26,9 +26,10 @@ namespace velmor {
 
 class AtomicFile {
 public:
-    // `wait_ms` bounds each wait of a target that is not a regular file:
-    // for a FIFO's reader to come, then for room for each block.
-    explicit AtomicFile(const std::string& target, int wait_ms = wait_without_end);
+    // `bounds` bound the waits of a target that is not a regular file: each
+    // wait for a FIFO's reader to come, then for room for each block, and
+    // all of them, from now to the commit.
+    explicit AtomicFile(const std::string& target, const WaitBounds& bounds = without_end);
     ~AtomicFile();  // removes the temporary file unless committed
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -54,7 +55,7 @@ private:
     void fail(const std::string& why);
 
     std::string target_;
-    int wait_ms_ = wait_without_end;
+    WaitClock clock_;
     std::string temp_;
     int staging_ = -1;  // the text in memory when the folder refuses temp_
     Mode mode_ = Mode::replace;

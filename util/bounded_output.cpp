@@ -18,17 +18,24 @@ namespace {
 // wake-ups, not a busy core.
 constexpr int reopen_step_ms = 10;
 
-std::string wait_text(int wait_ms) {
-    return wait_ms == 1000 ? std::string("a second") : std::to_string(wait_ms) + " ms";
+using clock = std::chrono::steady_clock;
+
+// The bound that ends a wait: the smaller of the two.
+int first_bound_ms(const WaitBounds& bounds) {
+    if (bounds.each_ms < 0) return bounds.total_ms;
+    if (bounds.total_ms < 0) return bounds.each_ms;
+    return std::min(bounds.each_ms, bounds.total_ms);
 }
 
 }  // namespace
 
-OpenedOutput open_output(const std::string& path, int wait_ms) {
+OpenedOutput open_output(const std::string& path, const WaitClock& wait) {
     OpenedOutput out;
-    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (wait_ms >= 0 ? O_NONBLOCK : 0);
-    using clock = std::chrono::steady_clock;
-    const clock::time_point deadline = clock::now() + std::chrono::milliseconds(wait_ms);
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (wait.bounded() ? O_NONBLOCK : 0);
+    const int each_ms = wait.bounds().each_ms;
+    const clock::time_point deadline =
+        each_ms >= 0 ? std::min(wait.deadline(), clock::now() + std::chrono::milliseconds(each_ms))
+                     : wait.deadline();
     for (;;) {
         out.fd = ::open(path.c_str(), flags);
         if (out.fd >= 0) return out;
@@ -37,7 +44,7 @@ OpenedOutput open_output(const std::string& path, int wait_ms) {
         // Only a FIFO without a reader gives ENXIO to a non-blocking open
         // that a reader can end; a device or a socket gives it for good.
         struct stat info;
-        if (out.error != ENXIO || wait_ms < 0 || stat(path.c_str(), &info) != 0 ||
+        if (out.error != ENXIO || !wait.bounded() || stat(path.c_str(), &info) != 0 ||
             !S_ISFIFO(info.st_mode))
             return out;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now());
@@ -49,17 +56,23 @@ OpenedOutput open_output(const std::string& path, int wait_ms) {
     }
 }
 
-std::string no_reader_reason(int wait_ms) {
-    return "It is a FIFO that no program opened for reading within " + wait_text(wait_ms);
+std::string no_reader_reason(const WaitBounds& bounds) {
+    return "It is a FIFO that no program opened for reading within " +
+           duration_text(first_bound_ms(bounds));
 }
 
-std::string output_failure(int error, int wait_ms) {
+std::string output_failure(int error, const WaitBounds& bounds) {
     if (error == EAGAIN || error == EWOULDBLOCK)
-        return "It is not a regular file and took no data for " + wait_text(wait_ms);
+        return "It is not a regular file and took no data for " + duration_text(bounds.each_ms);
+    if (error == ETIMEDOUT && bounds.total_ms >= 0)
+        return "It is not a regular file and did not take the whole text within " +
+               duration_text(bounds.total_ms);
     if (error == EPIPE) return "Its reader closed it before the whole text was written";
     return std::strerror(error);
 }
 
-bool reader_failure(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EPIPE; }
+bool reader_failure(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EPIPE || error == ETIMEDOUT;
+}
 
 }  // namespace velmor

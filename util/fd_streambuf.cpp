@@ -45,9 +45,9 @@ ssize_t write_held_sigpipe(int fd, const char* p, std::size_t n) {
 
 }  // namespace
 
-void FdStreambuf::attach(int fd, int wait_ms) {
+void FdStreambuf::attach(int fd, const WaitClock& clock) {
     fd_ = fd;
-    wait_ms_ = wait_ms;
+    clock_ = clock;
     struct stat info;
     pipe_ = fd >= 0 && fstat(fd, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 }
@@ -62,11 +62,14 @@ bool FdStreambuf::write_out(const char* p, std::size_t n) {
         const ssize_t w =
             survive_lost_reader_ && pipe_ ? write_held_sigpipe(fd_, p, n) : ::write(fd_, p, n);
         if (w < 0) {
-            const int failure = errno;
+            int failure = errno;
             if (failure == EINTR) continue;
-            if ((failure == EAGAIN || failure == EWOULDBLOCK) && wait_ms_ >= 0 &&
-                wait_writable(fd_, wait_ms_))
-                continue;
+            if ((failure == EAGAIN || failure == EWOULDBLOCK) && clock_.bounded()) {
+                const WaitEnd waited = wait_writable(fd_, clock_);
+                if (waited == WaitEnd::ready) continue;
+                if (waited == WaitEnd::late) failure = ETIMEDOUT;
+                if (waited == WaitEnd::failed) failure = errno;
+            }
             error_ = failure;
             return false;
         }

@@ -17,11 +17,12 @@ public:
     FdStreambuf& operator=(const FdStreambuf&) = delete;
 
     // Takes ownership of fd (closed by close() or the destructor, both of
-    // which write out what is buffered first). With a `wait_ms`, a write to
-    // a non-blocking fd that finds no room (a FIFO whose reader stopped
-    // reading) waits that long for some, then fails; without, it fails at
-    // once.
-    void attach(int fd, int wait_ms = wait_without_end);
+    // which write out what is buffered first). With bounds on the clock, a
+    // write to a non-blocking fd that finds no room (a FIFO whose reader
+    // stopped reading, or reads slowly) waits for some as long as the clock
+    // allows, then fails: EAGAIN when a wait ran out, ETIMEDOUT when the
+    // clock's total did; without, it fails at once.
+    void attach(int fd, const WaitClock& clock = WaitClock());
     // From now on a write to a pipe or FIFO whose reader has gone fails
     // with EPIPE instead of SIGPIPE ending the process: for a file whose
     // loss the run survives, such as a trace.
@@ -42,7 +43,7 @@ private:
     bool write_out(const char* p, std::size_t n);
     std::vector<char> buffer_;
     int fd_ = -1;
-    int wait_ms_ = wait_without_end;
+    WaitClock clock_;
     bool pipe_ = false;  // fd_ is a pipe, a FIFO or a socket
     bool survive_lost_reader_ = false;
     int error_ = 0;

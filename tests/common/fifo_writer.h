@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -12,10 +13,16 @@
 class FifoWriter {
 public:
     // Makes the FIFO (replacing whatever is at `fifo`); the writer writes
-    // `text` once a reader has opened it, then closes it.
-    FifoWriter(const std::string& fifo, const std::string& text);
-    // A writer that no reader met is let go, so that no test waits on it.
+    // `text` once a reader has opened it, then closes it. With a `pace`, it
+    // writes one byte of it each pace: a device that gives data now and
+    // then. A reader that leaves ends it.
+    FifoWriter(const std::string& fifo, const std::string& text,
+               std::chrono::milliseconds pace = std::chrono::milliseconds(0));
+    // A writer that no reader met is let go, and one that writes slowly
+    // stops, so that no test waits on it.
     ~FifoWriter();
+    // Stops writing and closes the FIFO: its reader sees the end.
+    void stop() { stop_ = true; }
     FifoWriter(const FifoWriter&) = delete;
     FifoWriter& operator=(const FifoWriter&) = delete;
 
@@ -26,6 +33,7 @@ private:
     std::string fifo_;
     bool made_ = false;
     std::atomic<bool> done_{false};
+    std::atomic<bool> stop_{false};
     std::thread thread_;
 };
 
@@ -35,12 +43,15 @@ bool make_fifo(const std::string& path);
 // A reader of a FIFO (made at `fifo`, replacing whatever is there): it
 // opens it at once and takes what comes until its writer closes it, or
 // only its first `leave_after` bytes, then closes it while the writer may
-// still be writing. It gives up once nothing came for 30 s, so that no
-// test waits on a writer that never comes.
+// still be writing. With a `pace`, it takes at most two pages each pace: a
+// program that reads now and then, though often enough that its writer
+// never waits a pace for room. It gives up once nothing came for 30 s, so
+// that no test waits on a writer that never comes.
 class FifoReader {
 public:
     static constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
-    explicit FifoReader(const std::string& fifo, std::size_t leave_after = whole);
+    explicit FifoReader(const std::string& fifo, std::size_t leave_after = whole,
+                        std::chrono::milliseconds pace = std::chrono::milliseconds(0));
     ~FifoReader();
     FifoReader(const FifoReader&) = delete;
     FifoReader& operator=(const FifoReader&) = delete;

@@ -1,15 +1,17 @@
 // Load of a file that is not a regular file, without a display: a FIFO
-// that gives no data is refused with its box after a moment, one whose
-// writer writes is loaded, a device is read up to the limit, and a trace
-// FIFO whose reader stops reading costs the trace, not the load.
+// that gives no data is refused with its box after a moment, one that gives
+// a byte now and then after a few seconds, one whose writer writes is
+// loaded, a device is read up to the limit, and a trace FIFO whose reader
+// stops reading costs the trace, not the load.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <string>
+#include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "document_fixture.h"
@@ -35,12 +37,16 @@ TEST(SilentFile, LoadOfAFileThatIsNotARegularFile) {
     ASSERT_EQ(symlink("/dev/zero", dir.file("zero.vlm").c_str()), 0);
     const Texts no_data{"", "FILE GIVES NO DATA!",
                         "It is not a regular file and gave nothing to read within a second."};
+    const Texts no_end{"", "FILE GIVES NO DATA!",
+                       "It is not a regular file and did not end within 5 seconds."};
+    using std::chrono::milliseconds;
     const Texts rejected{"", "FILE REJECTED!",
                          "The reasons are written on the standard error stream."};
     struct Case {
         const char* name;
         std::string path;
         const char* written;  // by the FIFO's writer; null: no writer
+        milliseconds pace;    // the writer's, between two bytes; 0: all at once
         std::vector<Texts> boxes;
         const char* line;  // on stderr
         int kind;          // of the chart read; -1: none
@@ -49,30 +55,55 @@ TEST(SilentFile, LoadOfAFileThatIsNotARegularFile) {
         {"a FIFO without writer",
          dir.file("fifo.vlm"),
          nullptr,
+         milliseconds(0),
          {no_data},
          " is not a regular file and gave nothing to read for 1000 ms\n",
          -1},
-        {"a FIFO whose writer writes", dir.file("fifo.vlm"), chart.c_str(), {}, "", 3},
+        {"a FIFO whose writer writes",
+         dir.file("fifo.vlm"),
+         chart.c_str(),
+         milliseconds(0),
+         {},
+         "",
+         3},
+        // Each byte well within the wait; the whole chart in half an hour.
+        {"a FIFO whose writer gives a byte now and then",
+         dir.file("fifo.vlm"),
+         chart.c_str(),
+         milliseconds(500),
+         {no_end},
+         " is not a regular file and did not end within 5000 ms\n",
+         -1},
         {"a FIFO whose writer closes at once",
          dir.file("fifo.vlm"),
          "",
+         milliseconds(0),
          {rejected},
          "ERROR about loading file : ",
          -1},
-        {"an endless device", dir.file("zero.vlm"), nullptr, {rejected}, "FILE TOO LARGE ! ", -1},
+        {"an endless device",
+         dir.file("zero.vlm"),
+         nullptr,
+         milliseconds(0),
+         {rejected},
+         "FILE TOO LARGE ! ",
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<FifoWriter> writer;
         if (c.written) {
-            writer = std::make_unique<FifoWriter>(c.path, c.written);
+            writer = std::make_unique<FifoWriter>(c.path, c.written, c.pace);
             ASSERT_TRUE(writer->made());
         } else if (c.path == dir.file("fifo.vlm")) {
             ASSERT_TRUE(make_fifo(c.path));
         }
         ScriptedUser user;
         testing::internal::CaptureStderr();
-        Rescue rescue([&c] { close_writer_end(c.path); });
+        Rescue rescue([&c, &writer] {
+            if (writer) writer->stop();
+            close_writer_end(c.path);
+        });
         const velmor::LoadedDocument loaded = velmor::load_document(c.path.c_str(), user.user());
         EXPECT_FALSE(rescue.end()) << "the load waited without end";
         const std::string err = testing::internal::GetCapturedStderr();

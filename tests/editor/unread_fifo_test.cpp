@@ -1,12 +1,15 @@
 // Save, the export written beside it and Export xfig to a FIFO that no
-// program reads, without a display: the write's box after a moment, and
-// the other file of the command written as usual.
+// program reads, or that one reads only now and then, without a display:
+// the write's box after a moment, or after a few seconds, and the other
+// file of the command written as usual.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
+#include "chart_builder.h"
 #include "document_fixture.h"
 #include "fifo_writer.h"
 #include "rescue.h"
@@ -79,6 +82,25 @@ TEST(UnreadFifo, SaveAndExportGiveUpWithTheirBox) {
             EXPECT_FALSE(exists(dir.file("f.strl"))) << "an export beside an unwritten model file";
         }
     }
+}
+
+// A reader that takes a little now and then, each time well within the
+// wait for room, would keep the editor writing for as long as it reads.
+TEST(UnreadFifo, SaveToAFifoReadNowAndThenGivesUpAfterAFewSeconds) {
+    ScratchDir dir("velmor_unread");
+    RecordedView v = load_copy(dir, "syncchart_alarm.vlm");
+    // 400 KB: at 20 KB a second, twenty seconds of reading.
+    velmor_test::ChartBuilder(*v.view).state(String(400000, 'q'), 8, 8);
+    const std::string fifo = dir.file("f.vlm");
+    FifoReader reader(fifo, FifoReader::whole, std::chrono::milliseconds(400));
+    ASSERT_TRUE(reader.made());
+    Rescue rescue([&fifo] { drain(fifo); });
+    velmor::save_document(*v.view, dir.file("f"), "alarm");
+    EXPECT_FALSE(rescue.end()) << "the write went on as long as its reader read";
+    const Texts box{"", fifo + " NOT WRITTEN!",
+                    "It is not a regular file and did not take the whole text within 5 seconds"};
+    EXPECT_EQ(v.boxes, std::vector<Texts>{box});
+    EXPECT_FALSE(exists(dir.file("f.strl"))) << "an export beside an unwritten model file";
 }
 
 }  // namespace

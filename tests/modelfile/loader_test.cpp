@@ -1,6 +1,8 @@
 // The load driver: its messages, its trace file, and the check of what the
 // grammar built.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -9,8 +11,9 @@
 
 #include "modelfile_helpers.h"
 #include "scratch_dir.h"
-#include "vlm_loader.h"
 #include "trace_tail_cases.h"
+#include "vlm_lexer.h"
+#include "vlm_loader.h"
 
 namespace {
 
@@ -39,13 +42,69 @@ TEST(VlmLoaderDeathTest, FailedReadRejectsTheFileOrEndsTheBatchRun) {
     testing::internal::CaptureStderr();
     bool scanner_failed = false;
     std::ostringstream announce;
-    EXPECT_FALSE(vlm_load_model("/proc/self/mem", announce, "ouverture de ",
-                                velmor::wait_without_end, nullptr, &scanner_failed));
+    EXPECT_FALSE(vlm_load_model("/proc/self/mem", announce, "ouverture de ", velmor::without_end,
+                                nullptr, &scanner_failed));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "input in flex scanner failed\nERROR about loading file : /proc/self/mem\n");
     EXPECT_TRUE(scanner_failed);
     EXPECT_EXIT(parse("/proc/self/mem"), testing::ExitedWithCode(2),
                 "^input in flex scanner failed\n");
+}
+
+// A model text whose reading fails once its first `readable` bytes are
+// read, as a disk that fails midway.
+class failing_midway : public std::streambuf {
+public:
+    failing_midway(std::string text, std::size_t readable) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + readable);
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("the disk failed"); }
+
+private:
+    std::string text_;
+};
+
+// A read that fails in the middle of a list: the file is rejected with the
+// scanner's failure, and what the grammar held when the read failed (the
+// module name, the types, the inputs read so far) is freed, as the
+// sanitizer build's leak check sees.
+TEST(VlmLoader, ReadFailingMidwayRejectsTheFileAndKeepsNothing) {
+    std::string text = "Name: m : synccharts_model:;\nType: t;\nInput: ";
+    for (int i = 0; text.size() < 100000; ++i) text += "i" + std::to_string(i) + " : t, ";
+    // More than the scanner's first reads take, less than the whole list.
+    failing_midway source(text, 60000);
+    std::istream in(&source);
+    std::ostringstream trace;
+    Capture err(std::cerr);
+    EXPECT_THROW(vlm_read_model(in, trace), vlm_scanner_failure);
+    EXPECT_EQ(err.text(), "");
+}
+
+// The model file is read through the one open that checked it: a path
+// swapped meanwhile for a FIFO (which would block the read) or a file that
+// grows past the limit is never opened again by its name.
+TEST(VlmLoader, ARegularFileIsOpenedOnce) {
+    ScratchDir d("velmor_loader_once");
+    const std::string path = d.file("m.vlm");
+    write_file(path, complete_file());
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+    Loaded c = load(path);
+    EXPECT_TRUE(c.chart) << c.err;
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(opens, 1);
 }
 
 TEST(VlmLoader, TraceFileBesideTheModelReplacedAtEachLoad) {

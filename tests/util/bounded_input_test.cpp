@@ -2,6 +2,7 @@
 // within a bound, and writing to a FIFO whose reader stopped reading.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ using velmor::ReadEnd;
 
 // Short, so that the silent cases cost little; the editor waits longer.
 constexpr int wait_ms = 200;
+constexpr velmor::WaitBounds each_wait{wait_ms, velmor::wait_without_end};
 
 // What the other end of a FIFO does once the reader has opened it.
 enum class Writer {
@@ -89,7 +91,8 @@ TEST(BoundedInput, EachKindOfFileOpenedAndReadWithinTheBound) {
                 ASSERT_EQ(::write(holder, "Name: m", 7), 7);
             }
         }
-        const velmor::OpenedInput in = velmor::open_input(path, wait_ms);
+        const velmor::WaitClock clock(each_wait);
+        const velmor::OpenedInput in = velmor::open_input(path, clock);
         EXPECT_EQ(in.state, c.state);
         EXPECT_EQ(in.regular, c.kind == Kind::plain);
         if (in.state == InputState::unreadable) {
@@ -97,7 +100,7 @@ TEST(BoundedInput, EachKindOfFileOpenedAndReadWithinTheBound) {
         }
         if (in.state == InputState::ready) {
             std::string content;
-            EXPECT_EQ(velmor::read_input(in.fd, 1000, wait_ms, content), c.end);
+            EXPECT_EQ(velmor::read_input(in.fd, 1000, clock, content), c.end);
             EXPECT_EQ(content, c.content);
             ::close(in.fd);
         } else {
@@ -109,14 +112,31 @@ TEST(BoundedInput, EachKindOfFileOpenedAndReadWithinTheBound) {
 
 // An endless device costs no more than the limit and one byte.
 TEST(BoundedInput, EndlessDeviceStopsJustPastTheLimit) {
-    for (int wait : {wait_ms, velmor::wait_without_end}) {
-        const velmor::OpenedInput in = velmor::open_input("/dev/zero", wait);
+    for (const velmor::WaitBounds& bounds : {each_wait, velmor::without_end}) {
+        const velmor::WaitClock clock(bounds);
+        const velmor::OpenedInput in = velmor::open_input("/dev/zero", clock);
         ASSERT_EQ(in.state, InputState::ready);
         std::string content;
-        EXPECT_EQ(velmor::read_input(in.fd, 100000, wait, content), ReadEnd::limit);
+        EXPECT_EQ(velmor::read_input(in.fd, 100000, clock, content), ReadEnd::limit);
         EXPECT_EQ(content.size(), 100001u);
         ::close(in.fd);
     }
+}
+
+// A FIFO whose writer gives a byte now and then, each within the wait, is
+// given up once the total has run out, not read for as long as it goes on.
+TEST(BoundedInput, AFifoFedNowAndThenIsGivenUpAtTheTotal) {
+    ScratchDir d("velmor_bounded");
+    const std::string text(100, 'x');  // 5 s at a byte each 50 ms
+    FifoWriter writer(d.file("slow"), text, std::chrono::milliseconds(50));
+    ASSERT_TRUE(writer.made());
+    const velmor::WaitClock clock({wait_ms, 3 * wait_ms});
+    const velmor::OpenedInput in = velmor::open_input(d.file("slow"), clock);
+    ASSERT_EQ(in.state, InputState::ready);
+    std::string content;
+    EXPECT_EQ(velmor::read_input(in.fd, 1000, clock, content), ReadEnd::late);
+    EXPECT_LT(content.size(), text.size());
+    ::close(in.fd);
 }
 
 // A non-blocking writer with a bound waits for room as long as the reader
@@ -136,7 +156,8 @@ TEST(BoundedInput, WriteToAFifoWaitsForRoomWithinTheBound) {
         // A reader that reads gets a bound that a loaded machine cannot
         // outlast: the writer waits only as long as the reader takes.
         velmor::FdStreambuf out;
-        out.attach(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK), reads ? 30000 : wait_ms);
+        out.attach(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK),
+                   velmor::WaitClock({reads ? 30000 : wait_ms, velmor::wait_without_end}));
         std::size_t received = 0;
         std::thread drain;
         if (reads) {
@@ -172,6 +193,43 @@ TEST(BoundedInput, WriteToAFifoWhoseReaderLeftFailsWithoutEndingTheProcess) {
     out.sputn("lost", 4);
     EXPECT_FALSE(out.close());
     EXPECT_EQ(out.error(), EPIPE);
+}
+
+// A poll that keeps failing (here: the process may hold no descriptor, so
+// that poll refuses even one) ends the read or the write with its error:
+// retrying at once would meet the same failure and spin for ever, which
+// the alarm ends. Run in a child of its own, which keeps the limit.
+void read_and_write_with_a_failing_poll(const std::string& quiet, const std::string& full) {
+    alarm(10);
+    // Both ends held: no data, and no end of file either.
+    const int holder = ::open(quiet.c_str(), O_RDWR);
+    const int reader = ::open(quiet.c_str(), O_RDONLY | O_NONBLOCK);
+    // A reader that never reads: the writer finds no room.
+    const int drain = ::open(full.c_str(), O_RDONLY | O_NONBLOCK);
+    velmor::FdStreambuf out;
+    out.attach(::open(full.c_str(), O_WRONLY | O_NONBLOCK), velmor::WaitClock(each_wait));
+    rlimit none{};
+    getrlimit(RLIMIT_NOFILE, &none);
+    none.rlim_cur = 0;
+    if (holder < 0 || reader < 0 || drain < 0 || out.fd() < 0 ||
+        setrlimit(RLIMIT_NOFILE, &none) != 0)
+        std::_Exit(3);
+    std::string content;
+    const bool read_failed = velmor::read_input(reader, 1000, velmor::WaitClock(each_wait),
+                                                content) == ReadEnd::failed &&
+                             errno == EINVAL;
+    const std::string block(1 << 20, 'x');
+    out.sputn(block.data(), static_cast<std::streamsize>(block.size()));
+    const bool write_failed = !out.close() && out.error() == EINVAL;
+    std::_Exit(read_failed && write_failed ? 0 : 1);
+}
+
+TEST(BoundedInputDeathTest, AFailingPollEndsTheWaitWithItsError) {
+    ScratchDir d("velmor_bounded");
+    ASSERT_TRUE(make_fifo(d.file("quiet")));
+    ASSERT_TRUE(make_fifo(d.file("full")));
+    EXPECT_EXIT(read_and_write_with_a_failing_poll(d.file("quiet"), d.file("full")),
+                testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 // Short where it must run out, so that those cases cost little; long where
 // it must not, so that a reader slowed by a loaded machine still keeps up.
 constexpr int short_wait_ms = 200, long_wait_ms = 10000;
+constexpr velmor::WaitBounds short_wait{short_wait_ms, velmor::wait_without_end},
+    long_wait{long_wait_ms, velmor::wait_without_end}, short_total{long_wait_ms, 600};
 
 // More than a pipe holds, so that the writer must wait for room; no two
 // blocks alike, so that a lost or repeated block shows.
@@ -29,25 +31,28 @@ std::string long_text() {
 TEST(BoundedOutput, EachKindOfReaderAndDeviceWithinTheBound) {
     ScratchDir d("velmor_bounded_out");
     const std::string text = long_text();
-    enum class Reader { none, reads, leaves, never_reads };
+    enum class Reader { none, reads, reads_slowly, leaves, never_reads };
     struct Case {
         const char* name;
         const char* device;  // null: a FIFO with that reader
         Reader reader;
-        int wait_ms;
+        velmor::WaitBounds bounds;
         const char* error;  // "" when written
         bool reader_failed;
     };
     const Case cases[] = {
-        {"a FIFO without reader", nullptr, Reader::none, short_wait_ms,
+        {"a FIFO without reader", nullptr, Reader::none, short_wait,
          "It is a FIFO that no program opened for reading within 200 ms", true},
-        {"a FIFO whose reader reads", nullptr, Reader::reads, long_wait_ms, "", false},
-        {"a FIFO whose reader leaves midway", nullptr, Reader::leaves, long_wait_ms,
+        {"a FIFO whose reader reads", nullptr, Reader::reads, long_wait, "", false},
+        // 6 s at its pace, each wait for room well within the bound.
+        {"a FIFO whose reader reads now and then", nullptr, Reader::reads_slowly, short_total,
+         "It is not a regular file and did not take the whole text within 600 ms", true},
+        {"a FIFO whose reader leaves midway", nullptr, Reader::leaves, long_wait,
          "Its reader closed it before the whole text was written", true},
-        {"a FIFO whose reader never reads", nullptr, Reader::never_reads, short_wait_ms,
+        {"a FIFO whose reader never reads", nullptr, Reader::never_reads, short_wait,
          "It is not a regular file and took no data for 200 ms", true},
-        {"/dev/null", "/dev/null", Reader::none, long_wait_ms, "", false},
-        {"/dev/full", "/dev/full", Reader::none, long_wait_ms, "No space left on device", false},
+        {"/dev/null", "/dev/null", Reader::none, long_wait, "", false},
+        {"/dev/full", "/dev/full", Reader::none, long_wait, "No space left on device", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,6 +66,10 @@ TEST(BoundedOutput, EachKindOfReaderAndDeviceWithinTheBound) {
                 }
                 break;
             case Reader::reads: reader = std::make_unique<FifoReader>(path); break;
+            case Reader::reads_slowly:
+                reader = std::make_unique<FifoReader>(path, FifoReader::whole,
+                                                      std::chrono::milliseconds(50));
+                break;
             case Reader::leaves: reader = std::make_unique<FifoReader>(path, 4096); break;
             case Reader::never_reads:
                 ASSERT_TRUE(make_fifo(path));
@@ -73,7 +82,7 @@ TEST(BoundedOutput, EachKindOfReaderAndDeviceWithinTheBound) {
         }
         {
             // The reader that leaves would end the test with SIGPIPE.
-            velmor::AtomicFile file(path, c.wait_ms);
+            velmor::AtomicFile file(path, c.bounds);
             file.stream() << text;
             EXPECT_EQ(file.commit(), *c.error == '\0');
             EXPECT_EQ(file.error(), c.error);
