@@ -19,23 +19,39 @@ CheckPace::Act CheckPace::at(clock::time_point now) {
     return Act::events;
 }
 
-std::function<bool()> watch_check() {
+std::function<bool()> watch_window(std::function<std::unique_ptr<StopWindow>()> open,
+                                   std::function<CheckPace::clock::time_point()> now) {
     struct watch {
-        CheckPace pace{CheckPace::clock::now()};
-        std::unique_ptr<OFD_wait_form> window;
+        std::function<std::unique_ptr<StopWindow>()> open;
+        std::function<CheckPace::clock::time_point()> now;
+        CheckPace pace;
+        std::unique_ptr<StopWindow> window;
+        bool stopped = false;
     };
-    auto shared = std::make_shared<watch>();
+    const CheckPace::clock::time_point start = now();
+    auto shared = std::make_shared<watch>(
+        watch{std::move(open), std::move(now), CheckPace(start), nullptr, false});
     return [shared] {
         watch& w = *shared;
-        switch (w.pace.at(CheckPace::clock::now())) {
-            case CheckPace::Act::show:
-                w.window = std::make_unique<OFD_wait_form>(determinism::checking, stop_label);
-                return false;
-            case CheckPace::Act::events: return w.window->poll();
+        if (w.stopped) return true;
+        switch (w.pace.at(w.now())) {
+            case CheckPace::Act::show: w.window = w.open(); return false;
+            case CheckPace::Act::events:
+                w.stopped = w.window->stop_asked();
+                if (w.stopped) w.window.reset();
+                return w.stopped;
             case CheckPace::Act::none: break;
         }
         return false;
     };
+}
+
+std::function<bool()> watch_check() {
+    struct wait_window : StopWindow {
+        OFD_wait_form form{determinism::checking, stop_label};
+        bool stop_asked() override { return form.poll(); }
+    };
+    return watch_window([] { return std::make_unique<wait_window>(); }, CheckPace::clock::now);
 }
 
 }  // namespace velmor

@@ -3,11 +3,12 @@
 // window are processed every few hundredths of a second: the main window
 // redraws, its menus and buttons are queued for after the check (the chart
 // is held meanwhile, chart_hold.h), and Stop, Escape or closing the wait
-// window stops the check.
+// window stops the check and hides the window.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace velmor {
 
@@ -35,8 +36,24 @@ private:
     bool shown_ = false;
 };
 
-// A new poll for one check (editor_user::watch_check): the wait window goes
-// when the poll is destroyed.
+// The wait window as a watch sees it: it goes when destroyed.
+class StopWindow {
+public:
+    virtual ~StopWindow() = default;
+    // Processes the pending events; true once the user asked to stop.
+    virtual bool stop_asked() = 0;
+};
+
+// A poll for one check, apart from the toolkit: `open` shows the window
+// when the pace says so at the times `now` tells. The window goes as soon
+// as it reads a stop, so that the user sees the answer at once rather than
+// when the check has freed what it built; every poll after that answers
+// true. Otherwise the window goes when the poll is destroyed.
+std::function<bool()> watch_window(std::function<std::unique_ptr<StopWindow>()> open,
+                                   std::function<CheckPace::clock::time_point()> now);
+
+// A new poll for one check (editor_user::watch_check) with the wait window
+// and its Stop.
 std::function<bool()> watch_check();
 
 }  // namespace velmor

@@ -34,8 +34,9 @@ struct editor_user {
     std::function<void(const String& report)> show_report;
     // Watches a determinism check: a new poll for each check, which the
     // check calls every few thousand steps and which answers true when the
-    // user asks it to stop. What it shows meanwhile goes when the poll is
-    // destroyed. Empty: checks run to their end unwatched.
+    // user asks it to stop. What it shows meanwhile goes once it reads the
+    // stop, or else when the poll is destroyed. Empty: checks run to their
+    // end unwatched.
     std::function<std::function<bool()>()> watch_check;
     // Edits the copy in place; 1 for OK (the copy holds the answer), 0 for
     // Cancel. Empty: an Edit press opens nothing.

@@ -23,6 +23,12 @@ void PickQueue::record(const Pick& pick, const SliderValues& shown) {
     // With nothing waiting, every pick has been acted on and the window
     // shows what they left: it also shows any change made another way.
     if (picks_.empty()) sliders_ = shown;
+    // A drag reports every step; steps that nothing else came between
+    // would each redraw the canvas, and only the last one's view stays.
+    if (!picks_.empty() && sliders_.of(pick.control) && picks_.back().control == pick.control) {
+        picks_.back().value = pick.value;
+        return;
+    }
     picks_.push_back(pick);
 }
 

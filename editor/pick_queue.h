@@ -2,8 +2,9 @@
 // from the moment the toolkit reports it until the editor's loop acts on
 // it. A command may wait for the user or keep the editor busy while more
 // picks arrive; each is then acted on as it was made, in the order made,
-// even when the same menu was picked again meanwhile. Pure logic: the
-// window reads its widgets and acts through the toolkit.
+// even when the same menu was picked again meanwhile; only the steps of a
+// slider's drag are one. Pure logic: the window reads its widgets and acts
+// through the toolkit.
 #pragma once
 
 #include <deque>
@@ -55,8 +56,9 @@ struct SliderValues {
 // partner's value as the user had left it when moving this one, not with a
 // value it was moved to later; a "-" or "+" scales the values as they were
 // when it was pressed, and a slider moved after it keeps the value the user
-// moved it to. When picks arrive one at a time, these are the values the
-// window shows.
+// moved it to. Moves of one slider that wait with nothing picked between
+// them are one pick, of the last value. When picks arrive one at a time,
+// these are the values the window shows.
 class PickQueue {
 public:
     // The toolkit reports a pick; `shown` are the sliders' values the window

@@ -1,6 +1,7 @@
 // The main window's picks without a display: each comes back as it was
-// made, in order, and a slider's pick scrolls to what the user saw when
-// making it, however many picks arrived before the loop acted.
+// made, in order, the steps of one slider's drag merged, and a slider's
+// pick scrolls to what the user saw when making it, however many picks
+// arrived before the loop acted.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,8 @@ namespace {
 
 using velmor::Control;
 using velmor::Pick;
+
+Pick moved(Control slider, double value) { return {slider, 0, velmor::model_none, value}; }
 
 TEST(PickQueue, PicksComeBackAsMadeInOrder) {
     velmor::PickQueue picks;
@@ -35,6 +38,71 @@ TEST(PickQueue, PicksComeBackAsMadeInOrder) {
     EXPECT_FALSE(picks.take());
 }
 
+// A drag while the loop is busy: the moves of one slider with nothing
+// picked between them come back as one pick of the last value; every
+// other pick comes back, in order.
+TEST(PickQueue, ASlidersMovesInARowAreOnePick) {
+    struct Case {
+        const char* what;
+        std::vector<Pick> made;
+        std::vector<Pick> taken;
+    } cases[] = {
+        {"the same slider twice",
+         {moved(Control::h_fine_slider, 10), moved(Control::h_fine_slider, 20)},
+         {moved(Control::h_fine_slider, 20)}},
+        {"a long drag, then a menu",
+         {moved(Control::v_coarse_slider, 1),
+          moved(Control::v_coarse_slider, 2),
+          moved(Control::v_coarse_slider, 3),
+          moved(Control::v_coarse_slider, 4),
+          {Control::check_menu, 1}},
+         {moved(Control::v_coarse_slider, 4), {Control::check_menu, 1}}},
+        {"two sliders interleaved",
+         {moved(Control::h_fine_slider, 10), moved(Control::h_coarse_slider, 500),
+          moved(Control::h_fine_slider, 20)},
+         {moved(Control::h_fine_slider, 10), moved(Control::h_coarse_slider, 500),
+          moved(Control::h_fine_slider, 20)}},
+        {"a menu pick between",
+         {moved(Control::v_fine_slider, 10),
+          {Control::file_menu, 9},
+          moved(Control::v_fine_slider, 20),
+          moved(Control::v_fine_slider, 30)},
+         {moved(Control::v_fine_slider, 10),
+          {Control::file_menu, 9},
+          moved(Control::v_fine_slider, 30)}},
+        {"\"+\" between",
+         {moved(Control::h_coarse_slider, 800),
+          {Control::zoom_in},
+          moved(Control::h_coarse_slider, 900)},
+         {moved(Control::h_coarse_slider, 800),
+          {Control::zoom_in},
+          moved(Control::h_coarse_slider, 900)}},
+        {"a menu or a button picked twice is two picks",
+         {{Control::types_menu, 2},
+          {Control::types_menu, 2},
+          {Control::del_button},
+          {Control::del_button}},
+         {{Control::types_menu, 2},
+          {Control::types_menu, 2},
+          {Control::del_button},
+          {Control::del_button}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        velmor::PickQueue picks;
+        for (const Pick& pick : c.made) picks.record(pick, {});
+        std::vector<Pick> taken;
+        while (const std::optional<Pick> pick = picks.take()) taken.push_back(*pick);
+        ASSERT_EQ(taken.size(), c.taken.size());
+        for (size_t i = 0; i < taken.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(taken[i].control, c.taken[i].control);
+            EXPECT_EQ(taken[i].code, c.taken[i].code);
+            EXPECT_EQ(taken[i].value, c.taken[i].value);
+        }
+    }
+}
+
 // The window as the editor's loop drives it: the toolkit moves a slider at
 // once and reports it; a turn of the loop acts on one pick: a slider's
 // scrolls its axis, "+" scales the values (from 40 to 50 pixels a unit) and
@@ -46,7 +114,7 @@ struct Window {
 
     void move(Control slider, double value) {
         *shown.of(slider) = value;
-        picks.record({slider, 0, velmor::model_none, value}, shown);
+        picks.record(moved(slider, value), shown);
     }
     void plus() { picks.record({Control::zoom_in}, shown); }
     void act() {
@@ -107,8 +175,27 @@ TEST(PickQueue, ASliderPickScrollsToWhatTheUserSaw) {
              w.move(Control::h_fine_slider, 200);
              w.move(Control::h_coarse_slider, 500);
          },
-         {100, 200, 700},
+         {200, 700},
          {200, 500, 0, 0}},
+        {"a slider dragged after its partner scrolls with the partner's value",
+         [](Window& w) {
+             w.shown.v_fine = 3;
+             w.move(Control::v_coarse_slider, 100);
+             w.move(Control::v_fine_slider, 10);
+             w.move(Control::v_fine_slider, 20);
+             w.move(Control::v_fine_slider, 30);
+         },
+         {103, 130},
+         {0, 0, 30, 100}},
+        {"a slider moved again while its move is acted on",
+         [](Window& w) {
+             w.move(Control::h_fine_slider, 10);
+             w.act();
+             w.move(Control::h_fine_slider, 20);
+             w.move(Control::h_fine_slider, 30);
+         },
+         {10, 30},
+         {30, 0, 0, 0}},
         {"each axis with its own pair",
          [](Window& w) {
              w.move(Control::v_coarse_slider, 100);
