@@ -46,11 +46,18 @@ TEST(TimeFunctions, GettimeofdayFollowsTheSystemClock) {
 
 TEST(TimeFunctions, DateTodayIsUtcPlusOneHour) {
     int s, mi, h, d, mo, y;
+    // The fine wall clock brackets the reading: std::time may read the
+    // coarse clock, a second behind just after a second begins.
+    const auto wall_seconds = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return ts.tv_sec;
+    };
     std::time_t before, after;
     do {
-        before = std::time(nullptr);
+        before = wall_seconds();
         g_date_aujourdhui(&s, &mi, &h, &d, &mo, &y);
-        after = std::time(nullptr);
+        after = wall_seconds();
     } while (before != after);
     std::time_t shifted = before + 3600;
     std::tm tm{};
