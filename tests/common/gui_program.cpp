@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "files.h"
+
 namespace {
 
 std::string num(long v) { return std::to_string(v); }
@@ -72,6 +74,22 @@ void GuiProgram::click(unsigned long window, Point p) const {
 }
 
 void GuiProgram::type(const std::string& text) const { xdotool({"type", "--delay", "40", text}); }
+
+std::string GuiProgram::paste(const std::string& folder, const std::string& text,
+                              const std::vector<std::string>& paste_keys) const {
+    const std::string offered = folder + "/paste.txt", said = folder + "/xclip.txt";
+    write_file(offered, text);
+    Child clipboard(
+        {"/usr/bin/xclip", "-quiet", "-loops", "2", "-selection", "clipboard", "-i", offered},
+        ChildIo{"", said, said});
+    if (!wait_until([&] {
+            return run_process({"/usr/bin/xclip", "-selection", "clipboard", "-o"}).out == text;
+        }))
+        return "the clipboard never held the text: " + read_file(said);
+    keys(paste_keys);
+    if (clipboard.wait(20) != 0) return "the paste was not read: " + read_file(said);
+    return "";
+}
 
 void GuiProgram::keys(const std::vector<std::string>& keys) const {
     std::vector<std::string> args{"key", "--delay", "60"};

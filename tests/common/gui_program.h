@@ -45,6 +45,13 @@ public:
     // Types into the focused window, or sends it keys one after the other.
     void type(const std::string& text) const;
     void keys(const std::vector<std::string>& keys) const;
+    // Pastes `text` through the X clipboard: xclip offers it (its files in
+    // `folder`), the focused window is sent `paste_keys`, and the paste has
+    // reached the program once xclip served its second read (the first is
+    // this call's own, which shows the clipboard holds the text). Empty
+    // then, else what went wrong.
+    std::string paste(const std::string& folder, const std::string& text,
+                      const std::vector<std::string>& paste_keys) const;
     // Clicks the input at p, selects its text and types over it.
     void type_over(unsigned long window, Point p, const std::string& text) const;
     // Opens a popup (a menu button or a choice) with a click at p; the

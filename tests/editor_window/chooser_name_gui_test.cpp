@@ -12,7 +12,6 @@
 
 #include "editor_driver.h"
 #include "files.h"
-#include "run_process.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -75,22 +74,13 @@ TEST(EditorFileChooser, APasteThatWouldExpandPastTheChoosersBufferIsCut) {
         editor.file_save("before");
         ASSERT_TRUE(wait_until([&] { return !read_file(dir.file("before.vlm")).empty(); }));
 
-        // The clipboard serves two requests, the test's own read that shows
-        // it holds the paste, then the editor's, and ends.
-        dir.write("paste.txt", paste);
-        Child clipboard({"/usr/bin/xclip", "-quiet", "-loops", "2", "-selection", "clipboard", "-i",
-                         dir.file("paste.txt")},
-                        ChildIo{"", dir.file("xclip.txt"), dir.file("xclip.txt")});
-        ASSERT_TRUE(wait_until([&] {
-            return run_process({"/usr/bin/xclip", "-selection", "clipboard", "-o"}).out == paste;
-        }));
         editor.menu(file_menu, save_item);
         const unsigned long chooser = editor.wait_window(std::string(save_chooser));
         ASSERT_NE(chooser, 0u);
         focus(chooser);
-        editor.keys({"ctrl+v"});
-        // The paste is on its way to the editor, before the keys that follow.
-        ASSERT_EQ(clipboard.wait(20), 0) << read_file(dir.file("xclip.txt"));
+        // Whole, after the name the chooser proposes; on its way to the
+        // editor before the keys that follow.
+        ASSERT_EQ(editor.paste(dir.path(), paste, {"ctrl+v"}), "");
         editor.keys({"Escape"});
         ASSERT_TRUE(editor.wait_gone(chooser));
         ASSERT_TRUE(editor.running()) << read_file(dir.file("stderr.txt"));

@@ -23,19 +23,9 @@ const char* const empty_chart =
 
 const std::string e_acute = "\xc3\xa9";
 
-// Offers `text` on the clipboard until the editor has read it once.
+// Pastes `text` over what the focused input holds.
 void paste(const ScratchDir& dir, Editor& editor, const std::string& text) {
-    dir.write("paste.txt", text);
-    // The test's own read that shows the clipboard holds the text, then the
-    // editor's.
-    Child clipboard({"/usr/bin/xclip", "-quiet", "-loops", "2", "-selection", "clipboard", "-i",
-                     dir.file("paste.txt")},
-                    ChildIo{"", dir.file("xclip.txt"), dir.file("xclip.txt")});
-    ASSERT_TRUE(wait_until([&] {
-        return run_process({"/usr/bin/xclip", "-selection", "clipboard", "-o"}).out == text;
-    }));
-    editor.keys({"ctrl+a", "ctrl+v"});
-    ASSERT_EQ(clipboard.wait(20), 0) << read_file(dir.file("xclip.txt"));
+    ASSERT_EQ(editor.paste(dir.path(), text, {"ctrl+a", "ctrl+v"}), "");
 }
 
 // File > Save, its chooser answered with `text` pasted, or with the name
