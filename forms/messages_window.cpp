@@ -13,6 +13,7 @@
 #include "forms_text.h"
 #include "formspp.h"
 #include "message_sink.h"
+#include "messages_lines.h"
 #include "polling_loop.h"
 #include "report_lines.h"
 
@@ -41,6 +42,15 @@ void save_messages(const String& text) {
 
 }  // namespace
 
+void velmor::add_report_lines(Fl_Browser& browser, const String& text) {
+    // Only what a line shows is copied: a report may hold lines of
+    // hundreds of thousands of characters (report_lines.h).
+    for_each_report_line(text, [&](std::string_view line) {
+        const String shown(line.substr(0, shown_line_bytes));
+        browser.add(shown_browser_line(shown).c_str());
+    });
+}
+
 void fl_show_Sbigmessages(const String& text, int width) {
     const velmor::FormSize form = place::form(width);
     const velmor::WidgetBox list = place::browser(width), q = place::quit_button,
@@ -52,12 +62,7 @@ void fl_show_Sbigmessages(const String& text, int width) {
     window->end();
     window->set_modal();
 
-    // Only what a line shows is copied: a report may hold lines of
-    // hundreds of thousands of characters (report_lines.h).
-    velmor::for_each_report_line(text, [&](std::string_view line) {
-        const String shown(line.substr(0, velmor::shown_line_bytes));
-        browser->add(velmor::shown_browser_line(shown).c_str());
-    });
+    velmor::add_report_lines(*browser, text);
     window->show();
 
     velmor::poll_window(*window, [&](Fl_Widget* changed) {

@@ -33,9 +33,9 @@ void for_each_report_line(std::string_view text, Each each) {
 }
 
 // The heap the window's list takes for the lines of `text`, at most: for
-// each, one block holding a header of four pointers and four bytes, the
-// line's bytes up to shown_line_bytes, the "@." before a line that begins
-// with "@", and the end of the string.
+// each, one block holding a header of five pointers (the end of the string
+// included), the line's bytes up to shown_line_bytes and the "@." before a
+// line that begins with "@".
 std::size_t report_window_bytes(std::string_view text);
 
 }  // namespace velmor
