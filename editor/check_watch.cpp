@@ -1,7 +1,11 @@
 #include "check_watch.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
 #include <memory>
 
+#include "OFL_feuille.h"
 #include "determinism_report.h"
 #include "simulator_panels.h"
 
@@ -46,9 +50,21 @@ std::function<bool()> watch_window(std::function<std::unique_ptr<StopWindow>()> 
     };
 }
 
+namespace {
+// The canvas of the editor's main window, the one shown window that holds
+// one; null when none is shown.
+const Fl_Widget* shown_canvas() {
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+        for (int i = 0; i < w->children(); ++i)
+            if (const auto* canvas = dynamic_cast<const OFL_feuille*>(w->child(i))) return canvas;
+    return nullptr;
+}
+}  // namespace
+
 std::function<bool()> watch_check() {
     struct wait_window : StopWindow {
-        OFD_wait_form form{determinism::checking, stop_label};
+        // Over the canvas: the menus and buttons above it stay in sight.
+        OFD_wait_form form{determinism::checking, stop_label, shown_canvas()};
         bool stop_asked() override { return form.poll(); }
     };
     return watch_window([] { return std::make_unique<wait_window>(); }, CheckPace::clock::now);

@@ -1,9 +1,11 @@
 // What the user sees of a long determinism check. A moment after it starts
-// the wait window says so and offers Stop; from then on the events of every
+// the wait window says so and offers Stop, centred over the main window's
+// canvas so that its menus stay in sight. From then on the events of every
 // window are processed every few hundredths of a second: the main window
-// redraws, its menus and buttons are queued for after the check (the chart
-// is held meanwhile, chart_hold.h), and Stop, Escape or closing the wait
-// window stops the check and hides the window.
+// redraws, but the wait window is modal, as every box and dialog is, and
+// only it takes input; the picks recorded before it opened act after the
+// check (pick_queue.h). Stop, Escape or closing the wait window stops the
+// check and hides the window.
 #pragma once
 
 #include <chrono>

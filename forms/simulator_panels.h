@@ -19,8 +19,10 @@ class OFD_wait_form {
 public:
     explicit OFD_wait_form(const String& message);
     // The same with a button labelled `stop` below the message: the button,
-    // Escape in the window or closing it asks the task to stop.
-    OFD_wait_form(const String& message, const String& stop);
+    // Escape in the window or closing it asks the task to stop. The window
+    // stands centred over the widget `over` when one is given, so that it
+    // leaves what is around that widget in sight, else under the pointer.
+    OFD_wait_form(const String& message, const String& stop, const Fl_Widget* over = nullptr);
     ~OFD_wait_form();
     OFD_wait_form(const OFD_wait_form&) = delete;
     OFD_wait_form& operator=(const OFD_wait_form&) = delete;
@@ -32,8 +34,9 @@ public:
 private:
     // Builds the form of that size around the message.
     void build(const String& message, int w, int h);
-    // Shows the form and draws it at once.
-    void show();
+    // Shows the form, centred over `over` or else under the pointer, and
+    // draws it at once.
+    void show(const Fl_Widget* over = nullptr);
 
     std::unique_ptr<Fl_Window> window;
     Fl_Widget* text = nullptr;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "centred_place.h"
 #include "forms_layouts.h"
 #include "forms_text.h"
 #include "simulator_panels.h"
@@ -35,7 +36,7 @@ OFD_wait_form::OFD_wait_form(const String& message) {
     show();
 }
 
-OFD_wait_form::OFD_wait_form(const String& message, const String& stop) {
+OFD_wait_form::OFD_wait_form(const String& message, const String& stop, const Fl_Widget* over) {
     build(message, place::stoppable_form.w, place::stoppable_form.h);
     {
         velmor::forms_build::Building inside(window.get());
@@ -44,7 +45,7 @@ OFD_wait_form::OFD_wait_form(const String& message, const String& stop) {
         stop_button->callback(ask_stop, &stop_asked);
     }
     window->callback(ask_stop, &stop_asked);
-    show();
+    show(over);
 }
 
 void OFD_wait_form::build(const String& message, int w, int h) {
@@ -59,8 +60,22 @@ void OFD_wait_form::build(const String& message, int w, int h) {
     window->end();  // coordinates are top-down: not flipped as fl_end_form would
 }
 
-void OFD_wait_form::show() {
-    fl_show_form(window.get(), FL_PLACE_MOUSE, FL_TRANSIENT, "travail en cours ...");
+void OFD_wait_form::show(const Fl_Widget* over) {
+    const Fl_Window* top = over ? over->top_window() : nullptr;
+    if (!top) {
+        fl_show_form(window.get(), FL_PLACE_MOUSE, FL_TRANSIENT, "travail en cours ...");
+    } else {
+        int x = 0, y = 0;
+        over->top_window_offset(x, y);
+        const velmor::WidgetBox box{top->x_root() + x, top->y_root() + y, over->w(), over->h()};
+        velmor::WidgetBox screen{};
+        Fl::screen_work_area(screen.x, screen.y, screen.w, screen.h, box.x + box.w / 2,
+                             box.y + box.h / 2);
+        const velmor::ScreenPoint at =
+            velmor::centred_over({window->w(), window->h()}, box, screen);
+        fl_set_form_position(window.get(), at.x, at.y);
+        fl_show_form(window.get(), FL_PLACE_POSITION, FL_TRANSIENT, "travail en cours ...");
+    }
     // The task that follows takes no events: the window is drawn now, once
     // the server has mapped it (for a second at most, so that a window never
     // exposed cannot hold the task up).

@@ -844,6 +844,31 @@ TEST_F(EditorGui, EscapeInTheWaitWindowStopsALongCheck) {
     expect_chart_kept();
 }
 
+// The wait window stands centred over the canvas, whatever the pointer is
+// on: Check is picked with the pointer on the menu row, which a window
+// under the pointer would cover. It is modal: a mode button clicked
+// meanwhile does nothing, then or after the check.
+TEST_F(EditorGui, TheWaitWindowStandsOverTheCanvas) {
+    ASSERT_NO_FATAL_FAILURE(start_on(*velmor_test::parity_chart(18)));
+    const Frame ins_face = editor->region(mode_face(ins_mode));
+    editor->check_determinism();
+    const unsigned long wait = editor->wait_window(wait_window_title);
+    ASSERT_NE(wait, 0u);
+    const WindowPlace main = window_place(editor->window()), shown = window_place(wait);
+    const Point canvas = centre(main_place::canvas);
+    EXPECT_NEAR(shown.x + shown.width / 2, main.x + canvas.x, 1);
+    EXPECT_NEAR(shown.y + shown.height / 2, main.y + canvas.y, 1);
+    editor->click({del_mode, button_row});
+    focus(wait);
+    editor->keys({"Escape"});
+    EXPECT_TRUE(editor->wait_gone(wait));
+    EXPECT_TRUE(editor->dismiss_box());
+    // A pick acted on after any the click would have made.
+    editor->file_about();
+    EXPECT_TRUE(editor->dismiss_box());
+    EXPECT_TRUE(editor->region(mode_face(ins_mode)) == ins_face) << "Ins is still the mode";
+}
+
 // A report of 2.4 GB (a label of 292,950 letters quoted by each of 8,128
 // findings) under an address space of 4 GB: the check ends with a box
 // instead of the editor running out of memory.
