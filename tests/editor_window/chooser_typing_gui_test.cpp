@@ -102,7 +102,7 @@ TEST(EditorFileChooser, ANameTypedAtAPersonsPaceIsTheNameChosen) {
         }
         const std::string expected = typed[0] == '/' ? typed : folder + "/" + typed;
         EXPECT_TRUE(wait_until([&] { return !read_file(expected).empty(); }))
-            << "no file at " << expected;
+            << "no file named " << typed;
         EXPECT_EQ(editor.quit(), 0);
     }
 }
