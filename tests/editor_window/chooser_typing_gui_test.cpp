@@ -70,6 +70,7 @@ TEST(EditorFileChooser, ANameTypedAtAPersonsPaceIsTheNameChosen) {
         {"absolute, into the cleared field", "a/d/e", cleared, "@/a/b/c/o.vlm", 150},
         {"absolute, over the proposed name", "a/d/e", {}, "@/a/b/c/o.vlm", 250},
         {"relative, into the cleared field", "a/d/e", cleared, "f/o.vlm", 450},
+        {"relative, over the proposed name", "a/d/e", {}, "f/p.vlm", 200},
         {"relative, under a folder of 3,015 bytes", "", cleared, "zz.vlm", 300},
     };
     for (const Case& c : cases) {
