@@ -54,15 +54,13 @@ Fl_Preferences& shared() {
 }
 
 // What the chooser's constructor reads, in the toolkit's runtime
-// preferences, which no file keeps: the favourites as the menu shows them.
-// Static, so that the runtime preferences the toolkit makes with it start
-// zeroed.
+// preferences, which no file keeps: the favourites as the menu shows them,
+// and the preview off. Static, so that the runtime preferences the toolkit
+// makes with it start zeroed.
 Fl_Preferences& menu_view() {
     static Fl_Preferences view(nullptr, "velmor file chooser");
     Fl_Preferences& from = shared();
-    int preview = 1;
-    from.get("preview", preview, 1);
-    view.set("preview", preview);
+    view.set("preview", 0);
     int i = 0;
     for (; i < favorite_count; ++i) {
         char folder[folder_bytes];
@@ -122,6 +120,9 @@ Fl_File_Chooser* new_file_chooser(const char* folder, const char* pattern, int t
         const HomeInMenu home;
         prefs = &menu_view();
         chooser = new Fl_File_Chooser(folder, pattern, type, title);
+        // The preview writes its state where the chooser keeps its
+        // preferences: here, in velmor's memory.
+        chooser->preview(0);
         prefs = &file;
     }
     Fl_Return_Button* ok = chooser->*reached(ManageOk{});

@@ -1,13 +1,16 @@
 // The program's file chooser: every name the program asks for goes through
 // it. It is the toolkit's chooser, one for the whole run as the toolkit's
-// own chooser functions keep theirs, with four differences: its name field
-// holds no more than the chooser's buffers (chooser_name_limit.h), a name typed
-// or pasted past them, or one that the chooser's expansion of "~" and
-// "$NAME" or its absolute form would take past them, being taken back; the
-// names it is opened on are made absolute before it sees them, as it would
-// make them; its Favorites menu holds what it lists
-// (chooser_favorites_guard.h); and its preview stays off (it shows images,
-// which no file of the program is).
+// own chooser functions keep theirs, with these differences: a name typed
+// or pasted into it stays as typed, and is expanded and made absolute only
+// when chosen (chooser_typing.h); its name field holds no more than the
+// chooser's buffers (chooser_name_limit.h), a name typed or pasted past
+// them, or one that the chooser's expansion of "~" and "$NAME" or its
+// absolute form would take past them, being taken back; the names it is
+// opened on are made absolute before it sees them, as it would make them;
+// its Favorites menu holds what it lists (chooser_favorites_guard.h), and
+// the folders and filters the user named in that menu and in its Show
+// choice are drawn as written; and its preview stays off (it shows images,
+// which no file of the program is), in velmor's memory only.
 #pragma once
 
 #include <optional>

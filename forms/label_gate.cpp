@@ -12,9 +12,12 @@ void fl_normal_measure(const Fl_Label* label, int& w, int& h);
 
 namespace {
 
+using ShownText = std::optional<String> (*)(std::string_view, bool);
+
+template <ShownText shown_text>
 void draw(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
     if (label->value)
-        if (const auto shown = velmor::gated_label(label->value, (align & FL_ALIGN_WRAP) != 0)) {
+        if (const auto shown = shown_text(label->value, (align & FL_ALIGN_WRAP) != 0)) {
             Fl_Label gated = *label;
             gated.value = shown->c_str();
             fl_normal_label(&gated, x, y, w, h, align);
@@ -24,9 +27,10 @@ void draw(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
 }
 
 // A width given to the measure wraps the text to it.
+template <ShownText shown_text>
 void measure(const Fl_Label* label, int& w, int& h) {
     if (label->value)
-        if (const auto shown = velmor::gated_label(label->value, w != 0)) {
+        if (const auto shown = shown_text(label->value, w != 0)) {
             Fl_Label gated = *label;
             gated.value = shown->c_str();
             fl_normal_measure(&gated, w, h);
@@ -39,6 +43,9 @@ void measure(const Fl_Label* label, int& w, int& h) {
 
 namespace velmor {
 
-void gate_labels() { Fl::set_labeltype(FL_NORMAL_LABEL, draw, measure); }
+void gate_labels() {
+    Fl::set_labeltype(FL_NORMAL_LABEL, draw<gated_label>, measure<gated_label>);
+    Fl::set_labeltype(written_label_type, draw<written_label>, measure<written_label>);
+}
 
 }  // namespace velmor

@@ -21,7 +21,7 @@ size_t cut_end(std::string_view piece) {
 
 namespace velmor {
 
-std::optional<String> gated_label(std::string_view text, bool wrapped) {
+std::optional<String> cut_label(std::string_view text, bool wrapped) {
     const auto ends_piece = [wrapped](char c) { return c == '\n' || (wrapped && c == ' '); };
     // The text is copied only from its first cut on.
     String cut;
@@ -41,14 +41,24 @@ std::optional<String> gated_label(std::string_view text, bool wrapped) {
         }
         start = at + 1;
     }
-    const std::string_view kept = was_cut ? std::string_view(cut) : text;
-    if (kept.find('@') == std::string_view::npos) {
-        if (!was_cut) return std::nullopt;
-        return cut;
-    }
+    if (!was_cut) return std::nullopt;
+    return cut;
+}
+
+std::optional<String> gated_label(std::string_view text, bool wrapped) {
+    const std::optional<String> cut = cut_label(text, wrapped);
+    const std::string_view kept = cut ? std::string_view(*cut) : text;
+    if (kept.find('@') == std::string_view::npos) return cut;
     String safe = symbol_safe_text(kept);
-    if (!was_cut && safe == text) return std::nullopt;
+    if (!cut && safe == text) return std::nullopt;
     return safe;
+}
+
+std::optional<String> written_label(std::string_view text, bool wrapped) {
+    const std::optional<String> cut = cut_label(text, wrapped);
+    const std::string_view kept = cut ? std::string_view(*cut) : text;
+    if (kept.find('@') == std::string_view::npos) return cut;
+    return literal_label(String(kept));
 }
 
 }  // namespace velmor

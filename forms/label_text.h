@@ -25,4 +25,14 @@ namespace velmor {
 // sequence, never split.
 std::optional<String> gated_label(std::string_view text, bool wrapped);
 
+// The text of a label that the user named (a folder, a file, a filter):
+// cut as gated_label cuts it, and every "@" in it doubled, which the
+// toolkit draws as one "@", so that no part of it is read as a symbol.
+// Nothing when the text goes as it is (no line too long, no "@").
+std::optional<String> written_label(std::string_view text, bool wrapped);
+
+// The text with each line (each word, when `wrapped`) cut to its first
+// characters as gated_label cuts it; nothing when none is cut.
+std::optional<String> cut_label(std::string_view text, bool wrapped);
+
 }  // namespace velmor

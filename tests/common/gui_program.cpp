@@ -156,10 +156,8 @@ bool GuiProgram::choose(const std::string& title, const std::string& name) const
         return false;
     }
     focus(chooser);
-    // The chooser makes the proposed name a full path at the first key and
-    // leaves the cursor before it: a key that completes nothing, End and
-    // BackSpace keep only the directory. A completion offered while the
-    // name is typed is selected text that the next key replaces.
+    // The chooser opens with the proposed name selected: a key replaces
+    // it, and End and BackSpace leave the field empty for the name.
     keys({"underscore", "End", "BackSpace"});
     type(name);
     keys({"Return"});

@@ -77,7 +77,8 @@ public:
     void end_dialog(unsigned long dialog, Point button) const;
 
     // Answers the file chooser of that title with a name relative to the
-    // directory it shows; true once the chooser is gone.
+    // current folder (the chooser's name is kept as typed, at any pace);
+    // true once the chooser is gone.
     bool choose(const std::string& title, const std::string& name) const;
     // Cancels the file chooser of that title with Escape; true once it is
     // gone.

@@ -32,8 +32,7 @@ TEST(EditorFileChooser, ANameTypedPastWhatTheChooserHoldsIsTakenBack) {
     const unsigned long chooser = editor.wait_window(std::string(save_chooser));
     ASSERT_NE(chooser, 0u);
     focus(chooser);
-    // The proposed name made a full path with the cursor at its end, so that
-    // what is typed next makes it longer.
+    // The proposed name replaced, the field emptied for the name.
     editor.keys({"underscore", "End", "BackSpace"});
     // 3,495 bytes, a "/" near the end: the characters outside the keyboard's
     // map at the driver's pace, the letters in one burst.
@@ -116,7 +115,7 @@ TEST(EditorFileChooser, OpensUnderACurrentFolderThatFillsItsBuffer) {
     ASSERT_NE(chooser, 0u) << read_file(deep + "/stderr.txt");
     focus(chooser);
     // No relative name fits under that folder: "~" stands for a short
-    // one, and End leaves the name that "~" made as it is.
+    // one. It replaces the proposed name, and End goes past it.
     editor.keys({"asciitilde", "End"});
     editor.type("/saved.vlm");
     editor.keys({"Return"});

@@ -131,4 +131,118 @@ TEST(EditorFileChooser, SymbolNamesInItsMenusAreDrawnAsWritten) {
     }
 }
 
+// The favourites of the chooser's Favorites menu, and its Show choice
+// once a custom filter is typed, as they are drawn.
+struct ChooserPixels {
+    Frame favorites;
+    Frame show;
+};
+
+// What `grab_now` gives once it changed from `before` and two grabs in a
+// row are alike.
+Frame settled(const std::function<Frame()>& grab_now, const Frame& before = {}) {
+    Frame last, now;
+    wait_until([&] {
+        now = grab_now();
+        const bool done = !(now == before) && now == last;
+        last = now;
+        return done;
+    });
+    return now;
+}
+
+ChooserPixels chooser_pixels(const GuiProgram& program, unsigned long chooser,
+                             const std::string& filter) {
+    ChooserPixels shown;
+    focus(chooser);
+    std::vector<unsigned long> before = program.windows();
+    program.keys(to_favorites);
+    program.keys({"space"});
+    const unsigned long menu = program.wait_new_window(before);
+    if (!menu) {
+        ADD_FAILURE() << "no Favorites menu";
+        return shown;
+    }
+    // Its last two items, the favourites (the frame's and the divider's
+    // colours are the editor's own).
+    const WindowSize items = window_size(menu);
+    shown.favorites =
+        settled([&] { return grab(menu, 3, items.height - 45, items.width - 6, 42); });
+    program.keys({"Escape"});
+    program.wait_gone(menu);
+    focus(chooser);
+
+    // The text of the Show choice, inside its frame.
+    const auto show_text = [&] { return grab(chooser, 68, 13, 180, 19); };
+    const Frame unfiltered = settled(show_text);
+    before = program.windows();
+    // The Show choice is the widget before the Favorites menu.
+    program.keys({"shift+Tab", "space"});
+    const unsigned long show = program.wait_new_window(before);
+    if (!show) {
+        ADD_FAILURE() << "no Show menu";
+        return shown;
+    }
+    // Its items: the pattern, all files, the custom filter.
+    program.keys({"Down", "Down", "Return"});
+    program.wait_gone(show);
+    const unsigned long box = program.wait_new_window(before);
+    if (!box) {
+        ADD_FAILURE() << "no box for the filter";
+        return shown;
+    }
+    focus(box);
+    program.keys({"ctrl+a"});
+    program.type(filter);
+    program.keys({"Return"});
+    program.wait_gone(box);
+    shown.show = settled(show_text, unfiltered);
+    return shown;
+}
+
+// ASCII names after an "@" that the toolkit would read as symbols: a
+// favourite ".../odd/@S999999" (drawn as ".../odd/", like the favourite
+// beside it) and a custom filter "@@" (drawn as "@"). They are drawn as the
+// toolkit's own chooser draws them with symbols off, pixel for pixel.
+TEST(EditorFileChooser, AsciiSymbolNamesTheUserGaveAreDrawnAsWritten) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const ScratchDir dir("velmor_chooser_symbols");
+    dir.write("m.vlm", chart);
+    const std::string home = dir.file("home");
+    make_folder(home);
+    make_folder(home + "/.fltk");
+    make_folder(home + "/.fltk/fltk.org");
+    make_folder(dir.file("odd"));
+    make_folder(dir.file("odd/@S999999"));
+    write_file(home + "/.fltk/fltk.org/filechooser.prefs",
+               "; FLTK preferences file format 1.0\n; vendor: fltk.org\n"
+               "; application: filechooser\n\n[.]\n\npreview:0\nfavorite00:" +
+                   dir.path() + "/odd/\nfavorite01:" + dir.path() + "/odd/@S999999\n");
+    const std::string filter = "@@";
+
+    ChooserPixels drawn;
+    {
+        Editor editor(dir.path(), {"m.vlm"}, {{"HOME", home}});
+        ASSERT_NE(editor.window(), 0u);
+        editor.menu(file_menu, load_item);
+        const unsigned long chooser = editor.wait_window(std::string(load_chooser));
+        ASSERT_NE(chooser, 0u);
+        drawn = chooser_pixels(editor, chooser, filter);
+        focus(chooser);
+        editor.keys({"Escape"});
+        ASSERT_TRUE(editor.wait_gone(chooser));
+        EXPECT_EQ(editor.quit(), 0) << read_file(dir.file("stderr.txt"));
+    }
+    GuiProgram reference(command_line(FORMS_DEMO, {"chooser"}),
+                         ChildIo{dir.path(), "", "", {}, {{"HOME", home}}});
+    const unsigned long chooser = reference.wait_window(std::string("reference chooser"));
+    ASSERT_NE(chooser, 0u);
+    const ChooserPixels written = chooser_pixels(reference, chooser, filter);
+    EXPECT_TRUE(drawn.favorites == written.favorites) << "the Favorites menu";
+    EXPECT_TRUE(drawn.show == written.show) << "the Show choice";
+    focus(chooser);
+    reference.keys({"Escape"});
+    EXPECT_EQ(reference.wait(), 0);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // and, on the Forms selector's road, the folder and name of the last choice.
 #include <gtest/gtest.h>
 
+#include <FL/Enumerations.H>
 #include <FL/filename.H>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "chooser_name_limit.h"
 #include "chooser_rewrite.h"
+#include "chooser_typing.h"
 #include "selector_last_choice.h"
 
 namespace {
@@ -253,6 +255,52 @@ TEST(ChooserName, PastesThatWouldExpandPastTheBufferAreCut) {
         kept.erase(cut->from, cut->to - cut->from);
         EXPECT_EQ(kept, c.kept) << c.pasted.substr(0, 20);
     }
+}
+
+// Only Enter acts on a typed name, and only a click on the field's path
+// buttons hands it to the toolkit, which goes to that folder.
+TEST(ChooserTyping, OnlyEnterAndClicksActOnTheName) {
+    using velmor::NameFieldChange;
+    struct Case {
+        int event;
+        int key;
+        NameFieldChange change;
+    };
+    const Case cases[] = {
+        {FL_KEYBOARD, 'a', NameFieldChange::typed},
+        {FL_KEYBOARD, '/', NameFieldChange::typed},
+        {FL_KEYBOARD, FL_BackSpace, NameFieldChange::typed},
+        {FL_KEYBOARD, FL_Tab, NameFieldChange::typed},
+        {FL_PASTE, FL_Enter, NameFieldChange::typed},
+        {FL_UNFOCUS, FL_Enter, NameFieldChange::typed},
+        {FL_KEYBOARD, FL_Enter, NameFieldChange::entered},
+        {FL_KEYBOARD, FL_KP_Enter, NameFieldChange::entered},
+        {FL_PUSH, 0, NameFieldChange::clicked},
+        {FL_DRAG, 0, NameFieldChange::clicked},
+        {FL_RELEASE, FL_Enter, NameFieldChange::clicked},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(velmor::name_field_change(c.event, c.key), c.change) << c.event << " " << c.key;
+}
+
+// The name chosen is the name typed, expanded and made absolute as the
+// toolkit made it; as typed when that does not fit, or under a current
+// folder the toolkit cannot read.
+TEST(ChooserTyping, TheNameChosenIsTheNameTyped) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> folder;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {"/a/b/c/out.vlm", "/a/d/e", "/a/b/c/out.vlm"}, {"f/o.vlm", "/a/d/e", "/a/d/e/f/o.vlm"},
+        {"../o.vlm", "/a/d/e", "/a/d/o.vlm"},           {"~/o.vlm", "/a/d/e", "/h/me/o.vlm"},
+        {"$X/o.vlm", "/a/d/e", "/x/val/o.vlm"},         {"zz.vlm", std::nullopt, "zz.vlm"},
+        {"$LOOP/o.vlm", "/cwd", "$LOOP/o.vlm"},         {"", "/cwd", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(velmor::chosen_name(c.typed, made_up(c.folder), 100), c.chosen) << c.typed;
+    EXPECT_EQ(velmor::chosen_name("o.vlm", made_up("/a/long/folder"), 10), "o.vlm");
 }
 
 TEST(FileSelectorMemory, OpensOnTheLastFolderAndNameUnlessTheCallNamesThem) {

@@ -11,9 +11,17 @@
 //                                             guard and the pacing of bursts
 //                                             it installs; prints
 //                                             "picked <item>" for each pick
+//   forms_demo chooser                        the toolkit's file chooser on
+//                                             "*.vlm" without its preview,
+//                                             every label drawn
+//                                             with symbols off: names as
+//                                             written, to compare the
+//                                             editor's chooser with
 #include <FL/Fl.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 
 #include <cstdlib>
 #include <iostream>
@@ -58,11 +66,36 @@ int show_menu(const String& variant) {
     return Fl::run();
 }
 
+// A normal label drawn and measured as the toolkit does, but with symbols
+// off: every character as written.
+void plain_label(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
+    fl_font(label->font, label->size);
+    fl_color(label->color);
+    fl_draw(label->value, x, y, w, h, align, label->image, 0);
+}
+
+void plain_measure(const Fl_Label* label, int& w, int& h) {
+    fl_font(label->font, label->size);
+    fl_measure(label->value, w, h, 0);
+}
+
+int show_chooser() {
+    Fl::set_labeltype(FL_NORMAL_LABEL, plain_label, plain_measure);
+    Fl_File_Chooser chooser(".", "*.vlm", Fl_File_Chooser::CREATE, "reference chooser");
+    // As the editor's: no preview, and its button out of the keys' way.
+    chooser.preview(0);
+    chooser.previewButton->deactivate();
+    chooser.show();
+    while (chooser.shown()) Fl::wait();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    velmor::gate_labels();
     const String mode = argc > 1 ? argv[1] : "";
+    if (mode == "chooser" && argc == 2) return show_chooser();
+    velmor::gate_labels();
     if (mode == "messages" && argc == 4) {
         fl_show_Sbigmessages(read_file(argv[2]), std::atoi(argv[3]));
         return 0;
@@ -81,6 +114,6 @@ int main(int argc, char** argv) {
         (variant == "" || variant == "guarded" || variant == "paced"))
         return show_menu(variant);
     std::cerr << "usage: forms_demo messages FILE WIDTH | input QUESTION DEFAULT | box KIND FILE"
-                 " | menu [guarded|paced]\n";
+                 " | menu [guarded|paced] | chooser\n";
     return 2;
 }

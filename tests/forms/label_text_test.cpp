@@ -3,6 +3,8 @@
 // toolkit's symbols; nothing when the text can go as it is.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "label_text.h"
 
 namespace {
@@ -65,6 +67,28 @@ TEST(LabelGate, LongLinesAreCutAndNamesMadeSafe) {
         ASSERT_TRUE(shown) << c.what;
         EXPECT_EQ(*shown, c.shown) << c.what;
     }
+}
+
+// A name the user gave is drawn as written: every "@" doubled, the toolkit's
+// own symbol names too; cut as the gate cuts.
+TEST(LabelGate, WrittenLabelsDoubleEveryAtSign) {
+    struct Case {
+        String text;
+        bool wrapped;
+        std::optional<String> shown;
+    };
+    const String a = repeat("a", 2048);
+    const Case cases[] = {
+        {"/home/odd", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"@@", false, "@@@@"},
+        {"/home/odd/@S999999", false, "/home/odd/@@S999999"},
+        {"@-> x @circle", false, "@@-> x @@circle"},
+        {a + "z@", false, a},
+        {"@ " + a + "z", true, "@@ " + a},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(velmor::written_label(c.text, c.wrapped), c.shown) << c.text.substr(0, 20);
 }
 
 }  // namespace
