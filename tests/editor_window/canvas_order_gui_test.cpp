@@ -50,8 +50,7 @@ std::string three_in_a_row(const char* s2) {
 
 constexpr Point s1_place{canvas_x(5), canvas_y(2)}, s2_place{canvas_x(8), canvas_y(2)};
 
-std::vector<std::string> then(std::vector<std::string> args,
-                              const std::vector<std::string>& more) {
+std::vector<std::string> then(std::vector<std::string> args, const std::vector<std::string>& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
@@ -81,12 +80,17 @@ TEST_F(CanvasOrderGui, AModeButtonThenAGestureInOneBurstActsInTheNewMode) {
         bool dialog;     // the state dialog opens
         const char* s2;  // where s2 is saved; null: deleted
     } cases[] = {
-        {"Del, then Mov and a drag of s2 down: s2 moves", del_mode, mov_mode, true, {}, false,
+        {"Del, then Mov and a drag of s2 down: s2 moves",
+         del_mode,
+         mov_mode,
+         true,
+         {},
+         false,
          "8 5"},
         {"Mov, then Del and a click on s2: s2 and its transitions go", mov_mode, del_mode, false,
          s2_place, false, nullptr},
-        {"Del, then Edit and a click on s1: its dialog opens", del_mode, edit_mode, false,
-         s1_place, true, "8 2"},
+        {"Del, then Edit and a click on s1: its dialog opens", del_mode, edit_mode, false, s1_place,
+         true, "8 2"},
     };
     int run = 0;
     for (const Case& c : cases) {
