@@ -78,7 +78,8 @@ struct SliderValues {
 class PickQueue {
 public:
     // The toolkit reports a pick; `shown` are the sliders' values the window
-    // shows now, which the picks start from when none is waiting.
+    // shows now, which the picks start from when none is waiting or being
+    // acted on.
     void record(const Pick& pick, const SliderValues& shown);
     // Canvas input just read: true when it was recorded to wait its turn,
     // false when it is to act at once. Pointer moves in a row with no button
