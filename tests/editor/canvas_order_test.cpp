@@ -14,6 +14,7 @@
 #include "canvas_desk.h"
 #include "chart_builder.h"
 #include "pick_queue.h"
+#include "zoom_scroll.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ int mode_of(Control button) {
     }
 }
 
-// The main window as its loop drives the canvas: a mode button's pick is
-// recorded, the canvas offers its input to the same queue, and the loop
-// acts on what waits, oldest first.
+// The main window as its loop drives the canvas: a mode button's or "+"'s
+// pick is recorded, the canvas offers its input to the same queue, and the
+// loop acts on what waits, oldest first.
 struct MainWindow : Desk {
     velmor::PickQueue picks;
     int dialogs = 0;
@@ -59,6 +60,8 @@ struct MainWindow : Desk {
         while (const std::optional<velmor::Pick> pick = picks.take()) {
             if (velmor::is_canvas_input(pick->control))
                 canvas->act(*pick);
+            else if (pick->control == Control::zoom_in)
+                view.xforms_redraw(velmor::zoom_steps[velmor::initial_zoom_index + 1]);
             else
                 view.change_mode(mode_of(pick->control));
             picks.acted();
@@ -75,11 +78,11 @@ struct MainWindow : Desk {
 using Gesture = std::vector<std::pair<int, Point>>;
 Gesture click(Point p) { return {{FL_ENTER, p}, {FL_PUSH, p}, {FL_RELEASE, p}}; }
 
-TEST(CanvasOrder, AModeButtonThenAGestureActsInTheNewMode) {
+TEST(CanvasOrder, APickThenAGestureActsAfterThePick) {
     const Point s0 = at(2, 2), s1 = at(5, 2), s2 = at(8, 2);
     struct Case {
         const char* what;
-        int start;  // the mode before the button
+        int start;  // the mode before the pick
         Control button;
         Gesture gesture;
         int states, transitions, dialogs;
@@ -113,6 +116,8 @@ TEST(CanvasOrder, AModeButtonThenAGestureActsInTheNewMode) {
          click(empty_canvas), 4, 8, 0, std::make_pair(8.0, 2.0)},
         {"Ins, then Mov and a click on the empty canvas: nothing", MODE_INS, Control::mov_button,
          click(empty_canvas), 3, 8, 0, std::make_pair(8.0, 2.0)},
+        {"Ins, then \"+\" and a click on the empty canvas: a state where the new scale puts it",
+         MODE_INS, Control::zoom_in, click(empty_canvas), 4, 8, 0, std::make_pair(8.0, 2.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
