@@ -4,7 +4,6 @@
 // reads the burst in one pass; the saved chart shows what acted.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
