@@ -36,39 +36,49 @@ int OFL_feuille::handle(int event) {
         std::cerr << "ERROR in OFL_circuit::handle(): no editor linked !" << std::endl;
         return 0;
     }
-    const int x = Fl::event_x();
-    const int y = Fl::event_y();
+    velmor::Pick input;
+    input.x = Fl::event_x();
+    input.y = Fl::event_y();
+    input.dx = input.x - last_x;
+    input.dy = input.y - last_y;
+    last_x = input.x;
+    last_y = input.y;
     int result = 0;
+    switch (event) {
+        case FL_PUSH:
+            input.control = velmor::Control::canvas_press;
+            // Taken even when dropped or kept for later, so that the rest of
+            // the gesture comes here too.
+            result = 1;
+            break;
+        case FL_RELEASE: input.control = velmor::Control::canvas_release; break;
+        // Refused, so that the toolkit sends it again at every movement.
+        case FL_ENTER: input.control = velmor::Control::canvas_motion; break;
+        case FL_DRAG: input.control = velmor::Control::canvas_drag; break;
+        case OFL_REDRAW_EVENT: editor->xforms_draw(); return 0;
+        default: return 0;
+    }
+    if (!order || !order->defer(input)) act(input);
+    return result;
+}
+
+void OFL_feuille::act(const velmor::Pick& input) {
+    if (!active || !editor) return;
+    using velmor::Control;
+    using velmor::PointerEvent;
+    const PointerEvent kind = input.control == Control::canvas_press     ? PointerEvent::press
+                              : input.control == Control::canvas_release ? PointerEvent::release
+                              : input.control == Control::canvas_drag    ? PointerEvent::drag
+                                                                         : PointerEvent::motion;
+    if (!gate.admits(kind)) return;
     // The view holds the chart while it handles an event: a press may wait
     // in a box or an Edit dialog, and an event read there is not handled
     // inside it.
-    const auto hand_over = [this](velmor::PointerEvent kind, auto&& act) {
-        if (!gate.admits(kind)) return;
-        const velmor::ChartHold hold;
-        act();
-    };
-    switch (event) {
-        case FL_PUSH:
-            hand_over(velmor::PointerEvent::press, [&] { editor->push(x, y); });
-            // Taken even when dropped, so that the rest of the gesture comes
-            // here and is dropped too.
-            result = 1;
-            break;
-        case FL_RELEASE:
-            hand_over(velmor::PointerEvent::release, [&] { editor->release(x, y); });
-            break;
-        case FL_ENTER:
-            // Refused, so that the toolkit sends it again at every movement.
-            hand_over(velmor::PointerEvent::motion, [&] { editor->motion(x, y); });
-            break;
-        case FL_DRAG:
-            hand_over(velmor::PointerEvent::drag,
-                      [&] { editor->drag(x, y, x - last_x, y - last_y); });
-            break;
-        case OFL_REDRAW_EVENT: editor->xforms_draw(); break;
-        default: break;
+    const velmor::ChartHold hold;
+    switch (kind) {
+        case PointerEvent::press: editor->push(input.x, input.y); break;
+        case PointerEvent::release: editor->release(input.x, input.y); break;
+        case PointerEvent::drag: editor->drag(input.x, input.y, input.dx, input.dy); break;
+        case PointerEvent::motion: editor->motion(input.x, input.y); break;
     }
-    last_x = x;
-    last_y = y;
-    return result;
 }

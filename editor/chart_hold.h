@@ -24,7 +24,9 @@ enum class PointerEvent { press, release, drag, motion };
 
 // Decides which pointer events reach the chart view. What arrives while
 // the chart is held is dropped, not replayed later: a click made while a
-// box was up was meant for what the screen showed then. A gesture whose
+// box was up was meant for what the screen showed then. (What the main
+// window's canvas reads while a pick waits or is acted on is kept and
+// handed over after that pick instead, in its order.) A gesture whose
 // press was dropped is dropped whole, its drags and its release too, even
 // once the hold has ended, so that no half gesture edits the chart.
 class PointerGate {

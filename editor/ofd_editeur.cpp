@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "OFL_feuille.h"
 #include "chart_hold.h"
 #include "declaration_tables.h"
 #include "display_connection.h"
@@ -166,7 +167,10 @@ void OFD_editeur::show_sliders() {
 void OFD_editeur::add_visusynccharts(visusynccharts* view, int scale) {
     fl_freeze_form(window);
     const velmor::WidgetBox& canvas = place::canvas;
-    view->fl_add_visusynccharts(window, canvas.x, canvas.y, canvas.w, canvas.h, 50, scale);
+    OFL_feuille* sheet =
+        view->fl_add_visusynccharts(window, canvas.x, canvas.y, canvas.w, canvas.h, 50, scale);
+    // Its pointer input waits behind the picks read before it.
+    if (sheet) sheet->order = &picks;
     fl_unfreeze_form(window);
     view->change_scale(scale);
     view->change_mode(MODE_INS);
@@ -205,9 +209,13 @@ void OFD_editeur::activation(const char* file) {
         load(file, velmor::initial_scale);
     }
     // The main window's widgets report to `picks`, not to the toolkit's read
-    // queue: each turn acts on the oldest pick.
+    // queue, and so does the canvas while a pick waits: each turn acts on the
+    // oldest pick.
     velmor::poll_window(*window, [this](Fl_Widget*) {
-        if (const std::optional<velmor::Pick> pick = picks.take()) dispatch(*pick);
+        if (const std::optional<velmor::Pick> pick = picks.take()) {
+            dispatch(*pick);
+            picks.acted();
+        }
         return running != 0;
     });
     fl_hide_form(window);
@@ -215,13 +223,16 @@ void OFD_editeur::activation(const char* file) {
 
 void OFD_editeur::dispatch(const velmor::Pick& pick) {
     using velmor::Control;
+    if (velmor::is_canvas_input(pick.control)) {
+        if (OFL_feuille* sheet = current ? current->fl_xforms_objet() : nullptr) sheet->act(pick);
+        return;
+    }
     // Whatever the command waits for, a box or a dialog, the pointer on the
     // canvas does not edit the chart meanwhile. The main window's widgets
     // used meanwhile are recorded and acted on after it.
     const velmor::ChartHold hold;
-    // What was read with the pick came after it: a pick among it is recorded
-    // behind this one, and canvas input is dropped, before the command takes
-    // the input.
+    // What was read with the pick came after it: a pick or canvas input among
+    // it is recorded behind this one before the command takes the input.
     velmor::read_held_events();
     switch (pick.control) {
         case Control::file_menu: file_command(pick.code); break;
@@ -244,6 +255,7 @@ void OFD_editeur::dispatch(const velmor::Pick& pick) {
         case Control::edit_button: mode_command(MODE_EDIT); break;
         case Control::mov_button: mode_command(MODE_MOV); break;
         case Control::del_button: mode_command(MODE_DEL); break;
+        default: break;  // canvas input, handed over above
     }
 }
 

@@ -16,13 +16,25 @@ double* SliderValues::of(Control control) {
     }
 }
 
+bool is_canvas_input(Control control) {
+    switch (control) {
+        case Control::canvas_press:
+        case Control::canvas_release:
+        case Control::canvas_drag:
+        case Control::canvas_motion: return true;
+        default: return false;
+    }
+}
+
 int SliderValues::horizontal_offset() const { return scroll_offset(h_coarse, h_fine); }
 int SliderValues::vertical_offset() const { return scroll_offset(v_coarse, v_fine); }
 
 void PickQueue::record(const Pick& pick, const SliderValues& shown) {
-    // With nothing waiting, every pick has been acted on and the window
-    // shows what they left: it also shows any change made another way.
-    if (picks_.empty()) sliders_ = shown;
+    // With nothing waiting or being acted on, every pick has been acted on
+    // and the window shows what they left: it also shows any change made
+    // another way. While a pick is acted on, the sliders may already show
+    // moves read after it, which it must not act with.
+    if (picks_.empty() && !acting_) sliders_ = shown;
     // A drag reports every step; steps that nothing else came between
     // would each redraw the canvas, and only the last one's view stays.
     if (!picks_.empty() && sliders_.of(pick.control) && picks_.back().control == pick.control) {
@@ -32,10 +44,21 @@ void PickQueue::record(const Pick& pick, const SliderValues& shown) {
     picks_.push_back(pick);
 }
 
+bool PickQueue::defer(const Pick& input) {
+    if (picks_.empty() && !acting_) return false;
+    if (input.control == Control::canvas_motion && !picks_.empty() &&
+        picks_.back().control == Control::canvas_motion)
+        picks_.back() = input;
+    else
+        picks_.push_back(input);
+    return true;
+}
+
 std::optional<Pick> PickQueue::take() {
     if (picks_.empty()) return std::nullopt;
     const Pick pick = picks_.front();
     picks_.pop_front();
+    acting_ = !is_canvas_input(pick.control);
     if (double* value = sliders_.of(pick.control)) *value = pick.value;
     return pick;
 }

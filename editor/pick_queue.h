@@ -3,8 +3,9 @@
 // it. A command may wait for the user or keep the editor busy while more
 // picks arrive; each is then acted on as it was made, in the order made,
 // even when the same menu was picked again meanwhile; only the steps of a
-// slider's drag are one. Pure logic: the window reads its widgets and acts
-// through the toolkit.
+// slider's drag are one. The canvas's pointer input read while a pick
+// waits or is acted on waits its turn in the same queue. Pure logic: the
+// window reads its widgets and acts through the toolkit.
 #pragma once
 
 #include <deque>
@@ -29,8 +30,15 @@ enum class Control {
     ins_button,
     edit_button,
     mov_button,
-    del_button
+    del_button,
+    // The canvas's pointer: pressed, released, dragged, moved without a button.
+    canvas_press,
+    canvas_release,
+    canvas_drag,
+    canvas_motion
 };
+
+bool is_canvas_input(Control control);
 
 // What a control was set to when the toolkit reported it.
 struct Pick {
@@ -38,6 +46,9 @@ struct Pick {
     int code = 0;                // a menu: the code of the item picked
     int menu_kind = model_none;  // the I/O menu: the model kind its items were made for
     double value = 0;            // a slider: the value it was moved to
+    // The canvas: the pointer's place in the window, and for a drag its
+    // move since the canvas's event before.
+    int x = 0, y = 0, dx = 0, dy = 0;
 };
 
 // The four scroll sliders' values.
@@ -59,14 +70,27 @@ struct SliderValues {
 // moved it to. Moves of one slider that wait with nothing picked between
 // them are one pick, of the last value. When picks arrive one at a time,
 // these are the values the window shows.
+//
+// Canvas input acts at once when nothing waits and no pick is being acted
+// on, as the toolkit hands it over; otherwise it is recorded behind the
+// picks read before it, so that a press read after a mode button acts in
+// that mode.
 class PickQueue {
 public:
     // The toolkit reports a pick; `shown` are the sliders' values the window
-    // shows now, which the picks start from when none is waiting.
+    // shows now, which the picks start from when none is waiting or being
+    // acted on.
     void record(const Pick& pick, const SliderValues& shown);
+    // Canvas input just read: true when it was recorded to wait its turn,
+    // false when it is to act at once. Pointer moves in a row with no button
+    // are one, the last: only where the pointer ends is seen.
+    bool defer(const Pick& input);
     // The oldest pick not yet acted on, or none. A slider's pick moves
-    // `sliders()` to its value.
+    // `sliders()` to its value. A pick of a widget is being acted on until
+    // `acted()`; canvas input is not: what the canvas reads while the view
+    // handles it goes to the canvas as it would at once.
     std::optional<Pick> take();
+    void acted() { acting_ = false; }
     // A zoom step acted on: every slider's value scaled by the factor.
     void scale_sliders(double factor);
 
@@ -78,6 +102,7 @@ public:
 private:
     std::deque<Pick> picks_;
     SliderValues sliders_;
+    bool acting_ = false;
 };
 
 }  // namespace velmor

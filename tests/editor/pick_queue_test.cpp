@@ -1,7 +1,8 @@
 // The main window's picks without a display: each comes back as it was
 // made, in order, the steps of one slider's drag merged, and a slider's
 // pick scrolls to what the user saw when making it, however many picks
-// arrived before the loop acted.
+// arrived before the loop acted. Canvas input waits behind the picks read
+// before it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -117,13 +118,21 @@ struct Window {
         picks.record(moved(slider, value), shown);
     }
     void plus() { picks.record({Control::zoom_in}, shown); }
-    void act() {
+    // Acts on the oldest pick; `meanwhile` is what the user does between
+    // the moment the loop takes it and the moment it acts (the toolkit
+    // reads input held back from the pass that read the pick).
+    void act(const std::function<void()>& meanwhile = {}) {
         const std::optional<Pick> pick = picks.take();
         ASSERT_TRUE(pick);
+        if (meanwhile) meanwhile();
         act_on(*pick);
+        picks.acted();
     }
     void act_on_the_rest() {
-        while (const std::optional<Pick> pick = picks.take()) act_on(*pick);
+        while (const std::optional<Pick> pick = picks.take()) {
+            act_on(*pick);
+            picks.acted();
+        }
     }
     void act_on(const Pick& pick) {
         if (pick.control == Control::zoom_in) {
@@ -187,6 +196,13 @@ TEST(PickQueue, ASliderPickScrollsToWhatTheUserSaw) {
          },
          {103, 130},
          {0, 0, 30, 100}},
+        {"the partner moved while a slider's move is acted on",
+         [](Window& w) {
+             w.move(Control::h_fine_slider, 500);
+             w.act([&w] { w.move(Control::h_coarse_slider, 2000); });
+         },
+         {500, 2500},
+         {500, 2000, 0, 0}},
         {"a slider moved again while its move is acted on",
          [](Window& w) {
              w.move(Control::h_fine_slider, 10);
@@ -236,6 +252,115 @@ TEST(PickQueue, ASliderPickScrollsToWhatTheUserSaw) {
         w.act_on_the_rest();
         EXPECT_EQ(w.offsets, c.offsets);
         EXPECT_EQ(values(w.shown), values(c.shown));
+    }
+}
+
+// Canvas input and the picks, as the canvas offers its input and the loop
+// takes it: each step records a pick, offers canvas input (and says whether
+// it waits), takes the oldest (and says what comes back), or ends the
+// acting on the pick taken.
+TEST(PickQueue, CanvasInputWaitsBehindThePicksReadBeforeIt) {
+    enum Op { record, offer, take, acted };
+    struct Step {
+        Op op;
+        Control control = Control::file_menu;
+        int x = 0;
+        bool waits = false;  // offer: it was kept; take: something came back
+    };
+    const Control press = Control::canvas_press, release = Control::canvas_release,
+                  drag = Control::canvas_drag, motion = Control::canvas_motion;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"nothing waits: it acts at once",
+         {{offer, motion, 1, false},
+          {offer, press, 1, false},
+          {offer, drag, 2, false},
+          {offer, release, 2, false},
+          {take, Control::file_menu, 0, false}}},
+        {"behind a mode button, in the order read",
+         {{record, Control::mov_button},
+          {offer, press, 1, true},
+          {offer, drag, 2, true},
+          {offer, release, 3, true},
+          {take, Control::mov_button, 0, true},
+          {acted},
+          {take, press, 1, true},
+          {take, drag, 2, true},
+          {take, release, 3, true},
+          {take, Control::file_menu, 0, false},
+          {offer, motion, 4, false}}},
+        {"a pick between two gestures",
+         {{offer, press, 1, false},
+          {offer, release, 1, false},
+          {record, Control::del_button},
+          {offer, press, 2, true},
+          {offer, release, 2, true},
+          {take, Control::del_button, 0, true},
+          {acted},
+          {take, press, 2, true},
+          {take, release, 2, true}}},
+        {"while a pick is acted on, until it has been",
+         {{record, Control::file_menu},
+          {take, Control::file_menu, 0, true},
+          {offer, press, 1, true},
+          {acted},
+          {take, press, 1, true},
+          {offer, release, 1, false}}},
+        {"input read while canvas input is acted on acts at once",
+         {{record, Control::edit_button},
+          {offer, press, 1, true},
+          {take, Control::edit_button, 0, true},
+          {acted},
+          {take, press, 1, true},
+          {offer, release, 1, false}}},
+        {"pointer moves in a row are one, the last; drags are each kept",
+         {{record, Control::ins_button},
+          {offer, motion, 1, true},
+          {offer, motion, 2, true},
+          {offer, press, 2, true},
+          {offer, drag, 3, true},
+          {offer, drag, 4, true},
+          {offer, release, 4, true},
+          {offer, motion, 5, true},
+          {record, Control::del_button},
+          {offer, motion, 6, true},
+          {take, Control::ins_button, 0, true},
+          {acted},
+          {take, motion, 2, true},
+          {take, press, 2, true},
+          {take, drag, 3, true},
+          {take, drag, 4, true},
+          {take, release, 4, true},
+          {take, motion, 5, true},
+          {take, Control::del_button, 0, true},
+          {acted},
+          {take, motion, 6, true},
+          {take, Control::file_menu, 0, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        velmor::PickQueue picks;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Step& step = c.steps[i];
+            Pick made{step.control};
+            made.x = step.x;
+            switch (step.op) {
+                case record: picks.record(made, {}); break;
+                case offer: EXPECT_EQ(picks.defer(made), step.waits); break;
+                case acted: picks.acted(); break;
+                case take: {
+                    const std::optional<Pick> taken = picks.take();
+                    ASSERT_EQ(taken.has_value(), step.waits);
+                    if (!taken) break;
+                    EXPECT_EQ(taken->control, step.control);
+                    EXPECT_EQ(taken->x, step.x);
+                    break;
+                }
+            }
+        }
     }
 }
 

@@ -476,9 +476,10 @@ const char* const two_subcharts =
     "From: 2 To: 3 Type: 1 By: : 4 6.5 0 \"\" / \n;\n";
 
 // Ins mode: the first warning's Return and a click on empty canvas reach the
-// editor in one read. The click is dropped; the export goes on over the
-// chart it started with, and a second Save finds that chart unchanged.
-TEST_F(EditorGui, AClickReadWithASaveWarningsAnswerIsDropped) {
+// editor in one read. The click waits until the Save has ended: the export
+// goes on over the chart it started with, as the batch exports it, and the
+// click adds its state after.
+TEST_F(EditorGui, AClickReadWithASaveWarningsAnswerActsAfterTheSave) {
     dir->write("two.vlm", two_subcharts);
     ASSERT_NO_FATAL_FAILURE(start({"two.vlm"}));
     ASSERT_TRUE(shows({{first_state, white}}));
@@ -491,21 +492,20 @@ TEST_F(EditorGui, AClickReadWithASaveWarningsAnswerIsDropped) {
     ASSERT_NO_FATAL_FAILURE(answer_with_click(warning, empty_canvas));
     EXPECT_TRUE(editor->dismiss_box()) << "the second sub-chart's warning";
     ASSERT_TRUE(file_exists("out.le"));
-    editor->file_save("again");
-    for (int k = 0; k < 2; ++k) {
-        std::vector<unsigned long> boxes;
-        ASSERT_TRUE(wait_until([&] { return !(boxes = editor->others()).empty(); })) << k;
-        EXPECT_TRUE(editor->dismiss(boxes[0])) << "warning " << k;
-    }
-    ASSERT_TRUE(file_exists("again.le"));
-    EXPECT_EQ(read_file(dir->file("out.le")), read_file(dir->file("again.le")));
-    EXPECT_EQ(read_file(dir->file("out.vlm")), read_file(dir->file("again.vlm")));
+    ScratchDir batch("velmor_batch");
+    batch.write("b.vlm", two_subcharts);
+    // Without a display its warnings go to the standard error stream.
+    const ProcessResult r = run_process({VELMOR_EXE, "b", "-le"}, batch.path(), {"DISPLAY"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_file(dir->file("out.le")), read_file(batch.file("b.le")));
     const std::string saved = read_file(dir->file("out.vlm"));
     size_t states = 0;
     for (size_t at = saved.find("NS: "); at != std::string::npos; at = saved.find("NS: ", at + 1))
         ++states;
     EXPECT_EQ(states, 4u) << saved;
-    EXPECT_EQ(editor->colour_at(empty_canvas), grey);
+    // Under the pointer, it is drawn highlighted.
+    EXPECT_TRUE(wait_until([&] { return editor->red_in(around(empty_canvas)); }))
+        << "the click's state";
 }
 
 // The Del button pressed with the answer to Load's warning: the Load puts

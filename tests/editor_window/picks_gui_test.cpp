@@ -188,8 +188,8 @@ TEST_F(PicksGui, SaveThenAnIoItemInOneBurstSavesThenOpensItsDialog) {
 }
 
 // A press on state A (the Del mode deletes it) and keys after the pick:
-// they come during the command, and the canvas drops them.
-TEST_F(PicksGui, CanvasInputAfterAPickInOneBurstIsDropped) {
+// they come during the command, and the press waits until it has ended.
+TEST_F(PicksGui, CanvasInputAfterAPickInOneBurstActsAfterIt) {
     constexpr Point state_a{canvas_x(2), canvas_y(2)};
     editor->burst([&] {
         focus(editor->window());
@@ -200,6 +200,7 @@ TEST_F(PicksGui, CanvasInputAfterAPickInOneBurstIsDropped) {
     });
     ASSERT_NO_FATAL_FAILURE(picked_save("s"));
     EXPECT_EQ(read_file(dir.file("s.vlm")), saved_without_c);
+    EXPECT_TRUE(wait_until([&] { return editor->colour_at(state_a) == grey; })) << "A deleted";
     EXPECT_EQ(editor->quit(), 0);
 }
 
