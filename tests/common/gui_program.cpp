@@ -92,11 +92,13 @@ std::string GuiProgram::paste(const std::string& folder, const std::string& text
 }
 
 std::string GuiProgram::paste_in_pieces(const std::string& folder, const std::string& text,
-                                        std::size_t piece,
+                                        const std::vector<std::string>& owner_options,
                                         const std::vector<std::string>& paste_keys) const {
     const std::string offered = folder + "/paste.txt", said = folder + "/owner.txt";
     write_file(offered, text);
-    Child owner({PIECES_OWNER, "-piece", std::to_string(piece), offered}, ChildIo{"", said, said});
+    std::vector<std::string> owner_argv = command_line(PIECES_OWNER, owner_options);
+    owner_argv.push_back(offered);
+    Child owner(owner_argv, ChildIo{"", said, said});
     if (!wait_until([&] { return read_file(said).find("owner\n") != std::string::npos; }))
         return "the owner never held the clipboard: " + read_file(said);
     keys(paste_keys);

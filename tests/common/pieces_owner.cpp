@@ -2,11 +2,13 @@
 // pieces, by the incremental protocol (INCR) of the X selections, however
 // short the text, as a large paste from another program arrives.
 //
-//   pieces_owner [-selection clipboard|primary] [-piece N] [-loops N] FILE
+//   pieces_owner [-selection clipboard|primary] [-piece N] [-loops N]
+//                [-stall N] FILE
 //
 // It owns the selection with FILE's bytes, writes "owner" and a new line
 // on its standard output once the server has made it the owner, and
-// serves each request for text in pieces of N bytes (1 by default). It
+// serves each request for text in pieces of N bytes (1 by default). With
+// -stall N it serves no more than N pieces, as an owner that hangs. It
 // ends with status 0 once it has served `-loops` requests whole (1 by
 // default), and with 1 when it loses the selection, a requestor stops
 // reading for 10 seconds or 30 seconds pass in all.
@@ -31,6 +33,7 @@ struct Options {
     std::string selection = "CLIPBOARD";
     std::size_t piece = 1;
     int loops = 1;
+    std::size_t stall = static_cast<std::size_t>(-1);
     std::string file;
 };
 
@@ -45,6 +48,8 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (arg == "-piece" && has_value) {
             o.piece = std::strtoul(argv[++i], nullptr, 10);
             if (o.piece == 0) return false;
+        } else if (arg == "-stall" && has_value) {
+            o.stall = std::strtoul(argv[++i], nullptr, 10);
         } else if (arg == "-loops" && has_value) {
             o.loops = std::atoi(argv[++i]);
             if (o.loops <= 0) return false;
@@ -64,6 +69,7 @@ struct Transfer {
     Atom property = None;
     Atom type = None;
     std::size_t sent = 0;
+    std::size_t pieces = 0;
     bool ended = false;  // the empty piece is out
     Clock::time_point last{};
 };
@@ -161,6 +167,8 @@ private:
             transfer_ = Transfer{};
             return true;
         }
+        if (transfer_.pieces == options_.stall) return false;
+        ++transfer_.pieces;
         const std::size_t n = std::min(options_.piece, text_.size() - transfer_.sent);
         XChangeProperty(d_, transfer_.requestor, transfer_.property, transfer_.type, 8,
                         PropModeReplace,
@@ -187,7 +195,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: pieces_owner [-selection clipboard|primary] [-piece N] [-loops N] "
-                     "FILE\n");
+                     "[-stall N] FILE\n");
         return 2;
     }
     std::ifstream in(options.file, std::ios::binary);

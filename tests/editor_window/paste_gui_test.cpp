@@ -8,6 +8,7 @@
 // whatever road the paste takes: from another program in one piece or in
 // pieces, or the editor's own copy by keys, the middle button or a drop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -41,7 +42,7 @@ const Serving servings[] = {
      }},
     {"in pieces", "tu\xf0", "tu" + eth,
      [](const Editor& e, const ScratchDir& dir, const std::string& text) {
-         return e.paste_in_pieces(dir.path(), text, 1, {"ctrl+a", "ctrl+v"});
+         return e.paste_in_pieces(dir.path(), text, {"-piece", "1"}, {"ctrl+a", "ctrl+v"});
      }},
 };
 
@@ -104,6 +105,28 @@ TEST(EditorPaste, AnInputGivenATextEndingInsideACharacterHoldsItAsShown) {
         editor.end_dialog(io, io_dialog.cancel);
         ASSERT_TRUE(editor.running()) << read_file(dir.file("stderr.txt"));
     }
+    EXPECT_EQ(editor.quit(), 0);
+}
+
+// An owner that stops serving after its first piece: the editor waits for
+// the rest a few seconds, without a busy loop, pastes nothing and goes on.
+TEST(EditorPaste, APasteWhoseOwnerStopsServingLeavesTheInputAsItWas) {
+    if (!have_display()) GTEST_SKIP() << "no X display";
+    const ScratchDir dir("velmor_paste");
+    dir.write("m.vlm", empty_chart);
+    Editor editor(dir.path(), {"m.vlm"});
+    ASSERT_NE(editor.window(), 0u);
+    const unsigned long box = editor.menu_dialog(file_menu, name_item);
+    ASSERT_NE(box, 0u);
+    focus(box);
+    const long ticks = editor.cpu_ticks();
+    EXPECT_NE(editor.paste_in_pieces(dir.path(), "tu\xf0", {"-piece", "1", "-stall", "1"},
+                                     {"ctrl+a", "ctrl+v"}),
+              "");
+    EXPECT_TRUE(holds(editor, "m")) << read_file(dir.file("stderr.txt"));
+    EXPECT_LT(editor.cpu_ticks() - ticks, sysconf(_SC_CLK_TCK)) << "a busy wait";
+    editor.keys({"Escape"});
+    ASSERT_TRUE(editor.wait_gone(box));
     EXPECT_EQ(editor.quit(), 0);
 }
 
