@@ -1,5 +1,7 @@
 #include "paste_tail.h"
 
+#include <FL/fl_utf8.h>
+
 namespace velmor {
 
 namespace {
@@ -23,6 +25,18 @@ std::size_t broken_tail(std::string_view text) {
         at = next;
     }
     return text.size();
+}
+
+std::string mended_paste(std::string_view text) {
+    const std::size_t tail = broken_tail(text);
+    std::string mended(text.substr(0, tail));
+    for (const char& c : text.substr(tail)) {
+        int length = 0;
+        char encoded[8];
+        const unsigned shown = fl_utf8decode(&c, &c + 1, &length);
+        mended.append(encoded, static_cast<std::size_t>(fl_utf8encode(shown, encoded)));
+    }
+    return mended;
 }
 
 }  // namespace velmor

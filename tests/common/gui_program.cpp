@@ -91,6 +91,21 @@ std::string GuiProgram::paste(const std::string& folder, const std::string& text
     return "";
 }
 
+std::string GuiProgram::paste_in_pieces(const std::string& folder, const std::string& text,
+                                        const std::vector<std::string>& owner_options,
+                                        const std::vector<std::string>& paste_keys) const {
+    const std::string offered = folder + "/paste.txt", said = folder + "/owner.txt";
+    write_file(offered, text);
+    std::vector<std::string> owner_argv = command_line(PIECES_OWNER, owner_options);
+    owner_argv.push_back(offered);
+    Child owner(owner_argv, ChildIo{"", said, said});
+    if (!wait_until([&] { return read_file(said).find("owner\n") != std::string::npos; }))
+        return "the owner never held the clipboard: " + read_file(said);
+    keys(paste_keys);
+    if (owner.wait(30) != 0) return "the paste was not read whole: " + read_file(said);
+    return "";
+}
+
 void GuiProgram::keys(const std::vector<std::string>& keys) const {
     std::vector<std::string> args{"key", "--delay", "60"};
     args.insert(args.end(), keys.begin(), keys.end());

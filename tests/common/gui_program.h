@@ -52,6 +52,13 @@ public:
     // then, else what went wrong.
     std::string paste(const std::string& folder, const std::string& text,
                       const std::vector<std::string>& paste_keys) const;
+    // The same, the text served in pieces by the tests' own owner, as a
+    // paste too large for one piece comes; `owner_options` are
+    // pieces_owner's (tests/common/pieces_owner.cpp), "-piece 1" for a
+    // byte a piece.
+    std::string paste_in_pieces(const std::string& folder, const std::string& text,
+                                const std::vector<std::string>& owner_options,
+                                const std::vector<std::string>& paste_keys) const;
     // Clicks the input at p, selects its text and types over it.
     void type_over(unsigned long window, Point p, const std::string& text) const;
     // Opens a popup (a menu button or a choice) with a click at p; the
