@@ -255,8 +255,8 @@ TEST(ChooserName, PastesThatWouldExpandPastTheBufferAreCut) {
     }
 }
 
-TEST(FileSelectorMemory, OpensOnTheLastFolderAndNameUnlessTheCallNamesThem) {
-    velmor::FileSelectorMemory memory;
+TEST(SelectorLastChoice, OpensOnTheLastFolderAndNameUnlessTheCallNamesThem) {
+    velmor::SelectorLastChoice memory;
     EXPECT_EQ(memory.open("", "*.txt", ""), "");  // nothing kept yet
     EXPECT_EQ(memory.pattern, "*.txt");
     EXPECT_EQ(memory.open("/w/run", "*.vlm", ""), "/w/run/");
@@ -267,7 +267,7 @@ TEST(FileSelectorMemory, OpensOnTheLastFolderAndNameUnlessTheCallNamesThem) {
     EXPECT_EQ(memory.open("", "", "report.txt"), "/w/run/report.txt");
 }
 
-TEST(FileSelectorMemory, KeepsTheFolderAndTheNameOfAChoice) {
+TEST(SelectorLastChoice, KeepsTheFolderAndTheNameOfAChoice) {
     struct Case {
         const char* path;
         const char* directory;
@@ -280,7 +280,7 @@ TEST(FileSelectorMemory, KeepsTheFolderAndTheNameOfAChoice) {
         {"/w/lib/", "/w/lib", ""},
     };
     for (const Case& c : cases) {
-        velmor::FileSelectorMemory memory;
+        velmor::SelectorLastChoice memory;
         memory.chosen(c.path);
         EXPECT_EQ(memory.directory, c.directory) << c.path;
         EXPECT_EQ(memory.name, c.name) << c.path;
