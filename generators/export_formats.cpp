@@ -2,13 +2,6 @@
 
 namespace velmor {
 
-const ExportFormat& export_format(ExportKind kind) {
-    for (const ExportFormat& format : export_formats)
-        if (format.kind == kind) return format;
-    // Every kind has its row.
-    return export_formats[0];
-}
-
 const ExportFormat* export_format_of_option(const String& option) {
     for (const ExportFormat& format : export_formats)
         if (option == format.option) return &format;
