@@ -3,6 +3,7 @@
 // without the toolkit; an export's pattern is made from its format's row.
 #pragma once
 
+#include "Stringpp.h"
 #include "export_formats.h"
 
 namespace velmor {
@@ -14,26 +15,12 @@ struct ChooserTitleAndPattern {
     const char* pattern;
 };
 
-// "*" and an extension. An extension too long for the text stops the
-// compilation (a write out of bounds is no constant).
-struct ExtensionPattern {
-    char text[16] = {};
-};
-constexpr ExtensionPattern extension_pattern(const char* extension) {
-    ExtensionPattern pattern;
-    pattern.text[0] = '*';
-    for (int i = 0;; ++i) {
-        pattern.text[i + 1] = extension[i];
-        if (!extension[i]) break;
-    }
-    return pattern;
-}
-inline constexpr ExtensionPattern xfig_pattern =
-    extension_pattern(export_format(&vlm_tpen_fichier::put_xfig).extension);
-
 // Load, and the Runs dialog's browse for a module file.
 inline constexpr ChooserTitleAndPattern model_file_chooser{"vlm file selection", "*.vlm"};
 inline constexpr ChooserTitleAndPattern save_file_chooser{"save vlm file", "*.vlm"};
-inline constexpr ChooserTitleAndPattern xfig_file_chooser{"save xfig file", xfig_pattern.text};
+// Export xfig lists the files of its format's extension.
+inline const String xfig_pattern =
+    String("*") + export_format(&vlm_tpen_fichier::put_xfig).extension;
+inline const ChooserTitleAndPattern xfig_file_chooser{"save xfig file", xfig_pattern.c_str()};
 
 }  // namespace velmor

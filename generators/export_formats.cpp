@@ -2,6 +2,13 @@
 
 namespace velmor {
 
+const ExportFormat& export_format(ExportWriter write) {
+    for (const ExportFormat& format : export_formats)
+        if (format.write == write) return format;
+    // Every writer has its row.
+    return export_formats[0];
+}
+
 const ExportFormat* export_format_of_option(const String& option) {
     for (const ExportFormat& format : export_formats)
         if (option == format.option) return &format;

@@ -36,13 +36,8 @@ inline constexpr ExportFormat export_formats[] = {
      "      -esterel : generate an ESTEREL module\n\n", model_synccharts},
 };
 
-// The row of that writer; every writer of the table has one. Constant, so
-// that the file choosers' patterns are built from it at compile time.
-constexpr const ExportFormat& export_format(ExportWriter write) {
-    for (const ExportFormat& format : export_formats)
-        if (format.write == write) return format;
-    return export_formats[0];
-}
+// The row of that writer; every writer of the table has one.
+const ExportFormat& export_format(ExportWriter write);
 // The format the batch option asks for; null for any other text.
 const ExportFormat* export_format_of_option(const String& option);
 // The export Save writes beside the model file of a chart of that model

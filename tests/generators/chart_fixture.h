@@ -17,12 +17,10 @@ using velmor::no_state;
 using velmor_test::ChartBuilder;
 
 // The rows of the formats some tests read in particular.
-inline constexpr const velmor::ExportFormat& le_format =
-    velmor::export_format(&vlm_tpen_fichier::put_le);
-inline constexpr const velmor::ExportFormat& strl_format =
+inline const velmor::ExportFormat& le_format = velmor::export_format(&vlm_tpen_fichier::put_le);
+inline const velmor::ExportFormat& strl_format =
     velmor::export_format(&vlm_tpen_fichier::put_strl5);
-inline constexpr const velmor::ExportFormat& fig_format =
-    velmor::export_format(&vlm_tpen_fichier::put_xfig);
+inline const velmor::ExportFormat& fig_format = velmor::export_format(&vlm_tpen_fichier::put_xfig);
 
 // A fresh, empty directory for one test.
 std::string temp_dir();
