@@ -5,13 +5,16 @@
 // +1 (constant 1) and -1 (constant 0). Because every node is unique in its
 // manager, two handles denote the same function exactly when the three
 // fields are equal. Handles count their uses of a node but free nothing:
-// every node lives until its manager is destroyed, and every handle must
-// be destroyed before the manager it refers to.
+// every node lives until its manager is destroyed (or until the end of the
+// scratch scope it was made in, bdd_scratch.h), and every handle must be
+// destroyed before the manager it refers to.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 
 #include "Stringpp.h"
+#include "bdd_sanitized.h"
 
 class bddpp_manager;
 class bdd_node;
@@ -26,7 +29,10 @@ public:
 
     bddpp_manager* manager_ref() const { return manager; }
     int link_type() const { return link; }
-    bdd_node* node() const { return root_node; }
+    bdd_node* node() const {
+        check_node();
+        return root_node;
+    }
 
     // ---- node networks (bdd_node_networks.cpp) ----
     // "not " when the link is -1, then array(<global id of the node>).
@@ -34,6 +40,8 @@ public:
     // ---- end node networks ----
 
     friend bool operator==(bdd const& a, bdd const& b) {
+        a.check_node();
+        b.check_node();
         return a.manager == b.manager && a.link == b.link && a.root_node == b.root_node;
     }
     friend bool operator!=(bdd const& a, bdd const& b) { return !(a == b); }
@@ -41,6 +49,16 @@ public:
 private:
     bddpp_manager* manager = nullptr;
     int link = 0;
+#ifdef BDD_CHECKS_HANDLES
+    // Ends the process, with the stack of the use, when the handle's node
+    // was freed by the end of its scratch scope: reading a freed node is
+    // the sanitizer's report, and a node made since in the same storage
+    // has another serial.
+    void check_node() const;
+    uint32_t node_serial = 0;  // in padding, as the node's serial
+#else
+    void check_node() const {}
+#endif
     bdd_node* root_node = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "bdd_node.h"
 
+#include <atomic>
 #include <sstream>
 
 #include "bdd_diagnostics.h"
@@ -62,6 +63,16 @@ bdd_node::bdd_node(bddpp_manager* m, long gid, long var, int64_t r, int link, bd
 }
 
 bdd_node::bdd_node() = default;
+
+#ifdef BDD_CHECKS_HANDLES
+static_assert(sizeof(void*) != 8 || sizeof(bdd_node) == 128, "the serial must fit in padding");
+
+uint32_t bdd_node::new_serial() {
+    // One count for the nodes of every manager, whatever thread makes them.
+    static std::atomic<uint32_t> last{0};
+    return ++last;
+}
+#endif
 
 bdd_node::~bdd_node() {
     if (!manager) return;

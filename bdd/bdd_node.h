@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <set>
 
+#include "bdd_sanitized.h"
 #include "g_longlong.h"
 
 class bddpp_manager;
@@ -65,6 +66,13 @@ public:
     int mark = 0;                  // visited flag of traversals
     int64_t refs = 0;              // use counter; reaching 0 frees nothing
     int else_link_type = 1;
+#ifdef BDD_CHECKS_HANDLES
+    // Told apart from the node made next in the same storage, for the
+    // handles' check (bdd_handle.h). It sits in padding: the node's size,
+    // and so the memory account, is that of the other builds.
+    uint32_t serial = new_serial();
+    static uint32_t new_serial();
+#endif
     bdd_node* then_node = nullptr;
     bdd_node* else_node = nullptr;
 };

@@ -7,7 +7,10 @@
 // made within.
 //
 // No handle on a node made within may outlive the scope, and no variable
-// may be declared within it (its global id is then not given back).
+// may be declared within it (its global id is then not given back). The
+// address sanitizer's build checks the first rule: a handle used after the
+// scope, even only compared or destroyed, ends the process with the stack
+// of that use (bdd_handle.h).
 #pragma once
 
 #include <cstddef>

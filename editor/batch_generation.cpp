@@ -16,7 +16,7 @@ int run_batch(const CommandLine& line) {
     int status = 0;
     // The table's order, whatever the order of the options.
     for (const ExportFormat& format : export_formats) {
-        if (!line.exports.count(format.kind)) continue;
+        if (!line.exports.count(&format)) continue;
         const String path = base + format.extension;
         String why;
         // Waits as a shell's redirection does: a FIFO's reader may come late.

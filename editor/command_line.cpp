@@ -13,7 +13,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
         for (int i = 2; i < argc; ++i) {
             const String option = argv[i];
             if (const ExportFormat* format = export_format_of_option(option)) {
-                line.exports.insert(format->kind);
+                line.exports.insert(format);
             } else {
                 line.road = CommandLine::bad_option;
                 line.unknown = option;

@@ -14,9 +14,9 @@ extern const char* const version_text;  // "3.6.1"
 struct CommandLine {
     enum Road { editor, help, version, batch, bad_option };
     Road road = editor;
-    String file;                   // editor: the file argument ("" when none); batch: argv[1]
-    std::set<ExportKind> exports;  // batch: the formats its options ask for
-    String unknown;                // bad_option: the first argument that is no option
+    String file;  // editor: the file argument ("" when none); batch: argv[1]
+    std::set<const ExportFormat*> exports;  // batch: the rows its options ask for
+    String unknown;                         // bad_option: the first argument that is no option
 };
 
 // Reads argv as given, before any toolkit sees it.

@@ -19,7 +19,7 @@ struct write_target {
 // the module name with the command's extension. Nothing when there is no
 // chart, the guard refused it or the chooser was cancelled.
 std::optional<write_target> choose_write_target(visusynccharts* view, const editor_user& user,
-                                                const FileChooser& chooser,
+                                                const ChooserTitleAndPattern& chooser,
                                                 const String& extension) {
     if (!view || !view->correct_initialisation()) return std::nullopt;
     const String module = view->mon_nom_module();
@@ -45,9 +45,9 @@ void save_command(visusynccharts* view, const editor_user& user) {
 }
 
 void export_xfig_command(visusynccharts* view, const editor_user& user) {
-    if (const auto target = choose_write_target(view, user, xfig_file_chooser,
-                                                export_format(ExportKind::xfig).extension))
-        view->export_xfig(target->path, target->module);
+    const ExportFormat& xfig = export_format(&vlm_tpen_fichier::put_xfig);
+    if (const auto target = choose_write_target(view, user, xfig_file_chooser, xfig.extension))
+        write_export(*view, xfig, target->path, target->module);
 }
 
 }  // namespace velmor

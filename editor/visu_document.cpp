@@ -37,18 +37,6 @@ void visusynccharts::sauve(String const& path, String const& module) {
     velmor::write_model_file(*this, path, module);
 }
 
-void visusynccharts::export_le(String const& path, String const& module) {
-    velmor::write_export(*this, velmor::ExportKind::le, path, module);
-}
-
-void visusynccharts::export_strl5(String const& path, String const& module) {
-    velmor::write_export(*this, velmor::ExportKind::strl5, path, module);
-}
-
-void visusynccharts::export_xfig(String const& path, String const& module) {
-    velmor::write_export(*this, velmor::ExportKind::xfig, path, module);
-}
-
 namespace velmor {
 
 namespace {
@@ -128,8 +116,8 @@ bool write_model_file(visusynccharts& view, const String& path, const String& mo
     return false;
 }
 
-bool write_export(visusynccharts& view, ExportKind kind, const String& path, const String& module) {
-    const ExportFormat& format = export_format(kind);
+bool write_export(visusynccharts& view, const ExportFormat& format, const String& path,
+                  const String& module) {
     const String file = export_file_name(path, format.extension);
     String why;
     const bool written = (view.*format.write)(file, module, &why, data_waits);
@@ -141,7 +129,7 @@ void save_document(visusynccharts& view, const String& path, const String& modul
     if (!write_model_file(view, path, module)) return;
     const ExportFormat* format = saved_export_format(view.mon_modele());
     if (!format) return;
-    write_export(view, format->kind, supress_filename_extension(path) + format->extension,
+    write_export(view, *format, supress_filename_extension(path) + format->extension,
                  stored_module_name(module));
 }
 

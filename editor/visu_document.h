@@ -59,7 +59,8 @@ LoadedDocument load_document(const char* file, const editor_user& user);
 // write shows a box with the writer's reason and leaves the previous file
 // intact; false then.
 bool write_model_file(visusynccharts& view, const String& path, const String& module);
-bool write_export(visusynccharts& view, ExportKind kind, const String& path, const String& module);
+bool write_export(visusynccharts& view, const ExportFormat& format, const String& path,
+                  const String& module);
 
 // The files of Save for a chosen path: the model file, then, for a Light
 // Esterel or SyncCharts chart, its export beside it, named after the path

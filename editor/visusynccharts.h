@@ -121,9 +121,6 @@ public:
     // the user why and returns 0.
     int correct_initialisation();
     void sauve(String const& path, String const& module);
-    void export_le(String const& path, String const& module);
-    void export_strl5(String const& path, String const& module);
-    void export_xfig(String const& path, String const& module);
 
     // ---- declaration commands (defined in visusynccharts_declarations.cpp) ----
     // Each runs its table dialog with the view's window as parent and, on

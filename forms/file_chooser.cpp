@@ -183,7 +183,7 @@ std::optional<String> choose_file(const String& title, const String& pattern,
 
 std::optional<String> select_file(const String& title, const String& directory,
                                   const String& pattern, const String& name) {
-    static FileSelectorMemory memory;
+    static SelectorLastChoice memory;
     const String opened = memory.open(directory, pattern, name);
     const std::optional<String> chosen = choose_file(title, memory.pattern, opened);
     if (chosen) memory.chosen(*chosen);

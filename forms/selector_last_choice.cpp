@@ -2,7 +2,7 @@
 
 namespace velmor {
 
-String FileSelectorMemory::open(const String& call_directory, const String& call_pattern,
+String SelectorLastChoice::open(const String& call_directory, const String& call_pattern,
                                 const String& call_name) {
     if (!call_directory.empty()) directory = call_directory;
     if (!call_pattern.empty()) pattern = call_pattern;
@@ -12,7 +12,7 @@ String FileSelectorMemory::open(const String& call_directory, const String& call
     return opened + name;
 }
 
-void FileSelectorMemory::chosen(const String& path) {
+void SelectorLastChoice::chosen(const String& path) {
     const size_t slash = path.rfind('/');
     if (slash == String::npos) {
         directory.clear();

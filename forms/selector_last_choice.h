@@ -8,7 +8,7 @@
 
 namespace velmor {
 
-struct FileSelectorMemory {
+struct SelectorLastChoice {
     String directory;
     String pattern;
     String name;

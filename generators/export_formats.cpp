@@ -2,10 +2,10 @@
 
 namespace velmor {
 
-const ExportFormat& export_format(ExportKind kind) {
+const ExportFormat& export_format(ExportWriter write) {
     for (const ExportFormat& format : export_formats)
-        if (format.kind == kind) return format;
-    // Every kind has its row.
+        if (format.write == write) return format;
+    // Every writer has its row.
     return export_formats[0];
 }
 

@@ -13,14 +13,14 @@
 
 namespace velmor {
 
-// A format's name, for the code that writes one format in particular.
-enum class ExportKind { xfig, le, strl5 };
+// The chart's writer of a format: it is also the format's name, for the
+// code that writes one format in particular (export_format below).
+using ExportWriter = bool (vlm_tpen_fichier::*)(const String& path, const String& module,
+                                                String* why, const WaitBounds& bounds) const;
 
 struct ExportFormat {
-    ExportKind kind;
     const char* extension;  // with its dot
-    bool (vlm_tpen_fichier::*write)(const String& path, const String& module, String* why,
-                                    const WaitBounds& bounds) const;
+    ExportWriter write;
     const char* option;  // the batch option
     const char* help;    // its lines of the help, with the empty line after where it has one
     std::optional<int> saved_with;  // the model kind whose Save writes it too
@@ -28,15 +28,16 @@ struct ExportFormat {
 
 // In the order the batch writes them, whatever the order of the options.
 inline constexpr ExportFormat export_formats[] = {
-    {ExportKind::xfig, ".fig", &vlm_tpen_fichier::put_xfig, "-xfig",
-     "      -xfig : generate a xfig file\n", std::nullopt},
-    {ExportKind::le, ".le", &vlm_tpen_fichier::put_le, "-le", "      -le : generate a le file\n\n",
+    {".fig", &vlm_tpen_fichier::put_xfig, "-xfig", "      -xfig : generate a xfig file\n",
+     std::nullopt},
+    {".le", &vlm_tpen_fichier::put_le, "-le", "      -le : generate a le file\n\n",
      model_light_esterel},
-    {ExportKind::strl5, ".strl", &vlm_tpen_fichier::put_strl5, "-esterel",
+    {".strl", &vlm_tpen_fichier::put_strl5, "-esterel",
      "      -esterel : generate an ESTEREL module\n\n", model_synccharts},
 };
 
-const ExportFormat& export_format(ExportKind kind);
+// The row of that writer; every writer of the table has one.
+const ExportFormat& export_format(ExportWriter write);
 // The format the batch option asks for; null for any other text.
 const ExportFormat* export_format_of_option(const String& option);
 // The export Save writes beside the model file of a chart of that model

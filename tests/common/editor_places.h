@@ -90,7 +90,7 @@ constexpr int determinism_item = 1;
 // Save's and Export xfig's.
 constexpr const char* load_chooser = velmor::model_file_chooser.title;
 constexpr const char* save_chooser = velmor::save_file_chooser.title;
-constexpr const char* xfig_chooser = velmor::xfig_file_chooser.title;
+const char* const xfig_chooser = velmor::xfig_file_chooser.title;
 // The title of the wait window over a long determinism check.
 constexpr const char* wait_window_title = "travail en cours ...";
 

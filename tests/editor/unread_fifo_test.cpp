@@ -71,7 +71,8 @@ TEST(UnreadFifo, SaveAndExportGiveUpWithTheirBox) {
         if (c.save)
             velmor::save_document(*v.view, dir.file("f"), "alarm");
         else
-            v.view->export_xfig(dir.file("f"), "alarm");
+            velmor::write_export(*v.view, velmor::export_format(&vlm_tpen_fichier::put_xfig),
+                                 dir.file("f"), "alarm");
         EXPECT_FALSE(rescue.end()) << "the write waited without end";
         EXPECT_EQ(v.boxes, std::vector<Texts>{c.box});
         if (c.written) {

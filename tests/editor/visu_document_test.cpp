@@ -182,16 +182,16 @@ TEST(Sauve, AppendsVlmAndStoresTheModuleWithoutIt) {
 TEST(Exports, NameRulesAndTheTextOfTheBatchWriters) {
     ScratchDir dir("velmor_visu");
     RecordedView v = load_copy(dir, "syncchart_alarm.vlm");
-    for (const char* path : {"pic", "pic.vlm", "pic.fig"}) {
-        std::remove(dir.file("pic.fig").c_str());
-        v.view->export_xfig(dir.file(path), "alarm");
-        EXPECT_EQ(read_file(dir.file("pic.fig")), read_file(examples + "syncchart_alarm.fig"))
-            << path;
+    for (const velmor::ExportFormat& format : velmor::export_formats) {
+        const std::string file = std::string("pic") + format.extension;
+        for (const std::string& path : {std::string("pic"), std::string("pic.vlm"), file}) {
+            std::remove(dir.file(file).c_str());
+            EXPECT_TRUE(velmor::write_export(*v.view, format, dir.file(path), "alarm"));
+            EXPECT_EQ(read_file(dir.file(file)),
+                      read_file(examples + "syncchart_alarm" + format.extension))
+                << path;
+        }
     }
-    v.view->export_strl5(dir.file("s.vlm"), "alarm");
-    EXPECT_EQ(read_file(dir.file("s.strl")), read_file(examples + "syncchart_alarm.strl"));
-    v.view->export_le(dir.file("l"), "alarm");
-    EXPECT_EQ(read_file(dir.file("l.le")), read_file(examples + "syncchart_alarm.le"));
     EXPECT_TRUE(v.boxes.empty());
 }
 
@@ -319,7 +319,8 @@ TEST(FailedWrites, ShowTheReasonAndKeepThePreviousFile) {
     RecordedView nowhere = load_copy(dir, "basic_lights.vlm");
     const std::string missing = dir.file("no/such/dir/x");
     EXPECT_FALSE(velmor::write_model_file(*nowhere.view, missing, "lights"));
-    nowhere.view->export_xfig(missing, "lights");
+    velmor::write_export(*nowhere.view, velmor::export_format(&vlm_tpen_fichier::put_xfig), missing,
+                         "lights");
     ASSERT_EQ(nowhere.boxes.size(), 2u);
     EXPECT_EQ(nowhere.boxes[0][1], missing + ".vlm NOT WRITTEN!");
     EXPECT_EQ(nowhere.boxes[1][1], missing + ".fig NOT WRITTEN!");

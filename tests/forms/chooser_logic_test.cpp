@@ -303,8 +303,8 @@ TEST(ChooserTyping, TheNameChosenIsTheNameTyped) {
     EXPECT_EQ(velmor::chosen_name("o.vlm", made_up("/a/long/folder"), 10), "o.vlm");
 }
 
-TEST(FileSelectorMemory, OpensOnTheLastFolderAndNameUnlessTheCallNamesThem) {
-    velmor::FileSelectorMemory memory;
+TEST(SelectorLastChoice, OpensOnTheLastFolderAndNameUnlessTheCallNamesThem) {
+    velmor::SelectorLastChoice memory;
     EXPECT_EQ(memory.open("", "*.txt", ""), "");  // nothing kept yet
     EXPECT_EQ(memory.pattern, "*.txt");
     EXPECT_EQ(memory.open("/w/run", "*.vlm", ""), "/w/run/");
@@ -315,7 +315,7 @@ TEST(FileSelectorMemory, OpensOnTheLastFolderAndNameUnlessTheCallNamesThem) {
     EXPECT_EQ(memory.open("", "", "report.txt"), "/w/run/report.txt");
 }
 
-TEST(FileSelectorMemory, KeepsTheFolderAndTheNameOfAChoice) {
+TEST(SelectorLastChoice, KeepsTheFolderAndTheNameOfAChoice) {
     struct Case {
         const char* path;
         const char* directory;
@@ -328,7 +328,7 @@ TEST(FileSelectorMemory, KeepsTheFolderAndTheNameOfAChoice) {
         {"/w/lib/", "/w/lib", ""},
     };
     for (const Case& c : cases) {
-        velmor::FileSelectorMemory memory;
+        velmor::SelectorLastChoice memory;
         memory.chosen(c.path);
         EXPECT_EQ(memory.directory, c.directory) << c.path;
         EXPECT_EQ(memory.name, c.name) << c.path;

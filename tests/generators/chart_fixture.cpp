@@ -16,18 +16,16 @@ std::string temp_dir() {
     return dirs.back()->path();
 }
 
-std::string export_text(const vlm_tpen_fichier& chart, Format f, const String& module) {
+std::string export_text(const vlm_tpen_fichier& chart, const velmor::ExportFormat& format,
+                        const String& module) {
     std::string path = temp_dir() + "/out";
     String why;
-    bool ok = f == Format::le     ? chart.put_le(path, module, &why)
-              : f == Format::strl ? chart.put_strl5(path, module, &why)
-                                  : chart.put_xfig(path, module, &why);
-    EXPECT_TRUE(ok) << why;
+    EXPECT_TRUE((chart.*format.write)(path, module, &why, velmor::without_end)) << why;
     std::string text = read_file(path);
     // Every drawing a test makes must be one fig2dev reads (it refuses a
     // drawing without objects, which the header alone is).
     static const size_t header_size = 64;
-    if (f == Format::fig && text.size() > header_size) {
+    if (&format == &fig_format && text.size() > header_size) {
         std::string svg = fig2dev_svg(path);
         EXPECT_EQ(svg_circles(svg), chart_circles(chart)) << text;
     }

@@ -63,14 +63,15 @@ TEST_P(Example, LibraryExportsEqualTheGoldenFiles) {
     auto chart = vlm_load_model(dir + "/" + base_name(name) + ".vlm", announce, "reading ");
     ASSERT_TRUE(chart) << name;
     MessageRecorder quiet;  // a sub-chart without initial transition would warn
-    const String m = chart->mon_nom_module();
-    const std::string le = export_text(*chart, Format::le, m);
-    EXPECT_EQ(le, read_file(example_path(name, ".le")));
-    EXPECT_THAT(le_structure_faults(le), testing::IsEmpty());
-    std::string strl = export_text(*chart, Format::strl, m);
-    EXPECT_EQ(strl, read_file(example_path(name, ".strl")));
-    EXPECT_THAT(strl_structure_faults(strl), testing::IsEmpty());
-    EXPECT_EQ(export_text(*chart, Format::fig, m), read_file(example_path(name, ".fig")));
+    for (const velmor::ExportFormat& format : velmor::export_formats) {
+        const std::string text = export_text(*chart, format, chart->mon_nom_module());
+        EXPECT_EQ(text, read_file(example_path(name, format.extension))) << format.extension;
+        if (&format == &le_format) {
+            EXPECT_THAT(le_structure_faults(text), testing::IsEmpty());
+        } else if (&format == &strl_format) {
+            EXPECT_THAT(strl_structure_faults(text), testing::IsEmpty());
+        }
+    }
     EXPECT_TRUE(quiet.messages.empty());
 }
 
@@ -101,13 +102,21 @@ TEST_P(Example, RunsReferToShippedModulesWithTheirInterface) {
 TEST_P(Example, BatchRunWritesTheGoldenFiles) {
     const std::string name = base_name(GetParam());
     const std::string dir = copy_model(GetParam());
-    ProcessResult r = run_process({VELMOR_EXE, name + ".vlm", "-le", "-esterel", "-xfig"}, dir);
+    // Every option, in the reverse of the table's order: the files are
+    // written in the table's order all the same.
+    std::vector<std::string> command = {VELMOR_EXE, name + ".vlm"};
+    std::string announced = "reading " + name + ".vlm\n";
+    for (const velmor::ExportFormat& format : velmor::export_formats) {
+        command.insert(command.begin() + 2, format.option);
+        announced += "generation of " + name + format.extension + "\n";
+    }
+    ProcessResult r = run_process(command, dir);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "reading " + name + ".vlm\ngeneration of " + name + ".fig\ngeneration of " +
-                         name + ".le\ngeneration of " + name + ".strl\n");
-    for (const char* ext : {".le", ".strl", ".fig"})
-        EXPECT_EQ(read_file(dir + "/" + name + ext), read_file(example_path(GetParam(), ext)))
-            << ext;
+    EXPECT_EQ(r.out, announced);
+    for (const velmor::ExportFormat& format : velmor::export_formats)
+        EXPECT_EQ(read_file(dir + "/" + name + format.extension),
+                  read_file(example_path(GetParam(), format.extension)))
+            << format.extension;
 }
 #endif
 

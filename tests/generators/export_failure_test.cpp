@@ -11,10 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool write(const vlm_tpen_fichier& c, Format f, const std::string& path, String* why) {
-    return f == Format::le     ? c.put_le(path, "M", why)
-           : f == Format::strl ? c.put_strl5(path, "M", why)
-                               : c.put_xfig(path, "M", why);
+bool write(const vlm_tpen_fichier& c, const velmor::ExportFormat& f, const std::string& path,
+           String* why) {
+    return (c.*f.write)(path, "M", why, velmor::without_end);
 }
 
 }  // namespace
@@ -22,7 +21,7 @@ bool write(const vlm_tpen_fichier& c, Format f, const std::string& path, String*
 TEST(ExportFailure, ReportedAndNothingReplaced) {
     ChartBuilder b(3);
     b.trans(no_state, b.state("A", 0, 0));
-    for (Format f : {Format::le, Format::strl, Format::fig}) {
+    for (const velmor::ExportFormat& f : velmor::export_formats) {
         std::string dir = temp_dir();
         // The target's directory does not exist.
         String why;

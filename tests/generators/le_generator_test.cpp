@@ -146,13 +146,13 @@ TEST(LeTransition, SuspendAndAbnormalKindsWarnOnStderr) {
 
 TEST(LeFile, DataSectionForms) {
     ChartBuilder none(2);
-    EXPECT_PRED2(starts_with, export_text(*none, Format::le), "module M : \n");
+    EXPECT_PRED2(starts_with, export_text(*none, le_format), "module M : \n");
 
     ChartBuilder consts(2);
     consts->table_constantes = {
         vlm_declaration_constants(String("integer"), String("N"), String("3")),
         vlm_declaration_constants(String("integer"), String(""), String("4"))};
-    EXPECT_PRED2(starts_with, export_text(*consts, Format::le),
+    EXPECT_PRED2(starts_with, export_text(*consts, le_format),
                  lines({"data:", "Constant:", "  integer N:=\"3\";", "  integer \"4\";", "end data",
                         "", "module M : "}));
 
@@ -160,7 +160,7 @@ TEST(LeFile, DataSectionForms) {
     full->table_types = {"t1", "bool"};
     full->table_fonctions = {vlm_declaration_functions("boolean", "f", {"integer"}),
                              vlm_declaration_functions("integer", "g", {})};
-    EXPECT_PRED2(starts_with, export_text(*full, Format::le),
+    EXPECT_PRED2(starts_with, export_text(*full, le_format),
                  lines({"data:", "Type: t1, bool;", "Method:", "  boolean f(integer); ",
                         "  integer g();", "end data", "", "module M : "}));
 }
@@ -182,7 +182,7 @@ TEST(LeFile, SingleFormWholeFile) {
     b.trans(no_state, A, 1, 0, "", {}, {}, 0.5, 0.5);
     b.trans(A, B, 0, 1, "go", {o}, {}, 2, 1.5);
     MessageRecorder rec;
-    EXPECT_EQ(export_text(*b, Format::le, "ctl"),
+    EXPECT_EQ(export_text(*b, le_format, "ctl"),
               lines({"module ctl : ",
                      "Input:",
                      "go,",
@@ -219,7 +219,7 @@ TEST(LeFile, WarnsOnceWithoutInitialTransition) {
     ChartBuilder b(2);
     b.state("A", 0, 0);
     MessageRecorder rec;
-    EXPECT_EQ(export_text(*b, Format::le),
+    EXPECT_EQ(export_text(*b, le_format),
               lines({"module M : ", "automaton", "state: A geometry: <0.0,0.0> 1.0; ", "",
                      "transition:", "end", ""}));
     EXPECT_EQ(
@@ -247,7 +247,7 @@ TEST(LeFile, ParallelFormDeclaresOnlyWhatEachSubChartUses) {
     b.trans(C, D, 1, 0, "ab", {emit_l});  // "ab" names neither a nor b
     ASSERT_EQ(b->nombre_SC(), 2);
     MessageRecorder rec;
-    EXPECT_EQ(export_text(*b, Format::le, "P"),
+    EXPECT_EQ(export_text(*b, le_format, "P"),
               lines({"module P : ",
                      "Input:",
                      "b,",
@@ -319,72 +319,71 @@ TEST(LeFile, ParallelFormSubChartsSharingATransitionAndRunningAModule) {
     b.trans(no_state, A);
     ASSERT_EQ(b->nombre_SC(), 3);
     MessageRecorder rec;
-    EXPECT_EQ(export_text(*b, Format::le, "K"),
-              lines({"module K : ",
-                     "Input:",
-                     "go",
-                     ";",
-                     "Output:",
-                     "o",
-                     ";",
-                     "Run:",
-                     "\"lib\": t: T",
-                     ";",
-                     "run K_run0",
-                     "||",
-                     "run K_run1",
-                     "||",
-                     "run K_run2",
-                     "end",
-                     "",
-                     "module K_run0 : ",
-                     "Input:",
-                     "go,",
-                     "i;",
-                     "",
-                     "Output:",
-                     "o,",
-                     "r: integer;",
-                     "",
-                     "Run:",
-                     "\"lib\": t: T",
-                     ";",
-                     "automaton",
-                     "state: A run T geometry: <0.0,0.0> 1.0; ",
-                     "",
-                     "transition:",
-                     "A  [go] / o strong-> B geometry: <0,0>; ",
-                     "initial->  []  strong-> A geometry: <0,0>; ",
-                     "end",
-                     "",
-                     "module K_run1 : ",
-                     "Input:",
-                     "go;",
-                     "",
-                     "Output:",
-                     "o;",
-                     "",
-                     "Run:",
-                     "\"lib\": t: T",
-                     ";",
-                     "automaton",
-                     "state: B geometry: <2.0,0.0> 1.0; ",
-                     "",
-                     "transition:",
-                     "A  [go] / o strong-> B geometry: <0,0>; ",
-                     "initial->  []  strong-> B geometry: <0,0>; ",
-                     "end",
-                     "",
-                     "module K_run2 : ",
-                     "Run:",
-                     "\"lib\": t: T",
-                     ";",
-                     "automaton",
-                     "state: C geometry: <4.0,0.0> 1.0; ",
-                     "",
-                     "transition:",
-                     "end",
-                     ""}));
+    EXPECT_EQ(export_text(*b, le_format, "K"), lines({"module K : ",
+                                                      "Input:",
+                                                      "go",
+                                                      ";",
+                                                      "Output:",
+                                                      "o",
+                                                      ";",
+                                                      "Run:",
+                                                      "\"lib\": t: T",
+                                                      ";",
+                                                      "run K_run0",
+                                                      "||",
+                                                      "run K_run1",
+                                                      "||",
+                                                      "run K_run2",
+                                                      "end",
+                                                      "",
+                                                      "module K_run0 : ",
+                                                      "Input:",
+                                                      "go,",
+                                                      "i;",
+                                                      "",
+                                                      "Output:",
+                                                      "o,",
+                                                      "r: integer;",
+                                                      "",
+                                                      "Run:",
+                                                      "\"lib\": t: T",
+                                                      ";",
+                                                      "automaton",
+                                                      "state: A run T geometry: <0.0,0.0> 1.0; ",
+                                                      "",
+                                                      "transition:",
+                                                      "A  [go] / o strong-> B geometry: <0,0>; ",
+                                                      "initial->  []  strong-> A geometry: <0,0>; ",
+                                                      "end",
+                                                      "",
+                                                      "module K_run1 : ",
+                                                      "Input:",
+                                                      "go;",
+                                                      "",
+                                                      "Output:",
+                                                      "o;",
+                                                      "",
+                                                      "Run:",
+                                                      "\"lib\": t: T",
+                                                      ";",
+                                                      "automaton",
+                                                      "state: B geometry: <2.0,0.0> 1.0; ",
+                                                      "",
+                                                      "transition:",
+                                                      "A  [go] / o strong-> B geometry: <0,0>; ",
+                                                      "initial->  []  strong-> B geometry: <0,0>; ",
+                                                      "end",
+                                                      "",
+                                                      "module K_run2 : ",
+                                                      "Run:",
+                                                      "\"lib\": t: T",
+                                                      ";",
+                                                      "automaton",
+                                                      "state: C geometry: <4.0,0.0> 1.0; ",
+                                                      "",
+                                                      "transition:",
+                                                      "end",
+                                                      ""}));
     // One box per sub-chart without an initial transition.
     EXPECT_EQ(rec.messages,
               std::vector<std::string>{

@@ -43,7 +43,7 @@ TEST(Strl5Priority, ZeroFirstThenIncreasingThenDefaultLast) {
     int t3 = b.trans(A, B, 1, 2, "p2b");
     EXPECT_EQ(b->sort_transitions_list({t0, t1, t2, t3}), (std::list<int>{t2, t1, t3, t0}));
     EXPECT_THAT(
-        export_text(*b, Format::strl),
+        export_text(*b, strl_format),
         HasSubstr(lines(
             {"             case p0 do", "             emit start_B", "             case p2a do",
              "             emit start_B", "             case p2b do", "             emit start_B",
@@ -67,7 +67,7 @@ TEST(Strl5Declarations, TypeFilterAndSignalTypesFollowTheModelKind) {
         b->table_types = {"integer", "color", "bool"};
         b.input("i", "bool");
         b.output("o", "pure");
-        std::string text = export_text(*b, Format::strl);
+        std::string text = export_text(*b, strl_format);
         EXPECT_THAT(text, HasSubstr(std::string("module M : \n") + c.types + "\ninput\n" + c.in +
                                     ";\noutput\n" + c.out + ";\n"))
             << c.kind;
@@ -81,7 +81,7 @@ TEST(Strl5Declarations, FunctionsAndConstants) {
     b->table_constantes = {vlm_declaration_constants(String("integer"), String("N"), String("3")),
                            vlm_declaration_constants(String("integer"), String(""), String("4"))};
     EXPECT_EQ(
-        export_text(*b, Format::strl),
+        export_text(*b, strl_format),
         lines({"module M : ", "function", "f(integer,integer): boolean, ", "g(): integer;",
                "Constant", "  integer N:=\"3\", ", "  integer \"4\";", "", "end module", ""}));
 }
@@ -97,66 +97,66 @@ TEST(Strl5Module, WholeSyncChartsModule) {
     b.trans(no_state, A);
     b.trans(A, B, 0, 0, "go");
     MessageRecorder rec;
-    EXPECT_EQ(export_text(*b, Format::strl, "W"), lines({"module W : ",
-                                                         "input",
-                                                         "go,",
-                                                         "n: integer",
-                                                         ";",
-                                                         "output",
-                                                         "o",
-                                                         ";",
-                                                         "signal ",
-                                                         "   W_ctl0_terminate",
-                                                         "in ",
-                                                         "  weak abort",
-                                                         "  [",
-                                                         "% constellation W_0",
-                                                         "  signal start_A",
-                                                         "       , start_B",
-                                                         "         in",
-                                                         "    emit start_A;",
-                                                         "    loop",
-                                                         "      [",
-                                                         "        % handling star A",
-                                                         "        present start_A then",
-                                                         "          weak abort",
-                                                         "          halt",
-                                                         "          when",
-                                                         "             case go do",
-                                                         "             emit start_B",
-                                                         "          end weak abort",
-                                                         "        else",
-                                                         "          pause",
-                                                         "        end present",
-                                                         "        ||",
-                                                         "        pause",
-                                                         "      ]",
-                                                         "    end loop",
-                                                         "   ||",
-                                                         "    loop",
-                                                         "      [",
-                                                         "        % handling star B",
-                                                         "        present start_B then",
-                                                         "               loop",
-                                                         "                   emit o",
-                                                         "             ;",
-                                                         "             emit W_ctl0_terminate",
-                                                         "               each tick",
-                                                         "        else",
-                                                         "          pause",
-                                                         "        end present",
-                                                         "        ||",
-                                                         "        pause",
-                                                         "      ]",
-                                                         "    end loop",
-                                                         "  end signal",
-                                                         "% end constellation",
-                                                         "",
-                                                         "  ]",
-                                                         "  when [W_ctl0_terminate]",
-                                                         "end signal",
-                                                         "end module",
-                                                         ""}));
+    EXPECT_EQ(export_text(*b, strl_format, "W"), lines({"module W : ",
+                                                        "input",
+                                                        "go,",
+                                                        "n: integer",
+                                                        ";",
+                                                        "output",
+                                                        "o",
+                                                        ";",
+                                                        "signal ",
+                                                        "   W_ctl0_terminate",
+                                                        "in ",
+                                                        "  weak abort",
+                                                        "  [",
+                                                        "% constellation W_0",
+                                                        "  signal start_A",
+                                                        "       , start_B",
+                                                        "         in",
+                                                        "    emit start_A;",
+                                                        "    loop",
+                                                        "      [",
+                                                        "        % handling star A",
+                                                        "        present start_A then",
+                                                        "          weak abort",
+                                                        "          halt",
+                                                        "          when",
+                                                        "             case go do",
+                                                        "             emit start_B",
+                                                        "          end weak abort",
+                                                        "        else",
+                                                        "          pause",
+                                                        "        end present",
+                                                        "        ||",
+                                                        "        pause",
+                                                        "      ]",
+                                                        "    end loop",
+                                                        "   ||",
+                                                        "    loop",
+                                                        "      [",
+                                                        "        % handling star B",
+                                                        "        present start_B then",
+                                                        "               loop",
+                                                        "                   emit o",
+                                                        "             ;",
+                                                        "             emit W_ctl0_terminate",
+                                                        "               each tick",
+                                                        "        else",
+                                                        "          pause",
+                                                        "        end present",
+                                                        "        ||",
+                                                        "        pause",
+                                                        "      ]",
+                                                        "    end loop",
+                                                        "  end signal",
+                                                        "% end constellation",
+                                                        "",
+                                                        "  ]",
+                                                        "  when [W_ctl0_terminate]",
+                                                        "end signal",
+                                                        "end module",
+                                                        ""}));
     EXPECT_TRUE(rec.messages.empty());
 }
 
@@ -168,7 +168,7 @@ TEST(Strl5Module, TwoSubChartsDeclareAndAwaitBothTerminates) {
         int B = b.state("B", 0, 3);
         b.trans(no_state, A, 0, 0, "", {b.action("x")});
         b.trans(no_state, B);
-        std::string text = export_text(*b, Format::strl, "T");
+        std::string text = export_text(*b, strl_format, "T");
         EXPECT_THAT(
             text,
             HasSubstr(with_local
@@ -187,7 +187,7 @@ TEST(Strl5Module, FinalStateEmitsTheTerminateOfTheNameGiven) {
     ChartBuilder b(3, "stored");
     int F = b.state("F", 0, 0, 2);
     b.trans(no_state, F);
-    std::string text = export_text(*b, Format::strl, "given");
+    std::string text = export_text(*b, strl_format, "given");
     EXPECT_THAT(text, HasSubstr(lines({"        present start_F then", "               loop",
                                        "             emit given_ctl0_terminate",
                                        "               each tick", "        else"})));
@@ -205,7 +205,7 @@ TEST(Strl5Star, ActionsRunsAndSuspends) {
     int S = b.state("S", 3, 0);
     b.trans(no_state, A);
     b.trans(S, A, 2, 0, "s or t");
-    std::string text = export_text(*b, Format::strl);
+    std::string text = export_text(*b, strl_format);
     EXPECT_THAT(text, HasSubstr(lines({"        present start_A then", "             suspend",
                                        "               loop", "                   emit first",
                                        "             ;", "                   emit second",
@@ -225,7 +225,7 @@ TEST(Strl5Star, WeakAbortOnlyInSyncCharts) {
         int B = b.state("B", 2, 0);
         b.trans(no_state, A);
         b.trans(A, B, 0, 0, "go");
-        std::string text = export_text(*b, Format::strl);
+        std::string text = export_text(*b, strl_format);
         const char* open = kind == 3 ? "          weak abort\n" : "          abort\n";
         const char* close = kind == 3 ? "          end weak abort\n" : "          end abort\n";
         EXPECT_THAT(text, HasSubstr(std::string("        present start_A then\n") + open +
@@ -244,7 +244,7 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     b.trans(A, B, 3, 0, "", {o});
     b.trans(A, C, 1, 0, "x");
     b.trans(A, no_state, 1, 0, "y", {o});  // no target: its case and emits stay, no start signal
-    std::string text = export_text(*b, Format::strl);
+    std::string text = export_text(*b, strl_format);
     EXPECT_THAT(text, HasSubstr(lines({"               each tick", "          ;",
                                        "             emit o;", "             emit start_B",
                                        "          when", "             case x do",
@@ -257,7 +257,7 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     int D = n.state("D", 0, 0, 1, {p});
     n.trans(no_state, D);
     n.trans(D, no_state, 3, 0, "", {p});
-    EXPECT_THAT(export_text(*n, Format::strl),
+    EXPECT_THAT(export_text(*n, strl_format),
                 HasSubstr(lines({"               each tick", "          ;", "             emit p;",
                                  "        else"})));
 
@@ -269,7 +269,7 @@ TEST(Strl5Star, NormalTerminationAndTargetlessTransitions) {
     two.trans(E, F, 3);
     two.trans(E, F, 3);
     EXPECT_THAT(
-        export_text(*two, Format::strl),
+        export_text(*two, strl_format),
         HasSubstr(lines({"        present start_E then", "          halt", "        else"})));
 }
 
@@ -287,7 +287,7 @@ TEST(Strl5Module, InitialEmitsFollowTheTransitionTable) {
     b.trans(no_state, A, 2);
     b.trans(no_state, A);
     ASSERT_EQ(b->nombre_SC(), 2);
-    std::string text = export_text(*b, Format::strl);
+    std::string text = export_text(*b, strl_format);
     EXPECT_THAT(text, HasSubstr(lines({"  signal start_A", "       , start_B", "         in",
                                        "    emit start_B;", "             emit x;",
                                        "    emit start_A;", "    loop"})));
@@ -305,8 +305,8 @@ TEST(Strl5Module, WarningsWithoutInitialTransition) {
     two.state("B", 0, 3);
     two.trans(no_state, 0, 2);  // a suspend initial transition is not written
     MessageRecorder rec;
-    export_text(*one, Format::strl);
-    std::string text = export_text(*two, Format::strl);
+    export_text(*one, strl_format);
+    std::string text = export_text(*two, strl_format);
     EXPECT_THAT(text, Not(HasSubstr("emit start_")));
     EXPECT_EQ(
         rec.messages,
@@ -323,8 +323,8 @@ TEST(Strl5Module, ChartWithoutSubCharts) {
     ChartBuilder b(0);
     b.state("A", 0, 0);
     b->composantes.clear();  // as a Basic Automaton read from a model file
-    EXPECT_EQ(export_text(*b, Format::strl), lines({"module M : ", "end module", ""}));
+    EXPECT_EQ(export_text(*b, strl_format), lines({"module M : ", "end module", ""}));
     b.local("l");
-    EXPECT_EQ(export_text(*b, Format::strl),
+    EXPECT_EQ(export_text(*b, strl_format),
               lines({"module M : ", "signal ", "l", "in ", "end signal", "end module", ""}));
 }

@@ -79,5 +79,5 @@ TEST(StrlStructure, EdgeCaseChartsGiveSoundModules) {
     b.trans(no_state, D);
     b.trans(D, no_state, 3, 0, "", {});
     ASSERT_EQ(b->nombre_SC(), 2);
-    EXPECT_THAT(strl_structure_faults(export_text(*b, Format::strl)), IsEmpty());
+    EXPECT_THAT(strl_structure_faults(export_text(*b, strl_format)), IsEmpty());
 }

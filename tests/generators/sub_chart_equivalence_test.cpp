@@ -233,7 +233,7 @@ TEST(SubChartEquivalence, InterfacesTouchingAndInitialEmitsMatchPlainVersions) {
             reference_emits.push_back(reference_initial_emits(c, states));
             ++j;
         }
-        EXPECT_EQ(written_initial_emits(export_text(c, Format::strl)), reference_emits)
+        EXPECT_EQ(written_initial_emits(export_text(c, strl_format)), reference_emits)
             << "seed " << seed;
         if (HasFailure()) break;  // one failing chart tells enough
     }

@@ -27,7 +27,7 @@ std::string polyline(int count, const char* points) {
 
 TEST(XfigFile, EmptyChartIsTheHeaderAlone) {
     ChartBuilder b(3);
-    EXPECT_EQ(export_text(*b, Format::fig), header);
+    EXPECT_EQ(export_text(*b, fig_format), header);
 }
 
 TEST(XfigState, CirclesLabelRunAndActions) {
@@ -53,7 +53,7 @@ TEST(XfigState, CirclesLabelRunAndActions) {
                   "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 3100 Timer\\001\n" +
                   "4 0 0 50 -1 0 24 0.0000 4 135 780 2900 3100 go\\001\n" +
                   "4 0 0 50 -1 0 24 0.0000 4 135 780 2900 3400 a\\\\b\\001\n");
-    export_text(*b, Format::fig);
+    export_text(*b, fig_format);
 }
 
 TEST(XfigTransition, PolylinesAndLabels) {
@@ -120,7 +120,7 @@ TEST(XfigTransition, PolylinesAndLabels) {
         int t = b.trans(c.src, c.dst, 1, c.prio, c.cond, c.acts, c.pts, 3.5, 2.5);
         EXPECT_EQ(transition_text(*b, t, ElementFormat::fig), c.want) << "case " << i;
     }
-    export_text(*b, Format::fig);  // fig2dev reads every one of these
+    export_text(*b, fig_format);  // fig2dev reads every one of these
 }
 
 TEST(XfigFile, StatesThenTransitionsEachClosed) {
@@ -128,7 +128,7 @@ TEST(XfigFile, StatesThenTransitionsEachClosed) {
     int A = b.state("A", 2, 3);
     b.trans(no_state, A, 1, 0, "", {}, {}, 0, 0);
     b.trans(no_state, no_state);
-    EXPECT_EQ(export_text(*b, Format::fig),
+    EXPECT_EQ(export_text(*b, fig_format),
               header +
                   " 1 3 0 1 0 7 50 -1 -1 0.000 1 0.0000 2000 3000 500 500 2000 3000 2500 3000\n" +
                   "4 1 0 50 -1 0 24 0.0000 4 135 780 2000 2420 A\\001\n\n" +
