@@ -28,8 +28,7 @@ TEST(CentredPlace, CentresOverTheBoxAndStaysOnTheScreen) {
     }
     // A screen that does not start at 0 (another monitor), smaller than the
     // window: its top left corner.
-    EXPECT_EQ(centred_over(window, {1300, 0, 100, 50}, {1280, 0, 400, 80}),
-              (ScreenPoint{1280, 0}));
+    EXPECT_EQ(centred_over(window, {1300, 0, 100, 50}, {1280, 0, 400, 80}), (ScreenPoint{1280, 0}));
 }
 
 }  // namespace
