@@ -7,8 +7,9 @@
 # names, window closes and resizes, bursts queued while it is held. It
 # stops at the first fault (a sanitizer report, a crash, an abnormal
 # status, an editor that no longer answers, a saved chart that does not
-# load again) with the seed, the editor's run and the last events, and
-# exits 1. VELMOR_RANDOM_GUI_SEED replays a run; VELMOR_RANDOM_GUI_FAMILIES
+# load again, or a sequence of main-window input that saves another chart
+# sent at a person's pace than queued while the editor is held) with the
+# seed, the editor's run and the last events, and exits 1. VELMOR_RANDOM_GUI_SEED replays a run; VELMOR_RANDOM_GUI_FAMILIES
 # turns event families on or off ("+fifo,-keys"; `random_gui --help`
 # lists them). Everything it writes is in build-asan/random-gui.
 set -euo pipefail

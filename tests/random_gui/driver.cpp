@@ -24,11 +24,6 @@ namespace random_gui {
 
 namespace {
 
-// A popup opens, and closes, within this once the editor reads its input.
-constexpr int popup_ms = 1500;
-// What the editor may take to answer: a chart of thousands of states
-// loaded and drawn under the sanitizers on a loaded machine.
-constexpr int answer_ms = 30000;
 // A batch export of a saved chart.
 constexpr int batch_s = 180;
 // The texts of the dialogs that show types stay this short unless the
@@ -190,6 +185,17 @@ Driver::Driver(const Options& options)
     for (const std::string& c :
          write_charts(places_.work + "/charts", static_cast<uint32_t>(options.seed), charts))
         rules_.files.push_back("charts/" + c);
+    if (families_.on("pace_burst")) {
+        fs::create_directories(places_.work + "/compare");
+        MainPlaces& m = main_places_;
+        for (int i = 0; i < 4; ++i) m.modes[i] = mode_points[i];
+        m.zoom_out = zoom_out_button;
+        m.zoom_in = zoom_in_button;
+        m.sliders.assign(std::begin(sliders), std::end(sliders));
+        m.canvas = canvas_box;
+        for (const auto& [u, v] : write_row_chart(places_.work + "/" + row_chart))
+            m.hot.push_back({canvas_x(u), canvas_y(v)});
+    }
 
     // Everything the editor and the toolkit write lands in the scratch
     // folder: HOME (the toolkit's preferences) and the current folder.
@@ -210,12 +216,16 @@ void Driver::event(const std::string& kind, const std::string& what) {
 }
 
 bool Driver::start_editor() {
-    ++figures_.runs;
     std::vector<std::string> args;
     if (families_.on("parity_chart") && dice_.chance(0.5))
         args.push_back("charts/parity.vlm");
     else if (dice_.chance(0.8))
         args.push_back(dice_.pick(rules_.files));
+    return start_editor(args);
+}
+
+bool Driver::start_editor(const std::vector<std::string>& args) {
+    ++figures_.runs;
     const std::string n = num(figures_.runs);
     err_path_ = logs_ + "/run-" + n + ".err";
     if (!families_.on("long_favorites")) {
@@ -258,8 +268,19 @@ std::vector<unsigned long> Driver::others() const {
 }
 
 std::optional<std::string> Driver::run() {
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(options_.seconds);
+    started_ = std::chrono::steady_clock::now();
+    deadline_ = started_ + std::chrono::seconds(options_.seconds);
     while (std::chrono::steady_clock::now() < deadline_) {
+        // The comparisons take up to a third of the run's time, all of it
+        // when they are the only family on.
+        if (families_.on("pace_burst") &&
+            (families_.enabled().size() == 1 ||
+             (compare_time_ * 3 <= std::chrono::steady_clock::now() - started_ &&
+              dice_.chance(0.1)))) {
+            compare();
+            if (auto fault = check()) return fault;
+            continue;
+        }
         if (!editor_ && !start_editor()) {
             if (auto fault = check()) return fault;
             return "run " + num(figures_.runs) + ": the editor showed no main window";
@@ -835,9 +856,7 @@ std::optional<std::string> Driver::check() {
                "\nits last output:\n" + err.substr(err.size() > 3000 ? err.size() - 3000 : 0);
     }
     if (stopped(editor_->pid())) kill(editor_->pid(), SIGCONT);
-    const WindowSize s = window_size(main_);
-    const Box probe{0, 0, std::min(40, s.width), std::min(40, s.height)};
-    if (!redraws(main_, probe, answer_ms)) {
+    if (!settle(1)) {
         // A closed main window ends the editor, which may take a while to
         // check its memory on the way out.
         if (!holds(editor_->windows(), main_) &&

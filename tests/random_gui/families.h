@@ -43,6 +43,10 @@ inline const Family families[] = {
      ""},
     {"long_favorites",
      "favorite folders past 1,024 bytes kept from one run of the editor to the next", true, ""},
+    {"pace_burst",
+     "sequences of main-window input sent at a person's pace and in a burst, the charts they "
+     "save compared",
+     false, "a mode button and a canvas gesture read in one pass act out of order"},
     {"non_utf8_pastes", "pastes of texts that are not UTF-8 (else their stray bytes are left out)",
      true, ""},
 };

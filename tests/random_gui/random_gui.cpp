@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
         const random_gui::Figures& f = driver.figures();
         std::cout << "random_gui: " << f.events << " events, " << f.runs << " editor runs ("
                   << f.quits << " quit normally), " << f.saves_checked
-                  << " saved charts loaded again\n  events:";
+                  << " saved charts loaded again, " << f.sequences
+                  << " sequences compared at a person's pace and in a burst (" << f.set_aside
+                  << " set aside)\n  events:";
         for (const auto& [kind, count] : f.by_kind) std::cout << " " << kind << " " << count << ";";
         std::cout << std::endl;
         if (!fault) {

@@ -1,6 +1,7 @@
 // The random GUI run's logic without a display: which event families are
 // on, and the names it types into the file choosers, which must never
-// leave its scratch folder (the run saves and loads there as root).
+// leave its scratch folder (the run saves and loads there as root), and
+// the sequences it sends at a person's pace and in a burst.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "fault_signs.h"
 #include "favorites.h"
 #include "names.h"
+#include "sequence.h"
 
 namespace random_gui {
 namespace {
@@ -139,6 +141,47 @@ TEST(RandomGuiFavorites, LongOnesAreDroppedAndTheOthersNumberedAgain) {
         favorites(without_long_favorites(prefs, 1000)),
         (std::vector<std::string>{"/s/run/home/work", "/s/run/home/work/a/bbbbbbbbbbcccccccccc",
                                   "/s/run/home/", "/s/run/lost/"}));
+}
+
+// A sequence must open no window at a person's pace (else there is no
+// burst to compare it with) and leave the button up at its end (else the
+// Save after it is a drag): in the mode it has set, no canvas press in
+// Edit, only clicks in Ins, and every drag straight from press to release.
+TEST(RandomGuiSequences, OpenNoWindowInTheModeTheySet) {
+    const Box canvas{10, 60, 950, 500};
+    const MainPlaces main{
+        {{725, 35}, {755, 35}, {785, 35}, {815, 35}}, {395, 35}, {435, 35},
+        {{10, 560, 950, 20}, {960, 60, 20, 500}},     canvas,    {{50, 100}, {959, 559}}};
+    auto on_canvas = [&](Point p) {
+        return p.x >= canvas.x && p.x < canvas.x + canvas.w && p.y >= canvas.y &&
+               p.y < canvas.y + canvas.h;
+    };
+    for (const Mode start : {Mode::ins, Mode::edit, Mode::mov, Mode::del})
+        for (uint64_t seed = 1; seed <= 300; ++seed) {
+            Dice dice(seed);
+            Mode mode = start;
+            for (const Step& step : draw_sequence(dice, main, start, 1, 12)) {
+                const std::vector<Input>& in = step.inputs;
+                size_t press = in.size(), release = in.size();
+                for (size_t i = 0; i < in.size(); ++i) {
+                    if (in[i].kind == Input::press) press = press == in.size() ? i : in.size() + 1;
+                    if (in[i].kind == Input::release) release = i;
+                }
+                if (press == in.size()) {
+                    EXPECT_EQ(release, in.size()) << step.what;
+                    continue;
+                }
+                ASSERT_LT(press, release) << "one press, then its release: " << step.what;
+                for (int m = 0; m < 4; ++m)
+                    if (in[press].at.x == main.modes[m].x && in[press].at.y == main.modes[m].y)
+                        mode = static_cast<Mode>(m);
+                if (!on_canvas(in[press].at)) continue;
+                EXPECT_NE(mode, Mode::edit) << seed << ": " << step.what;
+                const size_t moves = release - press - 1;
+                EXPECT_LE(moves, mode == Mode::ins ? 0u : 1u) << seed << ": " << step.what;
+                if (moves == 1) EXPECT_EQ(in[press + 1].at.x, in[release].at.x) << step.what;
+            }
+        }
 }
 
 }  // namespace
