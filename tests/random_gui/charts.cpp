@@ -73,6 +73,15 @@ std::unique_ptr<vlm_tpen_fichier> parity_chart() {
 
 }  // namespace
 
+void write_one_state_chart(const std::string& path, const std::string& label) {
+    auto chart = std::make_unique<vlm_tpen_fichier>();
+    chart->def_nom_module("one");
+    chart->select_modele(velmor::model_basic_automaton);
+    velmor_test::ChartBuilder b(*chart);
+    b.state(label, 3, 3);
+    save(*chart, path);
+}
+
 std::vector<std::pair<double, double>> write_row_chart(const std::string& path) {
     auto chart = std::make_unique<vlm_tpen_fichier>();
     chart->def_nom_module("row");

@@ -33,7 +33,13 @@ struct Options {
     std::string folder;  // the scratch folder, emptied first
     std::string families;
     int big_states = 3000;
+    // The selection owner that serves a paste in pieces, run as
+    // `PROGRAM clipboard|primary FILE BYTES`.
+    std::string incr_owner;
 };
+
+// When a file was last written (in nanoseconds) and its size.
+using Stamp = std::pair<long long, long long>;
 
 struct Figures {
     long events = 0;
@@ -75,6 +81,9 @@ private:
     void on_other(unsigned long window);
     void on_popup(unsigned long popup);
     void on_chooser(unsigned long chooser, const std::string& title);
+    // An absolute name typed into Save's chooser at a person's pace: a
+    // chart saved under another name is a fault.
+    void paced_name(unsigned long chooser);
     void on_dialog(unsigned long dialog);
     void resize(unsigned long window);
     void close(unsigned long window);
@@ -88,6 +97,9 @@ private:
     // the input opened.
     std::string send_sequence(Mode start, const std::vector<Step>& steps, bool held,
                               const std::string& name, std::string& opened);
+    // A state's label that ends inside a character copied from its dialog's
+    // Label field and pasted inside it, then saved (copy_paste.cpp).
+    void copy_paste();
     // Waits for `turns` passes of the editor's loop, each of which acts on
     // one pick; false when it does not answer.
     bool settle(int turns);
@@ -123,6 +135,8 @@ private:
     std::optional<std::string> check();
     std::optional<std::string> sanitizer_report() const;
     std::optional<std::string> check_saves();
+    // The charts under HOME, each with its stamp.
+    std::map<std::string, Stamp> charts_in_home() const;
 
     Options options_;
     FamilySwitches families_;
@@ -143,7 +157,7 @@ private:
     std::optional<std::string> fault_;
     bool chooser_shown_ = false;
     std::vector<Point> hot_;
-    std::map<std::string, std::pair<long long, long long>> seen_;
+    std::map<std::string, Stamp> seen_;
     std::chrono::steady_clock::time_point started_, deadline_;
     std::chrono::steady_clock::duration compare_time_{};
     MainPlaces main_places_{};

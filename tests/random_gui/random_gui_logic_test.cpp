@@ -1,7 +1,8 @@
 // The random GUI run's logic without a display: which event families are
 // on, and the names it types into the file choosers, which must never
-// leave its scratch folder (the run saves and loads there as root), and
-// the sequences it sends at a person's pace and in a burst.
+// leave its scratch folder (the run saves and loads there as root), the
+// sequences it sends at a person's pace and in a burst, and what a paste
+// inside a text must leave.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "fault_signs.h"
 #include "favorites.h"
 #include "names.h"
+#include "paste_result.h"
 #include "sequence.h"
 
 namespace random_gui {
@@ -182,6 +184,37 @@ TEST(RandomGuiSequences, OpenNoWindowInTheModeTheySet) {
                 if (moves == 1) EXPECT_EQ(in[press + 1].at.x, in[release].at.x) << step.what;
             }
         }
+}
+
+// "ab" + 0xF0 pasted after the "a" of itself: the paste cut at its whole
+// characters or completed, with the text after the cursor kept.
+TEST(RandomGuiPastes, APasteEndingInsideACharacterIsCutOrCompletedInPlace) {
+    const std::string field = "ab\xf0";
+    const struct {
+        std::string result;
+        bool right;
+    } cases[] = {
+        {"aabb\xf0", true},  // cut
+        {"aab\xf0\x9f\x98\x80"
+         "b\xf0",
+         true},  // completed
+        {"aab\xf0"
+         "b\xf0",
+         false},  // as it came, cut inside
+        {"aab\xf0\x9f\x98\x80\x80"
+         "b\xf0",
+         false},  // more than the character
+        {std::string("aab\xf0\0\xa6"
+                     "Ub\xf0",
+                     9),
+         false},             // bytes past the end
+        {"aab\xf0", false},  // the text after the cursor lost
+        {"ab\xf0", false},   // nothing pasted
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pasted_in_place(field, 1, field, c.result), c.right) << c.result;
+    EXPECT_EQ(without_cut_end("n\xc3\xa9\xf0\x9f\x98"), "n\xc3\xa9");
+    EXPECT_EQ(without_cut_end("x\xe2\x82\xac"), "x\xe2\x82\xac");
 }
 
 }  // namespace

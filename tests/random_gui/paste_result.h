@@ -1,0 +1,17 @@
+// What a paste inside a text must leave: the text before the cursor, the
+// text pasted, cut at a whole character or completed when it ends inside
+// one, and the text after the cursor.
+#pragma once
+
+#include <string>
+
+namespace random_gui {
+
+// `text` less a character cut at its end.
+std::string without_cut_end(const std::string& text);
+
+// Whether `result` is `field` with `pasted` put in at byte `at`, as above.
+bool pasted_in_place(const std::string& field, size_t at, const std::string& pasted,
+                     const std::string& result);
+
+}  // namespace random_gui
