@@ -11,6 +11,23 @@ size_t length_of(unsigned char lead) {
     return lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
 }
 
+// The characters of a text of whole UTF-8 characters, none of them NUL;
+// 0 for any other text.
+size_t whole_characters(const std::string& text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t n = length_of(lead);
+        if (lead == 0 || continuation(lead) || lead > 0xf4 || (n == 1 && lead >= 0x80) ||
+            i + n > text.size())
+            return 0;
+        for (size_t k = 1; k < n; ++k)
+            if (!continuation(static_cast<unsigned char>(text[i + k]))) return 0;
+        i += n;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::string without_cut_end(const std::string& text) {
@@ -33,13 +50,18 @@ bool pasted_in_place(const std::string& field, size_t at, const std::string& pas
     const std::string middle = result.substr(at, result.size() - head.size() - tail.size());
     const std::string kept = without_cut_end(pasted);
     if (middle == kept) return true;
-    // Completed: the cut character's missing continuation bytes, no more.
-    if (kept == pasted || middle.compare(0, pasted.size(), pasted) != 0) return false;
+    if (kept == pasted || middle.compare(0, kept.size(), kept) != 0) return false;
     const size_t lead = kept.size();
-    if (middle.size() != lead + length_of(static_cast<unsigned char>(pasted[lead]))) return false;
-    for (size_t i = pasted.size(); i < middle.size(); ++i)
-        if (!continuation(static_cast<unsigned char>(middle[i]))) return false;
-    return true;
+    // Completed: the cut character's missing continuation bytes, no more.
+    if (middle.compare(0, pasted.size(), pasted) == 0 &&
+        middle.size() == lead + length_of(static_cast<unsigned char>(pasted[lead]))) {
+        bool completed = true;
+        for (size_t i = pasted.size(); i < middle.size(); ++i)
+            completed = completed && continuation(static_cast<unsigned char>(middle[i]));
+        if (completed) return true;
+    }
+    // Or each byte of the cut character shown as a character of its own.
+    return whole_characters(middle.substr(lead)) == pasted.size() - lead;
 }
 
 }  // namespace random_gui

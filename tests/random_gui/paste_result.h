@@ -1,6 +1,7 @@
 // What a paste inside a text must leave: the text before the cursor, the
-// text pasted, cut at a whole character or completed when it ends inside
-// one, and the text after the cursor.
+// text pasted, and the text after the cursor. A pasted text that ends
+// inside a character arrives cut before it, completed, or with each byte
+// of that end shown as a character of its own.
 #pragma once
 
 #include <string>

@@ -187,32 +187,26 @@ TEST(RandomGuiSequences, OpenNoWindowInTheModeTheySet) {
 }
 
 // "ab" + 0xF0 pasted after the "a" of itself: the paste cut at its whole
-// characters or completed, with the text after the cursor kept.
+// characters, completed, or its cut byte shown as a character, with the
+// text after the cursor kept.
 TEST(RandomGuiPastes, APasteEndingInsideACharacterIsCutOrCompletedInPlace) {
     const std::string field = "ab\xf0";
     const struct {
-        std::string result;
+        std::string pasted;  // as it arrived
         bool right;
     } cases[] = {
-        {"aabb\xf0", true},  // cut
-        {"aab\xf0\x9f\x98\x80"
-         "b\xf0",
-         true},  // completed
-        {"aab\xf0"
-         "b\xf0",
-         false},  // as it came, cut inside
-        {"aab\xf0\x9f\x98\x80\x80"
-         "b\xf0",
-         false},  // more than the character
-        {std::string("aab\xf0\0\xa6"
-                     "Ub\xf0",
-                     9),
-         false},             // bytes past the end
-        {"aab\xf0", false},  // the text after the cursor lost
-        {"ab\xf0", false},   // nothing pasted
+        {"ab", true},                              // cut
+        {"ab\xf0\x9f\x98\x80", true},              // completed
+        {"ab\xc3\xb0", true},                      // the cut byte as a character
+        {"ab\xf0", false},                         // as it came, cut inside
+        {"ab\xf0\x9f\x98\x80\x80", false},         // more than the character
+        {"ab\xc3\xb0\xc3\xb0", false},             // two characters for one byte
+        {std::string("ab\xf0\0\xa6U", 6), false},  // bytes past the end
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pasted_in_place(field, 1, field, c.result), c.right) << c.result;
+        EXPECT_EQ(pasted_in_place(field, 1, field, "a" + c.pasted + "b\xf0"), c.right) << c.pasted;
+    EXPECT_FALSE(pasted_in_place(field, 1, field, "aab\xf0")) << "the text after the cursor lost";
+    EXPECT_FALSE(pasted_in_place(field, 1, field, field)) << "nothing pasted";
     EXPECT_EQ(without_cut_end("n\xc3\xa9\xf0\x9f\x98"), "n\xc3\xa9");
     EXPECT_EQ(without_cut_end("x\xe2\x82\xac"), "x\xe2\x82\xac");
 }
