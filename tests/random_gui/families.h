@@ -47,6 +47,8 @@ inline const Family families[] = {
      "sequences of main-window input sent at a person's pace and in a burst, the charts they "
      "save compared",
      false, "a mode button and a canvas gesture read in one pass act out of order"},
+    {"slider_drag_bursts", "slider drags in the sequences of pace_burst (else sliders are clicked)",
+     false, "a slider drag read in one pass ends where it was pressed"},
     {"paced_names",
      "absolute names typed at a person's pace into Save's chooser, the chart saved under the name "
      "typed",

@@ -223,7 +223,8 @@ void Driver::compare() {
     stop_editor();
     const std::string n = num(figures_.sequences + figures_.set_aside + 1);
     const Mode start = static_cast<Mode>(dice_.between(0, 3));
-    const std::vector<Step> steps = draw_sequence(dice_, main_places_, start, 2, 12);
+    const std::vector<Step> steps =
+        draw_sequence(dice_, main_places_, start, 2, 12, families_.on("slider_drag_bursts"));
     const std::string told = "from " + std::string(row_chart) + " in " +
                              mode_step(main_places_, start).what + ": " + described(steps);
     log_.add("sequence " + n + ": " + told);

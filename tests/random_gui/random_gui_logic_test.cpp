@@ -162,7 +162,7 @@ TEST(RandomGuiSequences, OpenNoWindowInTheModeTheySet) {
         for (uint64_t seed = 1; seed <= 300; ++seed) {
             Dice dice(seed);
             Mode mode = start;
-            for (const Step& step : draw_sequence(dice, main, start, 1, 12)) {
+            for (const Step& step : draw_sequence(dice, main, start, 1, 12, seed % 2 == 0)) {
                 const std::vector<Input>& in = step.inputs;
                 size_t press = in.size(), release = in.size();
                 for (size_t i = 0; i < in.size(); ++i) {

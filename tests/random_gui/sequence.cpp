@@ -59,7 +59,7 @@ Step mode_step(const MainPlaces& places, Mode mode) {
 }
 
 std::vector<Step> draw_sequence(Dice& dice, const MainPlaces& places, Mode mode, int min_steps,
-                                int max_steps) {
+                                int max_steps, bool slider_drags) {
     std::vector<Step> steps;
     for (int n = dice.between(min_steps, max_steps); n > 0; --n) {
         const int kind = dice.between(0, 19);
@@ -72,8 +72,13 @@ std::vector<Step> draw_sequence(Dice& dice, const MainPlaces& places, Mode mode,
                              click(in ? places.zoom_in : places.zoom_out)});
         } else if (kind <= 8 && !places.sliders.empty()) {
             const Box& s = dice.pick(places.sliders);
-            const Point from = inside(dice, s), to = inside(dice, s);
-            steps.push_back({"slider " + at(from) + " to " + at(to), drag(from, to)});
+            const Point from = inside(dice, s);
+            if (slider_drags) {
+                const Point to = inside(dice, s);
+                steps.push_back({"slider " + at(from) + " to " + at(to), drag(from, to)});
+            } else {
+                steps.push_back({"slider click at " + at(from), click(from)});
+            }
         } else if (kind == 9) {
             Step keys{"keys", {}};
             for (int k = dice.between(1, 3); k > 0; --k) {

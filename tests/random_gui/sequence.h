@@ -50,9 +50,10 @@ extern const std::vector<std::string> quiet_keys;
 Step mode_step(const MainPlaces& places, Mode mode);
 
 // Between `min_steps` and `max_steps` steps drawn with `dice`, the mode
-// being `start` before the first.
+// being `start` before the first. The sliders are clicked, and dragged
+// too when `slider_drags` holds.
 std::vector<Step> draw_sequence(Dice& dice, const MainPlaces& places, Mode start, int min_steps,
-                                int max_steps);
+                                int max_steps, bool slider_drags);
 
 // The steps' texts, one after the other, for the log and the report.
 std::string described(const std::vector<Step>& steps);
