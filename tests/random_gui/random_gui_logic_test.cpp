@@ -181,7 +181,9 @@ TEST(RandomGuiSequences, OpenNoWindowInTheModeTheySet) {
                 EXPECT_NE(mode, Mode::edit) << seed << ": " << step.what;
                 const size_t moves = release - press - 1;
                 EXPECT_LE(moves, mode == Mode::ins ? 0u : 1u) << seed << ": " << step.what;
-                if (moves == 1) EXPECT_EQ(in[press + 1].at.x, in[release].at.x) << step.what;
+                if (moves == 1) {
+                    EXPECT_EQ(in[press + 1].at.x, in[release].at.x) << step.what;
+                }
             }
         }
 }
