@@ -51,14 +51,10 @@ void Driver::copy_paste() {
     write_one_state_chart(chart, label);
     // Written here, not saved by the editor: no save to load again.
     seen_[chart] = charts_in_home()[chart];
-    const std::string run = "run " + num(figures_.runs + 1) + ": ";
-    if (!start_editor({one_state_chart})) {
-        fault_ = check().value_or(run + "the editor showed no main window");
-        return;
-    }
+    if (!start_round_editor(one_state_chart)) return;
+    const std::string run = "run " + num(figures_.runs) + ": ";
     event("own copy paste",
           bytes_of(label) + " copied from a state's Label, pasted after its " + "first character");
-    if ((fault_ = check())) return;
     focus(main_);
     editor_->click(main_, centre(main_place::edit_button));
     settle(2);

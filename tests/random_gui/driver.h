@@ -100,6 +100,9 @@ private:
     // A state's label that ends inside a character copied from its dialog's
     // Label field and pasted inside it, then saved (copy_paste.cpp).
     void copy_paste();
+    // A fresh editor for a round of its own, on the chart; false after a
+    // fault.
+    bool start_round_editor(const std::string& chart);
     // Waits for `turns` passes of the editor's loop, each of which acts on
     // one pick; false when it does not answer.
     bool settle(int turns);

@@ -165,17 +165,24 @@ bool Driver::quit_editor() {
     return true;
 }
 
-std::string Driver::send_sequence(Mode start, const std::vector<Step>& steps, bool held,
-                                  const std::string& name, std::string& opened) {
-    // The main window opens under the pointer: at the same place each run.
+bool Driver::start_round_editor(const std::string& chart) {
+    stop_editor();
+    // The last run may have left the button down (a press without its
+    // release), and the main window opens under the pointer: the button
+    // up, and the window at the same place each round.
     const WindowSize screen = screen_size();
-    xdotool({"mousemove", num(screen.width / 2), num(screen.height / 2)});
-    if (!start_editor({row_chart})) {
+    xdotool({"mouseup", "1", "mousemove", num(screen.width / 2), num(screen.height / 2)});
+    if (!start_editor({chart})) {
         fault_ =
             check().value_or("run " + num(figures_.runs) + ": the editor showed no main window");
-        return "";
+        return false;
     }
-    if ((fault_ = check())) return "";
+    return !(fault_ = check());
+}
+
+std::string Driver::send_sequence(Mode start, const std::vector<Step>& steps, bool held,
+                                  const std::string& name, std::string& opened) {
+    if (!start_round_editor(row_chart)) return "";
     focus(main_);
     // What a person does: one input, then nothing until the editor has
     // read it and acted on what it picked.
@@ -220,7 +227,6 @@ void Driver::compare() {
         std::chrono::steady_clock::time_point begun = std::chrono::steady_clock::now();
         ~Timer() { total += std::chrono::steady_clock::now() - begun; }
     } timer{compare_time_};
-    stop_editor();
     const std::string n = num(figures_.sequences + figures_.set_aside + 1);
     const Mode start = static_cast<Mode>(dice_.between(0, 3));
     const std::vector<Step> steps =
