@@ -73,6 +73,41 @@ std::unique_ptr<vlm_tpen_fichier> parity_chart() {
 
 }  // namespace
 
+void write_one_state_chart(const std::string& path, const std::string& label) {
+    auto chart = std::make_unique<vlm_tpen_fichier>();
+    chart->def_nom_module("one");
+    chart->select_modele(velmor::model_basic_automaton);
+    velmor_test::ChartBuilder b(*chart);
+    b.state(label, 3, 3);
+    save(*chart, path);
+}
+
+std::vector<std::pair<double, double>> write_row_chart(const std::string& path) {
+    auto chart = std::make_unique<vlm_tpen_fichier>();
+    chart->def_nom_module("row");
+    chart->select_modele(velmor::model_basic_automaton);
+    velmor_test::ChartBuilder b(*chart);
+    b.input("a");
+    b.input("b");
+    std::vector<std::pair<double, double>> points;
+    int states[3];
+    for (int i = 0; i < 3; ++i) {
+        const double x = 2 + 3 * i;
+        states[i] = b.state("s" + std::to_string(i), x, 2);
+        points.push_back({x, 2});
+    }
+    b.trans(velmor::no_state, states[0], 1, 0, "", {}, {1, 1}, 1, 0.5);
+    points.push_back({1, 0.5});
+    for (int i = 0; i < 2; ++i) {
+        const double x = 3.5 + 3 * i;
+        b.trans(states[i], states[i + 1], 1, 0, "a", {}, {x, 1}, x, 0.5);
+        b.trans(states[i + 1], states[i], 1, 0, "b", {}, {x, 3}, x, 3.5);
+        points.insert(points.end(), {{x, 1}, {x, 0.5}, {x, 3}, {x, 3.5}});
+    }
+    save(*chart, path);
+    return points;
+}
+
 std::vector<std::string> write_charts(const std::string& folder, uint32_t seed,
                                       const ChartOptions& options) {
     std::vector<std::string> names;

@@ -24,11 +24,6 @@ namespace random_gui {
 
 namespace {
 
-// A popup opens, and closes, within this once the editor reads its input.
-constexpr int popup_ms = 1500;
-// What the editor may take to answer: a chart of thousands of states
-// loaded and drawn under the sanitizers on a loaded machine.
-constexpr int answer_ms = 30000;
 // A batch export of a saved chart.
 constexpr int batch_s = 180;
 // The texts of the dialogs that show types stay this short unless the
@@ -190,6 +185,17 @@ Driver::Driver(const Options& options)
     for (const std::string& c :
          write_charts(places_.work + "/charts", static_cast<uint32_t>(options.seed), charts))
         rules_.files.push_back("charts/" + c);
+    if (families_.on("pace_burst")) {
+        fs::create_directories(places_.work + "/compare");
+        MainPlaces& m = main_places_;
+        for (int i = 0; i < 4; ++i) m.modes[i] = mode_points[i];
+        m.zoom_out = zoom_out_button;
+        m.zoom_in = zoom_in_button;
+        m.sliders.assign(std::begin(sliders), std::end(sliders));
+        m.canvas = canvas_box;
+        for (const auto& [u, v] : write_row_chart(places_.work + "/" + row_chart))
+            m.hot.push_back({canvas_x(u), canvas_y(v)});
+    }
 
     // Everything the editor and the toolkit write lands in the scratch
     // folder: HOME (the toolkit's preferences) and the current folder.
@@ -210,12 +216,16 @@ void Driver::event(const std::string& kind, const std::string& what) {
 }
 
 bool Driver::start_editor() {
-    ++figures_.runs;
     std::vector<std::string> args;
     if (families_.on("parity_chart") && dice_.chance(0.5))
         args.push_back("charts/parity.vlm");
     else if (dice_.chance(0.8))
         args.push_back(dice_.pick(rules_.files));
+    return start_editor(args);
+}
+
+bool Driver::start_editor(const std::vector<std::string>& args) {
+    ++figures_.runs;
     const std::string n = num(figures_.runs);
     err_path_ = logs_ + "/run-" + n + ".err";
     if (!families_.on("long_favorites")) {
@@ -258,8 +268,30 @@ std::vector<unsigned long> Driver::others() const {
 }
 
 std::optional<std::string> Driver::run() {
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(options_.seconds);
+    started_ = std::chrono::steady_clock::now();
+    deadline_ = started_ + std::chrono::seconds(options_.seconds);
     while (std::chrono::steady_clock::now() < deadline_) {
+        // The rounds that start editors of their own: the comparisons take
+        // up to a third of the run's time, both all of it when no other
+        // family is on.
+        const bool compare_on = families_.on("pace_burst"),
+                   copy_on = families_.on("own_copy_paste");
+        if (compare_on || copy_on) {
+            const std::vector<std::string> on = families_.enabled();
+            const bool only = static_cast<int>(on.size()) == compare_on + copy_on;
+            const bool compare_now =
+                compare_on &&
+                (only ? !copy_on || dice_.chance(0.5)
+                      : compare_time_ * 3 <= std::chrono::steady_clock::now() - started_ &&
+                            dice_.chance(0.1));
+            const bool copy_now = !compare_now && copy_on && (only || dice_.chance(0.01));
+            if (compare_now) compare();
+            if (copy_now) copy_paste();
+            if (compare_now || copy_now) {
+                if (auto fault = check()) return fault;
+                continue;
+            }
+        }
         if (!editor_ && !start_editor()) {
             if (auto fault = check()) return fault;
             return "run " + num(figures_.runs) + ": the editor showed no main window";
@@ -612,6 +644,8 @@ void Driver::on_popup(unsigned long popup) {
 }
 
 void Driver::on_chooser(unsigned long chooser, const std::string& title) {
+    if (title == save_chooser && families_.on("paced_names") && dice_.chance(0.3))
+        return paced_name(chooser);
     const ChooserPlaces at = chooser_places(window_size(chooser));
     const std::string avoid = title == velmor::layouts::messages_window::save_chooser ? ".txt" : "";
     const int kind = dice_.between(0, 19);
@@ -691,6 +725,39 @@ void Driver::on_chooser(unsigned long chooser, const std::string& title) {
     const bool cancel = kind % 2 == 0;
     event("chooser", cancel ? "Cancel" : "OK");
     editor_->click(chooser, cancel ? at.cancel : at.ok);
+}
+
+void Driver::paced_name(unsigned long chooser) {
+    const std::string path =
+        (dice_.chance(0.5) ? places_.work : places_.work + "/" + dice_.pick(plain_folders)) +
+        "/paced-" + num(figures_.events) + ".vlm";
+    // A person types 2 to 7 keys a second.
+    const int delay = dice_.between(150, 450);
+    const bool cleared = dice_.chance(0.5);
+    event("chooser paced", shown(path) + " at " + num(delay) + " ms a key " +
+                               (cleared ? "into the cleared field" : "over the proposed name"));
+    const std::map<std::string, Stamp> before = charts_in_home();
+    focus(chooser);
+    editor_->click(chooser, chooser_places(window_size(chooser)).name);
+    xdotool(cleared ? std::vector<std::string>{"key", "--delay", "30", "ctrl+a", "BackSpace"}
+                    : std::vector<std::string>{"key", "ctrl+a"});
+    xdotool({"type", "--delay", num(delay), path});
+    xdotool({"key", "Return"});
+    // The name of a new file in a folder that is there: the chooser takes
+    // it at once. Save may then ask for a module name first and write
+    // nothing: only a chart written under another name is a fault.
+    const std::string typed = "run " + num(figures_.runs) + ": " + path +
+                              " typed into Save's chooser at " + num(delay) + " ms a key ";
+    if (!wait_until([&] { return !editor_->running() || !holds(others(), chooser); }, 10000)) {
+        fault_ = typed + "was not taken: the chooser is still shown after Return";
+        return;
+    }
+    if (!editor_->running() || !settle(2)) return;
+    for (const auto& [written, stamp] : charts_in_home()) {
+        const auto was = before.find(written);
+        if (written != path && (was == before.end() || was->second != stamp))
+            fault_ = typed + "saved the chart as " + written;
+    }
 }
 
 bool Driver::may_add_types(unsigned long window) {
@@ -786,14 +853,26 @@ void Driver::type_text(const std::string& text) {
 }
 
 bool Driver::paste(const std::string& offered, bool primary) {
-    const std::string text = families_.on("non_utf8_pastes") ? offered : utf8_only(offered);
+    std::string text = families_.on("non_utf8_pastes") ? offered : utf8_only(offered);
+    // Half the pastes of that family are served a few bytes at a time, half
+    // of those ending inside a character.
+    const bool pieces = families_.on("incr_pastes") && dice_.chance(0.5);
+    if (pieces && dice_.chance(0.5))
+        text += dice_.pick(std::vector<std::string>{"\xf0", "\xf0\x9f", "\xe2\x82", "\xc3"});
     const std::string path = logs_ + "/clip.txt";
     write_file(path, text);
     const std::string selection = primary ? "primary" : "clipboard";
     clip_.reset();
-    clip_ = std::make_unique<Child>(
-        command_line("/usr/bin/xclip", {"-selection", selection, "-quiet", "-i", path}),
-        ChildIo{"", logs_ + "/xclip.out", logs_ + "/xclip.err", {}});
+    std::vector<std::string> owner;
+    if (pieces) {
+        const std::string bytes = num(dice_.between(1, 4));
+        log_.add("  served " + bytes + " bytes at a time: " + shown(text));
+        owner = command_line(options_.incr_owner, {selection, path, bytes});
+    } else {
+        owner = command_line("/usr/bin/xclip", {"-selection", selection, "-quiet", "-i", path});
+    }
+    clip_ =
+        std::make_unique<Child>(owner, ChildIo{"", logs_ + "/owner.out", logs_ + "/owner.err", {}});
     // Offered once the clipboard reads back the text.
     return wait_until(
         [&] {
@@ -835,9 +914,7 @@ std::optional<std::string> Driver::check() {
                "\nits last output:\n" + err.substr(err.size() > 3000 ? err.size() - 3000 : 0);
     }
     if (stopped(editor_->pid())) kill(editor_->pid(), SIGCONT);
-    const WindowSize s = window_size(main_);
-    const Box probe{0, 0, std::min(40, s.width), std::min(40, s.height)};
-    if (!redraws(main_, probe, answer_ms)) {
+    if (!settle(1)) {
         // A closed main window ends the editor, which may take a while to
         // check its memory on the way out.
         if (!holds(editor_->windows(), main_) &&
@@ -850,9 +927,9 @@ std::optional<std::string> Driver::check() {
     return check_saves();
 }
 
-std::optional<std::string> Driver::check_saves() {
+std::map<std::string, Stamp> Driver::charts_in_home() const {
+    std::map<std::string, Stamp> found;
     std::error_code error;
-    std::vector<std::string> changed;
     for (fs::recursive_directory_iterator
              it(places_.home, fs::directory_options::skip_permission_denied, error),
          end;
@@ -862,9 +939,17 @@ std::optional<std::string> Driver::check_saves() {
         if (path.size() < 4 || path.compare(path.size() - 4, 4, ".vlm") != 0) continue;
         struct stat st;
         if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const std::pair<long long, long long> stamp{
+        found[path] = {
             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
             static_cast<long long>(st.st_size)};
+    }
+    return found;
+}
+
+std::optional<std::string> Driver::check_saves() {
+    std::error_code error;
+    std::vector<std::string> changed;
+    for (const auto& [path, stamp] : charts_in_home()) {
         auto& seen = seen_[path];
         if (seen == stamp) continue;
         seen = stamp;

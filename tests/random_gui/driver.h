@@ -17,8 +17,15 @@
 #include "families.h"
 #include "gui_program.h"
 #include "names.h"
+#include "sequence.h"
 
 namespace random_gui {
+
+// A popup opens, and closes, within this once the editor reads its input.
+constexpr int popup_ms = 1500;
+// What the editor may take to answer: a chart of thousands of states
+// loaded and drawn under the sanitizers on a loaded machine.
+constexpr int answer_ms = 30000;
 
 struct Options {
     uint64_t seed = 1;
@@ -26,13 +33,21 @@ struct Options {
     std::string folder;  // the scratch folder, emptied first
     std::string families;
     int big_states = 3000;
+    // The selection owner that serves a paste in pieces, run as
+    // `PROGRAM clipboard|primary FILE BYTES`.
+    std::string incr_owner;
 };
+
+// When a file was last written (in nanoseconds) and its size.
+using Stamp = std::pair<long long, long long>;
 
 struct Figures {
     long events = 0;
     int runs = 0;   // editors started
     int quits = 0;  // runs that ended normally
     int saves_checked = 0;
+    int sequences = 0;  // compared at a person's pace and in a burst
+    int set_aside = 0;  // not compared: a window opened at a person's pace
     std::map<std::string, long> by_kind;
 };
 
@@ -48,8 +63,9 @@ public:
     int run_number() const { return figures_.runs; }
 
 private:
-    // One editor run.
+    // One editor run: on a chart drawn at random, or with these arguments.
     bool start_editor();
+    bool start_editor(const std::vector<std::string>& args);
     void stop_editor();
     unsigned long main_window() const { return main_; }
     std::vector<unsigned long> others() const;
@@ -65,9 +81,40 @@ private:
     void on_other(unsigned long window);
     void on_popup(unsigned long popup);
     void on_chooser(unsigned long chooser, const std::string& title);
+    // An absolute name typed into Save's chooser at a person's pace: a
+    // chart saved under another name is a fault.
+    void paced_name(unsigned long chooser);
     void on_dialog(unsigned long dialog);
     void resize(unsigned long window);
     void close(unsigned long window);
+
+    // A sequence of main-window input sent at a person's pace and in a
+    // burst, each time to a fresh editor on the row chart, and the charts
+    // they saved compared byte for byte (pace_burst.cpp).
+    void compare();
+    // One of the two runs of the sequence, the chart saved under `name`;
+    // where it was saved, empty after a fault. `opened` tells the windows
+    // the input opened.
+    std::string send_sequence(Mode start, const std::vector<Step>& steps, bool held,
+                              const std::string& name, std::string& opened);
+    // A state's label that ends inside a character copied from its dialog's
+    // Label field and pasted inside it, then saved (copy_paste.cpp).
+    void copy_paste();
+    // A fresh editor for a round of its own, on the chart; false after a
+    // fault.
+    bool start_round_editor(const std::string& chart);
+    // Waits for `turns` passes of the editor's loop, each of which acts on
+    // one pick; false when it does not answer.
+    bool settle(int turns);
+    std::vector<std::string> xdotool_args(const Input& input) const;
+    // Closes the windows besides the main one; what they were.
+    std::string close_others();
+    // The File menu opened; its popup, 0 when none came.
+    unsigned long open_file_menu();
+    // Save, the chart named `name` in the folder the chooser shows; where
+    // it was written, empty after a fault.
+    std::string save_as(const std::string& name);
+    bool quit_editor();
 
     // Input helpers, each bounded.
     void event(const std::string& kind, const std::string& what);
@@ -91,6 +138,8 @@ private:
     std::optional<std::string> check();
     std::optional<std::string> sanitizer_report() const;
     std::optional<std::string> check_saves();
+    // The charts under HOME, each with its stamp.
+    std::map<std::string, Stamp> charts_in_home() const;
 
     Options options_;
     FamilySwitches families_;
@@ -111,8 +160,10 @@ private:
     std::optional<std::string> fault_;
     bool chooser_shown_ = false;
     std::vector<Point> hot_;
-    std::map<std::string, std::pair<long long, long long>> seen_;
-    std::chrono::steady_clock::time_point deadline_;
+    std::map<std::string, Stamp> seen_;
+    std::chrono::steady_clock::time_point started_, deadline_;
+    std::chrono::steady_clock::duration compare_time_{};
+    MainPlaces main_places_{};
 };
 
 }  // namespace random_gui

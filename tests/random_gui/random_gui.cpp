@@ -7,8 +7,10 @@
 //
 // The seed, seconds and families default to VELMOR_RANDOM_GUI_SEED (else
 // the clock), VELMOR_RANDOM_GUI_SECONDS (else 60) and
-// VELMOR_RANDOM_GUI_FAMILIES. Exits 1 on a fault, 2 on bad arguments or
-// when it cannot run.
+// VELMOR_RANDOM_GUI_FAMILIES. The pastes served in pieces come from the
+// selection owner VELMOR_RANDOM_GUI_INCR_OWNER names (else the run's own
+// incr_owner), run as `PROGRAM clipboard|primary FILE BYTES`. Exits 1 on a fault, 2 on bad
+// arguments or when it cannot run.
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
                            1000000007));
     std::string seconds = env("VELMOR_RANDOM_GUI_SECONDS", "60");
     options.families = env("VELMOR_RANDOM_GUI_FAMILIES", "");
+    options.incr_owner = env("VELMOR_RANDOM_GUI_INCR_OWNER", VELMOR_INCR_OWNER);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return usage("no value after " + a);
@@ -85,7 +88,9 @@ int main(int argc, char** argv) {
         const random_gui::Figures& f = driver.figures();
         std::cout << "random_gui: " << f.events << " events, " << f.runs << " editor runs ("
                   << f.quits << " quit normally), " << f.saves_checked
-                  << " saved charts loaded again\n  events:";
+                  << " saved charts loaded again, " << f.sequences
+                  << " sequences compared at a person's pace and in a burst (" << f.set_aside
+                  << " set aside)\n  events:";
         for (const auto& [kind, count] : f.by_kind) std::cout << " " << kind << " " << count << ";";
         std::cout << std::endl;
         if (!fault) {

@@ -1,6 +1,8 @@
 // The random GUI run's logic without a display: which event families are
 // on, and the names it types into the file choosers, which must never
-// leave its scratch folder (the run saves and loads there as root).
+// leave its scratch folder (the run saves and loads there as root), the
+// sequences it sends at a person's pace and in a burst, and what a paste
+// inside a text must leave.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +11,8 @@
 #include "fault_signs.h"
 #include "favorites.h"
 #include "names.h"
+#include "paste_result.h"
+#include "sequence.h"
 
 namespace random_gui {
 namespace {
@@ -139,6 +143,74 @@ TEST(RandomGuiFavorites, LongOnesAreDroppedAndTheOthersNumberedAgain) {
         favorites(without_long_favorites(prefs, 1000)),
         (std::vector<std::string>{"/s/run/home/work", "/s/run/home/work/a/bbbbbbbbbbcccccccccc",
                                   "/s/run/home/", "/s/run/lost/"}));
+}
+
+// A sequence must open no window at a person's pace (else there is no
+// burst to compare it with) and leave the button up at its end (else the
+// Save after it is a drag): in the mode it has set, no canvas press in
+// Edit, only clicks in Ins, and every drag straight from press to release.
+TEST(RandomGuiSequences, OpenNoWindowInTheModeTheySet) {
+    const Box canvas{10, 60, 950, 500};
+    const MainPlaces main{
+        {{725, 35}, {755, 35}, {785, 35}, {815, 35}}, {395, 35}, {435, 35},
+        {{10, 560, 950, 20}, {960, 60, 20, 500}},     canvas,    {{50, 100}, {959, 559}}};
+    auto on_canvas = [&](Point p) {
+        return p.x >= canvas.x && p.x < canvas.x + canvas.w && p.y >= canvas.y &&
+               p.y < canvas.y + canvas.h;
+    };
+    for (const Mode start : {Mode::ins, Mode::edit, Mode::mov, Mode::del})
+        for (uint64_t seed = 1; seed <= 300; ++seed) {
+            Dice dice(seed);
+            Mode mode = start;
+            for (const Step& step : draw_sequence(dice, main, start, 1, 12, seed % 2 == 0)) {
+                const std::vector<Input>& in = step.inputs;
+                size_t press = in.size(), release = in.size();
+                for (size_t i = 0; i < in.size(); ++i) {
+                    if (in[i].kind == Input::press) press = press == in.size() ? i : in.size() + 1;
+                    if (in[i].kind == Input::release) release = i;
+                }
+                if (press == in.size()) {
+                    EXPECT_EQ(release, in.size()) << step.what;
+                    continue;
+                }
+                ASSERT_LT(press, release) << "one press, then its release: " << step.what;
+                for (int m = 0; m < 4; ++m)
+                    if (in[press].at.x == main.modes[m].x && in[press].at.y == main.modes[m].y)
+                        mode = static_cast<Mode>(m);
+                if (!on_canvas(in[press].at)) continue;
+                EXPECT_NE(mode, Mode::edit) << seed << ": " << step.what;
+                const size_t moves = release - press - 1;
+                EXPECT_LE(moves, mode == Mode::ins ? 0u : 1u) << seed << ": " << step.what;
+                if (moves == 1) {
+                    EXPECT_EQ(in[press + 1].at.x, in[release].at.x) << step.what;
+                }
+            }
+        }
+}
+
+// "ab" + 0xF0 pasted after the "a" of itself: the paste cut at its whole
+// characters, completed, or its cut byte shown as a character, with the
+// text after the cursor kept.
+TEST(RandomGuiPastes, APasteEndingInsideACharacterIsCutOrCompletedInPlace) {
+    const std::string field = "ab\xf0";
+    const struct {
+        std::string pasted;  // as it arrived
+        bool right;
+    } cases[] = {
+        {"ab", true},                              // cut
+        {"ab\xf0\x9f\x98\x80", true},              // completed
+        {"ab\xc3\xb0", true},                      // the cut byte as a character
+        {"ab\xf0", false},                         // as it came, cut inside
+        {"ab\xf0\x9f\x98\x80\x80", false},         // more than the character
+        {"ab\xc3\xb0\xc3\xb0", false},             // two characters for one byte
+        {std::string("ab\xf0\0\xa6U", 6), false},  // bytes past the end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pasted_in_place(field, 1, field, "a" + c.pasted + "b\xf0"), c.right) << c.pasted;
+    EXPECT_FALSE(pasted_in_place(field, 1, field, "aab\xf0")) << "the text after the cursor lost";
+    EXPECT_FALSE(pasted_in_place(field, 1, field, field)) << "nothing pasted";
+    EXPECT_EQ(without_cut_end("n\xc3\xa9\xf0\x9f\x98"), "n\xc3\xa9");
+    EXPECT_EQ(without_cut_end("x\xe2\x82\xac"), "x\xe2\x82\xac");
 }
 
 }  // namespace
