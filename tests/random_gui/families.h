@@ -46,20 +46,20 @@ inline const Family families[] = {
     {"pace_burst",
      "sequences of main-window input sent at a person's pace and in a burst, the charts they "
      "save compared",
-     false, "a mode button and a canvas gesture read in one pass act out of order"},
+     true, ""},
     {"slider_drag_bursts", "slider drags in the sequences of pace_burst (else sliders are clicked)",
      false, "a slider drag read in one pass ends where it was pressed"},
     {"paced_names",
      "absolute names typed at a person's pace into Save's chooser, the chart saved under the name "
      "typed",
-     false, "the file chooser's completion moves the cursor while a name is typed"},
+     true, ""},
     {"incr_pastes",
      "pastes served a few bytes at a time by a selection owner of the run's own, half of them "
      "ending inside a character",
-     false, "a paste served in pieces that ends inside a character"},
+     true, ""},
     {"own_copy_paste",
-     "a state's label that ends inside a character copied and pasted inside its own field", false,
-     "the editor's own paste of a text that ends inside a character"},
+     "a state's label that ends inside a character copied and pasted inside its own field", true,
+     ""},
     {"non_utf8_pastes", "pastes of texts that are not UTF-8 (else their stray bytes are left out)",
      true, ""},
 };
