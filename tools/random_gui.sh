@@ -19,7 +19,7 @@ cd "$root"
 build=build-asan
 
 cmake -S . -B "$build" -DVELMOR_SANITIZE=ON -DVELMOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build" -j4 --target random_gui velmor incr_owner
+cmake --build "$build" -j4 --target random_gui velmor pieces_owner
 
 folder="$root/$build/random-gui"
 mkdir -p "$folder"

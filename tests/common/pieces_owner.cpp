@@ -11,7 +11,10 @@
 // -stall N it serves no more than N pieces, as an owner that hangs. It
 // ends with status 0 once it has served `-loops` requests whole (1 by
 // default), and with 1 when it loses the selection, a requestor stops
-// reading for 10 seconds or 30 seconds pass in all.
+// reading for 10 seconds or 30 seconds pass in all. With -loops 0 it
+// serves every request, for as long as it takes, until it loses the
+// selection, a requestor stops reading or it is ended: for a program
+// that cannot tell how often its text will be read.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -52,7 +55,7 @@ bool parse(int argc, char** argv, Options& o) {
             o.stall = std::strtoul(argv[++i], nullptr, 10);
         } else if (arg == "-loops" && has_value) {
             o.loops = std::atoi(argv[++i]);
-            if (o.loops <= 0) return false;
+            if (o.loops < 0) return false;
         } else if (o.file.empty() && arg[0] != '-') {
             o.file = arg;
         } else {
@@ -73,6 +76,10 @@ struct Transfer {
     bool ended = false;  // the empty piece is out
     Clock::time_point last{};
 };
+
+// A requestor may go away at any moment, even between its last read and
+// our answer: an error about its window must not end the owner.
+int ignore_error(Display*, XErrorEvent*) { return 0; }
 
 class Owner {
 public:
@@ -100,9 +107,11 @@ public:
     // Serves until the requests are done; the exit status.
     int serve() {
         const auto end = Clock::now() + std::chrono::seconds(30);
+        const bool forever = options_.loops == 0;
         int served = 0;
-        while (served < options_.loops) {
-            while (XPending(d_) > 0 && served < options_.loops) {
+        const auto done = [&] { return !forever && served == options_.loops; };
+        while (!done()) {
+            while (XPending(d_) > 0 && !done()) {
                 XEvent e;
                 XNextEvent(d_, &e);
                 if (e.type == SelectionClear) {
@@ -112,9 +121,9 @@ public:
                 if (e.type == SelectionRequest) answer(e.xselectionrequest);
                 if (e.type == PropertyNotify && next_piece(e.xproperty)) ++served;
             }
-            if (served == options_.loops) break;
+            if (done()) break;
             const auto now = Clock::now();
-            if (now > end ||
+            if ((!forever && now > end) ||
                 (transfer_.requestor != None && now - transfer_.last > std::chrono::seconds(10))) {
                 std::fprintf(stderr, "pieces_owner: %d of %d served before the time ran out\n",
                              served, options_.loops);
@@ -209,6 +218,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pieces_owner: cannot open the display\n");
         return 2;
     }
+    XSetErrorHandler(ignore_error);
     Owner owner(d, options, std::move(text));
     if (!owner.own()) {
         std::fprintf(stderr, "pieces_owner: the server did not make it the owner\n");

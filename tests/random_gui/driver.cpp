@@ -867,7 +867,8 @@ bool Driver::paste(const std::string& offered, bool primary) {
     if (pieces) {
         const std::string bytes = num(dice_.between(1, 4));
         log_.add("  served " + bytes + " bytes at a time: " + shown(text));
-        owner = command_line(options_.incr_owner, {selection, path, bytes});
+        owner = command_line(options_.pieces_owner,
+                             {"-selection", selection, "-piece", bytes, "-loops", "0", path});
     } else {
         owner = command_line("/usr/bin/xclip", {"-selection", selection, "-quiet", "-i", path});
     }

@@ -34,8 +34,8 @@ struct Options {
     std::string families;
     int big_states = 3000;
     // The selection owner that serves a paste in pieces, run as
-    // `PROGRAM clipboard|primary FILE BYTES`.
-    std::string incr_owner;
+    // `PROGRAM -selection clipboard|primary -piece BYTES -loops 0 FILE`.
+    std::string pieces_owner;
 };
 
 // When a file was last written (in nanoseconds) and its size.

@@ -8,9 +8,10 @@
 // The seed, seconds and families default to VELMOR_RANDOM_GUI_SEED (else
 // the clock), VELMOR_RANDOM_GUI_SECONDS (else 60) and
 // VELMOR_RANDOM_GUI_FAMILIES. The pastes served in pieces come from the
-// selection owner VELMOR_RANDOM_GUI_INCR_OWNER names (else the run's own
-// incr_owner), run as `PROGRAM clipboard|primary FILE BYTES`. Exits 1 on a fault, 2 on bad
-// arguments or when it cannot run.
+// selection owner VELMOR_RANDOM_GUI_INCR_OWNER names (else the tests'
+// pieces_owner), run as
+// `PROGRAM -selection clipboard|primary -piece BYTES -loops 0 FILE`.
+// Exits 1 on a fault, 2 on bad arguments or when it cannot run.
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
                            1000000007));
     std::string seconds = env("VELMOR_RANDOM_GUI_SECONDS", "60");
     options.families = env("VELMOR_RANDOM_GUI_FAMILIES", "");
-    options.incr_owner = env("VELMOR_RANDOM_GUI_INCR_OWNER", VELMOR_INCR_OWNER);
+    options.pieces_owner = env("VELMOR_RANDOM_GUI_INCR_OWNER", VELMOR_PIECES_OWNER);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return usage("no value after " + a);
