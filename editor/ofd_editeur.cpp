@@ -23,6 +23,7 @@
 #include "menu_key_guard.h"
 #include "paste_guard.h"
 #include "polling_loop.h"
+#include "scroll_slider.h"
 #include "visusynccharts.h"
 #include "zoom_scroll.h"
 
@@ -53,8 +54,8 @@ Fl_Widget* add_label_box(const velmor::WidgetBox& box, Fl_Boxtype type, const ch
 }
 
 // A nice slider of that direction whose values run from 0 to `max`.
-Fl_Widget* add_scroll_slider(const velmor::WidgetBox& box, int type, double max) {
-    Fl_Widget* slider = fl_add_slider(type, box.x, box.y, box.w, box.h, "");
+Fl_Widget* add_scroll_slider(const velmor::WidgetBox& box, uchar type, double max) {
+    Fl_Widget* slider = new velmor::ScrollSlider(type, box.x, box.y, box.w, box.h);
     fl_set_slider_bounds(slider, 0, max);
     return slider;
 }

@@ -159,4 +159,59 @@ TEST_F(CanvasOrderGui, AClickReadWhileASliderMoveActsWaitsForIt) {
     EXPECT_EQ(saves[1], saves[0]);
 }
 
+// A scroll slider dragged from its knob a third of its length, at a
+// person's pace and in one burst, then a click on the canvas (Ins): the
+// state is added where the drag scrolled, so the saved charts are alike.
+// The toolkit hands a burst's pointer motion over after its release.
+TEST_F(CanvasOrderGui, ASliderDragReadInOnePassEndsWhereItWasReleased) {
+    namespace place = velmor::layouts::main_window;
+    const struct Case {
+        const char* what;
+        Box slider;
+        bool horizontal;
+    } cases[] = {
+        {"horizontal fine", place::h_fine_slider, true},
+        {"horizontal coarse", place::h_coarse_slider, true},
+        {"vertical fine", place::v_fine_slider, false},
+        {"vertical coarse", place::v_coarse_slider, false},
+    };
+    for (const Case& c : cases) {
+        std::string saves[2];
+        for (const bool burst : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (burst ? ", in one burst" : ", at pace"));
+            Editor editor(dir.path(), {"three.vlm"});
+            ASSERT_NE(editor.window(), 0u);
+            const unsigned long w = editor.window();
+            editor.mode(ins_mode);
+            const Box& s = c.slider;
+            const Point knob = c.horizontal ? horizontal_knob(s) : vertical_knob(s);
+            const Point released = c.horizontal ? Point{s.x + s.w / 3, centre(s).y}
+                                                : Point{centre(s).x, s.y + s.h / 3};
+            const Point halfway{(knob.x + released.x) / 2, (knob.y + released.y) / 2};
+            if (burst) {
+                std::vector<std::string> args = then(pointer_to(w, knob), {"mousedown", "1"});
+                args = then(then(args, pointer_to(w, halfway)), pointer_to(w, released));
+                editor.burst(then(args, {"mouseup", "1"}));
+            } else {
+                editor.point(knob);
+                editor.press();
+                for (const Point& p : {halfway, released}) {
+                    // The knob follows.
+                    const Frame before = editor.region(s);
+                    editor.point(p);
+                    ASSERT_TRUE(wait_until([&] { return !(editor.region(s) == before); }));
+                }
+                editor.release();
+            }
+            editor.click(empty_canvas);
+            const std::string name = burst ? "burst" : "pace";
+            editor.file_save(name);
+            EXPECT_EQ(editor.quit(), 0);
+            saves[burst] = read_file(dir.file(name + ".vlm"));
+        }
+        EXPECT_NE(saves[0], three_in_a_row("8 2")) << c.what << ": a state added";
+        EXPECT_EQ(saves[1], saves[0]) << c.what;
+    }
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ inline const Family families[] = {
      "save compared",
      true, ""},
     {"slider_drag_bursts", "slider drags in the sequences of pace_burst (else sliders are clicked)",
-     false, "a slider drag read in one pass ends where it was pressed"},
+     true, ""},
     {"paced_names",
      "absolute names typed at a person's pace into Save's chooser, the chart saved under the name "
      "typed",
