@@ -112,6 +112,14 @@ std::string xdotool(const std::vector<std::string>& args) {
     return run_process(command_line("/usr/bin/xdotool", args), "", {}, 10).out;
 }
 
+void xdotool_type(const std::string& text, int delay_ms) {
+    // A key for each byte at most, each within the delay.
+    const long keys_ms = static_cast<long>(text.size()) * delay_ms;
+    run_process(
+        command_line("/usr/bin/xdotool", {"type", "--delay", std::to_string(delay_ms), text}), "",
+        {}, 10 + static_cast<int>(keys_ms / 1000));
+}
+
 void focus(unsigned long window) { xdotool({"windowfocus", "--sync", std::to_string(window)}); }
 
 void close_window(unsigned long window) {

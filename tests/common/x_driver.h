@@ -35,6 +35,9 @@ std::string window_title(unsigned long window);
 
 // Runs xdotool with the arguments (10 s limit); its standard output.
 std::string xdotool(const std::vector<std::string>& args);
+// Types the text with xdotool, `delay_ms` between keys, whatever time that
+// takes: a kill at the usual limit would cut a long text typed slowly.
+void xdotool_type(const std::string& text, int delay_ms);
 // Gives the keyboard focus to the window (there is no window manager).
 void focus(unsigned long window);
 // Asks the window to close, as a window manager does (WM_DELETE_WINDOW).

@@ -72,6 +72,9 @@ TEST(EditorFileChooser, ANameTypedAtAPersonsPaceIsTheNameChosen) {
         {"relative, into the cleared field", "a/d/e", cleared, "f/o.vlm", 450},
         {"relative, over the proposed name", "a/d/e", {}, "f/p.vlm", 200},
         {"relative, under a folder of 3,015 bytes", "", cleared, "zz.vlm", 300},
+        // Keys for longer than xdotool is given by default.
+        {"absolute and long, into the cleared field", "a/d/e", cleared,
+         "@/a/b/c/the-chart-saved-at-a-persons-pace-1650.vlm", 376},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +96,7 @@ TEST(EditorFileChooser, ANameTypedAtAPersonsPaceIsTheNameChosen) {
         focus(chooser);
         editor.keys(c.before);
         const std::string typed = with_root(c.typed, dir.path());
-        xdotool({"type", "--delay", std::to_string(c.pace), typed});
+        xdotool_type(typed, c.pace);
         editor.keys({"Return"});
         if (!editor.wait_gone(chooser)) {
             // Enter went into a folder: the name was changed into one.

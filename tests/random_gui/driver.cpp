@@ -741,7 +741,7 @@ void Driver::paced_name(unsigned long chooser) {
     editor_->click(chooser, chooser_places(window_size(chooser)).name);
     xdotool(cleared ? std::vector<std::string>{"key", "--delay", "30", "ctrl+a", "BackSpace"}
                     : std::vector<std::string>{"key", "ctrl+a"});
-    xdotool({"type", "--delay", num(delay), path});
+    xdotool_type(path, delay);
     xdotool({"key", "Return"});
     // The name of a new file in a folder that is there: the chooser takes
     // it at once. Save may then ask for a module name first and write
@@ -849,7 +849,7 @@ void Driver::close(unsigned long window) {
 void Driver::type_text(const std::string& text) {
     // Other characters than ASCII take a key map change each: one at a
     // time, so that none is typed as another.
-    xdotool({"type", "--delay", ascii(text) ? "0" : "15", text});
+    xdotool_type(text, ascii(text) ? 0 : 15);
 }
 
 bool Driver::paste(const std::string& offered, bool primary) {
