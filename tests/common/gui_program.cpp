@@ -73,7 +73,7 @@ void GuiProgram::click(unsigned long window, Point p) const {
              num(p.x), num(p.y), "click", "1"});
 }
 
-void GuiProgram::type(const std::string& text) const { xdotool_type(text, 40); }
+void GuiProgram::type(const std::string& text) const { xdotool_type(text, 20); }
 
 std::string GuiProgram::paste(const std::string& folder, const std::string& text,
                               const std::vector<std::string>& paste_keys) const {

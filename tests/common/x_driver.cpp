@@ -112,12 +112,14 @@ std::string xdotool(const std::vector<std::string>& args) {
     return run_process(command_line("/usr/bin/xdotool", args), "", {}, 10).out;
 }
 
-void xdotool_type(const std::string& text, int delay_ms) {
-    // A key for each byte at most, each within the delay.
-    const long keys_ms = static_cast<long>(text.size()) * delay_ms;
+void xdotool_type(const std::string& text, int ms_a_key) {
+    // xdotool waits half its --delay between two keys (measured: ten keys
+    // at --delay 376 take 1.9 s), so the pace asked for is twice the delay.
+    // A key for each byte at most; the limit leaves room for as much again.
+    const long keys_ms = static_cast<long>(text.size()) * ms_a_key;
     run_process(
-        command_line("/usr/bin/xdotool", {"type", "--delay", std::to_string(delay_ms), text}), "",
-        {}, 10 + static_cast<int>(keys_ms / 1000));
+        command_line("/usr/bin/xdotool", {"type", "--delay", std::to_string(2 * ms_a_key), text}),
+        "", {}, 10 + static_cast<int>(2 * keys_ms / 1000));
 }
 
 void focus(unsigned long window) { xdotool({"windowfocus", "--sync", std::to_string(window)}); }

@@ -35,9 +35,10 @@ std::string window_title(unsigned long window);
 
 // Runs xdotool with the arguments (10 s limit); its standard output.
 std::string xdotool(const std::vector<std::string>& args);
-// Types the text with xdotool, `delay_ms` between keys, whatever time that
-// takes: a kill at the usual limit would cut a long text typed slowly.
-void xdotool_type(const std::string& text, int delay_ms);
+// Types the text with xdotool, a key every `ms_a_key` milliseconds, whatever
+// time that takes: a kill at the usual limit would cut a long text typed
+// slowly.
+void xdotool_type(const std::string& text, int ms_a_key);
 // Gives the keyboard focus to the window (there is no window manager).
 void focus(unsigned long window);
 // Asks the window to close, as a window manager does (WM_DELETE_WINDOW).

@@ -849,7 +849,7 @@ void Driver::close(unsigned long window) {
 void Driver::type_text(const std::string& text) {
     // Other characters than ASCII take a key map change each: one at a
     // time, so that none is typed as another.
-    xdotool_type(text, ascii(text) ? 0 : 15);
+    xdotool_type(text, ascii(text) ? 0 : 8);
 }
 
 bool Driver::paste(const std::string& offered, bool primary) {
